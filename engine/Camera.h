@@ -1,0 +1,41 @@
+#pragma once
+// A camera: projection, and conversions between world, viewport (0..1) and screen pixel
+// coordinates (origin bottom-left). It looks along its transform's forward (+Z), up is +Y.
+// Screen and viewport points carry in z the distance in front of the camera along forward.
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+class Camera : public Component {
+public:
+    bool orthographic = false;
+    float fieldOfView = 60;        // vertical, degrees
+    float orthographicSize = 5;    // half the vertical extent, world units
+    float nearClipPlane = 0.3f;    // world units
+    float farClipPlane = 1000;     // world units
+    Rect rect{0, 0, 1, 1};         // normalised viewport on the target
+    int depth = 0;                 // drawing order, low first
+    std::uint32_t cullingMask = 0xFFFFFFFFu;  // layers this camera draws
+    Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
+    bool clearColor = true;        // false: keep what earlier cameras drew (depth is cleared)
+
+    // Pixel size of what the camera renders into: its target, or the screen.
+    virtual int pixelWidth() const;
+    virtual int pixelHeight() const;
+    float aspect() const;
+
+    Mat4 projectionMatrix() const;
+    Mat4 worldToCameraMatrix() const;  // view matrix (GL convention: looks down -Z)
+
+    Vec3 WorldToViewportPoint(Vec3 world) const;
+    Vec3 ViewportToWorldPoint(Vec3 viewport) const;
+    Vec3 WorldToScreenPoint(Vec3 world) const;
+    Vec3 ScreenToWorldPoint(Vec3 screen) const;
+    Vec3 ScreenToViewportPoint(Vec3 screen) const;
+    Vec3 ViewportToScreenPoint(Vec3 viewport) const;
+    Ray ScreenPointToRay(Vec2 screen) const;
+    Ray ViewportPointToRay(Vec2 viewport) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+// The behaviour base. The scene calls, in this order over an object's life: Awake (once, when
+// the object is first active), OnEnable, Start (once, before the first Update), then every frame
+// FixedUpdate (per physics step), Update, LateUpdate; OnDisable when switched off or before
+// destruction; OnDestroy (only if Awake ran). OnApplicationPause when the app goes to the
+// background or quits.
+#include "engine/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Scene;
+
+class Component : public Object {
+public:
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    Scene& scene() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled and on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+public:
+    virtual void OnApplicationPause(bool /*paused*/) {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool destroyPending_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,122 @@
+#include "engine/Routine.h"
+
+#include <algorithm>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+
+namespace engine {
+
+Routine& Routine::operator=(Routine&& o) noexcept {
+    if (this != &o) {
+        if (handle_) handle_.destroy();
+        handle_ = o.handle_;
+        o.handle_ = nullptr;
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (handle_) handle_.destroy();
+}
+
+void WaitScaled::await_suspend(Routine::Handle h) const noexcept {
+    auto& p = h.promise();
+    p.wait = Routine::promise_type::Wait::Scaled;
+    p.until = static_cast<double>(Scene::Current()->time.time) + seconds;
+}
+
+void WaitRealtime::await_suspend(Routine::Handle h) const noexcept {
+    auto& p = h.promise();
+    p.wait = Routine::promise_type::Wait::Realtime;
+    p.until = static_cast<double>(Scene::Current()->time.unscaledTime) + seconds;
+}
+
+RoutineScheduler::~RoutineScheduler() {
+    for (Entry& e : entries_) e.handle.destroy();
+    for (Entry& e : started_) e.handle.destroy();
+}
+
+RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
+    Entry e{routine.Release(), Weak<Component>(&owner), nextId_++};
+    if (!e.handle) return {};
+    if (!owner.gameObject().activeInHierarchy()) {
+        e.handle.destroy();
+        return {};
+    }
+    RoutineHandle handle{e.id};
+    if (!Resume(e, scene_.time.frameCount)) return handle;  // finished in its first step
+    (updating_ ? started_ : entries_).push_back(std::move(e));
+    return handle;
+}
+
+bool RoutineScheduler::Resume(Entry& e, std::int64_t frame) {
+    e.lastFrame = frame;
+    e.handle.promise().wait = Routine::promise_type::Wait::None;
+    e.handle.resume();
+    if (e.handle.done()) {
+        e.handle.destroy();
+        e.handle = nullptr;
+        return false;
+    }
+    return true;
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle) {
+    for (auto* list : {&entries_, &started_}) {
+        for (Entry& e : *list) {
+            if (e.id == handle.id && e.handle) {
+                // Stopping from inside the routine itself must not destroy the running frame:
+                // mark it and let Update drop it.
+                e.owner.Reset();
+                return;
+            }
+        }
+    }
+}
+
+void RoutineScheduler::StopAll(const Component& owner) {
+    for (auto* list : {&entries_, &started_})
+        for (Entry& e : *list)
+            if (e.owner.get() == &owner) e.owner.Reset();
+}
+
+bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
+    for (const auto* list : {&entries_, &started_})
+        for (const Entry& e : *list)
+            if (e.id == handle.id && e.handle && e.owner) return true;
+    return false;
+}
+
+void RoutineScheduler::StopAllOnInactive() {
+    for (auto* list : {&entries_, &started_})
+        for (Entry& e : *list)
+            if (Component* c = e.owner.get(); c && !c->gameObject().activeInHierarchy()) e.owner.Reset();
+}
+
+void RoutineScheduler::Update(double scaledTime, double realTime, std::int64_t frame) {
+    updating_ = true;
+    using Wait = Routine::promise_type::Wait;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        Entry& e = entries_[i];
+        Component* owner = e.owner.get();
+        if (!owner || !owner->gameObject().activeInHierarchy() || e.lastFrame == frame) continue;
+        const auto& p = e.handle.promise();
+        bool due = p.wait == Wait::Frame || p.wait == Wait::None ||
+                   (p.wait == Wait::Scaled && scaledTime >= p.until) ||
+                   (p.wait == Wait::Realtime && realTime >= p.until);
+        if (due) Resume(e, frame);
+    }
+    updating_ = false;
+    // Drop finished and stopped routines, keeping the order of the rest.
+    std::erase_if(entries_, [](Entry& e) {
+        if (e.handle && e.owner && e.owner->gameObject().activeInHierarchy()) return false;
+        if (e.handle) e.handle.destroy();
+        return true;
+    });
+    for (Entry& e : started_) entries_.push_back(std::move(e));
+    started_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+#pragma once
+// Timed routines as C++20 coroutines. A routine belongs to a component: it ends when that
+// component is destroyed or its object is deactivated (disabling the component alone does
+// not end it). Every wait names its clock:
+//   co_await NextFrame{};
+//   co_await WaitScaled{seconds};    // scaled game time: stands still at time scale 0
+//   co_await WaitRealtime{seconds};  // unscaled real time: runs at time scale 0
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <vector>
+
+#include "engine/Object.h"
+
+namespace engine {
+
+class Component;
+class Scene;
+
+class Routine {
+public:
+    struct promise_type {
+        enum class Wait { None, Frame, Scaled, Realtime };
+        Wait wait = Wait::None;
+        double until = 0;  // clock value at which the wait ends
+
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { std::terminate(); }
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    explicit Routine(Handle h) : handle_(h) {}
+    Routine(Routine&& o) noexcept : handle_(o.handle_) { o.handle_ = nullptr; }
+    Routine& operator=(Routine&& o) noexcept;
+    Routine(const Routine&) = delete;
+    ~Routine();
+
+    Handle Release() { Handle h = handle_; handle_ = nullptr; return h; }
+
+private:
+    Handle handle_ = nullptr;
+};
+
+struct NextFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const noexcept { h.promise().wait = Routine::promise_type::Wait::Frame; }
+    void await_resume() const noexcept {}
+};
+
+struct WaitScaled {
+    float seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const noexcept;
+    void await_resume() const noexcept {}
+};
+
+struct WaitRealtime {
+    float seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const noexcept;
+    void await_resume() const noexcept {}
+};
+
+// Identifies a started routine; stale handles are harmless.
+struct RoutineHandle {
+    std::uint64_t id = 0;
+    explicit operator bool() const { return id != 0; }
+    bool operator==(const RoutineHandle&) const = default;
+};
+
+class RoutineScheduler {
+public:
+    explicit RoutineScheduler(Scene& scene) : scene_(scene) {}
+    ~RoutineScheduler();
+
+    // Runs the routine at once up to its first wait, then on later frames.
+    RoutineHandle Start(Component& owner, Routine routine);
+    void Stop(RoutineHandle handle);
+    void StopAll(const Component& owner);
+    bool IsRunning(RoutineHandle handle) const;
+    std::size_t count() const { return entries_.size(); }
+
+    // Ends the routines of components on a deactivated or destroyed object.
+    void StopAllOnInactive();
+    // The frame's routine phase: resumes every routine whose wait is over.
+    void Update(double scaledTime, double realTime, std::int64_t frame);
+
+private:
+    struct Entry {
+        Routine::Handle handle;
+        Weak<Component> owner;
+        std::uint64_t id;
+        std::int64_t lastFrame = -1;  // a routine resumes at most once per frame
+    };
+    bool Resume(Entry& e, std::int64_t frame);  // false when it finished
+    Scene& scene_;
+    std::vector<Entry> entries_;
+    std::vector<Entry> started_;  // started during Update, merged after it
+    bool updating_ = false;
+    std::uint64_t nextId_ = 1;
+};
+
+}  // namespace engine

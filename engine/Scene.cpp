@@ -1,0 +1,177 @@
+#include "engine/Scene.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+Scene* g_current = nullptr;
+}
+
+Scene::Scene() { g_current = this; }
+
+Scene::~Scene() {
+    tweens.KillAll();
+    // Tear down without callbacks into half-destroyed neighbours: children before parents.
+    for (GameObject* root : std::vector<GameObject*>(roots_)) DestroyNow(root);
+    objects_.clear();
+    if (g_current == this) g_current = nullptr;
+}
+
+Scene* Scene::Current() { return g_current; }
+
+GameObject* Scene::Adopt(std::unique_ptr<GameObject> go, Transform* parent) {
+    GameObject* raw = go.get();
+    objects_.push_back(std::move(go));
+    roots_.push_back(raw);
+    if (parent) raw->transform().SetParent(parent, false);
+    return raw;
+}
+
+void Scene::Register(Component* c) { behaviours_.push_back(c); }
+
+void Scene::Destroy(GameObject* go) {
+    if (!go || go->destroyPending_) return;
+    go->destroyPending_ = true;
+    destroyQueue_.push_back(go);
+    for (Transform* child : go->transform().children()) Destroy(&child->gameObject());
+}
+
+void Scene::Destroy(Component* component) {
+    if (!component || component->destroyPending_) return;
+    component->destroyPending_ = true;
+    componentDestroyQueue_.push_back(component);
+}
+
+void Scene::AddSystem(System* system) { systems_.push_back(system); }
+void Scene::RemoveSystem(System* system) { std::erase(systems_, system); }
+
+GameObject* Scene::Find(std::string_view name) const {
+    for (const auto& go : objects_)
+        if (go->activeInHierarchy() && go->name == name) return go.get();
+    return nullptr;
+}
+
+void Scene::RunStarts() {
+    // Start may add components; those start in the same pass.
+    for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
+        Component* c = pendingStart_[i];
+        if (c->started_ || c->destroyPending_ || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        c->Start();
+    }
+    // Components not yet active keep their place until they are.
+    std::erase_if(pendingStart_, [](Component* c) { return c->started_ || c->destroyPending_; });
+}
+
+void Scene::Step(float realDelta) {
+    g_current = this;
+    realDelta = std::clamp(realDelta, 0.0f, time.maximumDeltaTime);
+    time.unscaledDeltaTime = realDelta;
+    time.deltaTime = realDelta * time.timeScale;
+    time.unscaledTime += realDelta;
+    time.time += time.deltaTime;
+    ++time.frameCount;
+
+    RunStarts();
+
+    // Fixed physics steps catch up with scaled time.
+    int steps = 0;
+    while (time.fixedTime + time.fixedDeltaTime <= time.time && steps < 8) {
+        time.fixedTime += time.fixedDeltaTime;
+        ++steps;
+        for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i)
+            if (Component* c = behaviours_[i]; c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
+        for (System* s : systems_) s->FixedStep(time.fixedDeltaTime);
+    }
+    if (steps == 8) time.fixedTime = time.time;  // too far behind: drop the backlog
+
+    RunStarts();
+    // Components added during this pass get their first Update next frame.
+    for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i)
+        if (Component* c = behaviours_[i]; c && c->started_ && c->isActiveAndEnabled()) c->Update();
+
+    // Engine systems read what Update set (navigation destinations, for one).
+    for (System* s : systems_) s->AfterUpdate(time);
+
+    routines.Update(time.time, time.unscaledTime, time.frameCount);
+    tweens.Update(time.deltaTime, time.unscaledDeltaTime);
+
+    for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i)
+        if (Component* c = behaviours_[i]; c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+
+    if (onRender) onRender();
+    FlushDestroyed();
+}
+
+void Scene::FlushDestroyed() {
+    // Destruction callbacks may destroy more; loop until nothing is queued.
+    while (!componentDestroyQueue_.empty() || !destroyQueue_.empty()) {
+        std::vector<Component*> comps;
+        comps.swap(componentDestroyQueue_);
+        for (Component* c : comps) {
+            GameObject& go = c->gameObject();
+            if (go.destroyPending_) continue;  // goes with its object
+            if (c->enabledCalled_) { c->enabledCalled_ = false; c->OnDisable(); }
+            if (c->awoken_) c->OnDestroy();
+            routines.StopAll(*c);
+            auto it = std::find(behaviours_.begin(), behaviours_.end(), c);
+            if (it != behaviours_.end()) { *it = nullptr; holesInBehaviours_ = true; }
+            std::erase(pendingStart_, c);
+            std::erase_if(go.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        }
+        std::vector<GameObject*> gos;
+        gos.swap(destroyQueue_);
+        for (GameObject* go : gos) {
+            // Parents first in the queue; a child is destroyed with its parent.
+            Transform* p = go->transform().parent();
+            if (p && p->gameObject().destroyPending_) continue;
+            DestroyNow(go);
+        }
+    }
+    if (holesInBehaviours_) {
+        std::erase(behaviours_, nullptr);
+        holesInBehaviours_ = false;
+    }
+}
+
+void Scene::DestroyNow(GameObject* go) {
+    // Children first, by index from the end: destroying detaches them.
+    auto& children = go->transform().children();
+    while (!children.empty()) DestroyNow(&children.back()->gameObject());
+    for (auto& c : go->components_) {
+        if (c->enabledCalled_) { c->enabledCalled_ = false; c->OnDisable(); }
+        if (c->awoken_) c->OnDestroy();
+    }
+    for (auto& c : go->components_) {
+        routines.StopAll(*c);
+        auto it = std::find(behaviours_.begin(), behaviours_.end(), c.get());
+        if (it != behaviours_.end()) { *it = nullptr; holesInBehaviours_ = true; }
+        std::erase(pendingStart_, c.get());
+    }
+    std::erase(destroyQueue_, go);
+    go->transform().DetachForDestroy();
+    std::erase(roots_, go);
+    auto it = std::find_if(objects_.begin(), objects_.end(), [go](const auto& p) { return p.get() == go; });
+    if (it != objects_.end()) {
+        std::unique_ptr<GameObject> owned = std::move(*it);
+        *it = std::move(objects_.back());
+        objects_.pop_back();
+        owned.reset();
+    }
+}
+
+void Scene::Unload() {
+    for (GameObject* root : std::vector<GameObject*>(roots_))
+        if (!root->dontDestroyOnLoad) DestroyNow(root);
+    if (holesInBehaviours_) {
+        std::erase(behaviours_, nullptr);
+        holesInBehaviours_ = false;
+    }
+}
+
+void Scene::ApplicationPause(bool paused) {
+    for (std::size_t i = 0; i < behaviours_.size(); ++i)
+        if (Component* c = behaviours_[i]; c && c->isActiveAndEnabled()) c->OnApplicationPause(paused);
+}
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#pragma once
+// The world of one running game: every scene object, the clocks, the input state, the routines,
+// the tweens and the engine systems (physics, navigation), stepped one frame at a time by Step.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Routine.h"
+#include "engine/Time.h"
+#include "engine/Tween.h"
+
+namespace engine {
+
+// An engine service stepped by the scene at its fixed place in the frame.
+class System {
+public:
+    virtual ~System() = default;
+    virtual void FixedStep(float /*fixedDeltaTime*/) {}  // after the components' FixedUpdate
+    virtual void AfterUpdate(const Time& /*time*/) {}     // after the components' Update
+};
+
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // The scene being stepped (the last one made when none is).
+    static Scene* Current();
+
+    Time time;
+    Input input;
+    RoutineScheduler routines{*this};
+    Tweens tweens;
+    // Called between the after-update calls and the end-of-frame destruction.
+    std::function<void()> onRender;
+
+    // A new active object at the root, or under parent (local pose identity).
+    template <class TransformT = Transform>
+    GameObject* Create(std::string name, Transform* parent = nullptr) {
+        auto go = std::make_unique<GameObject>(*this, std::move(name));
+        go->transform_ = std::make_unique<TransformT>(*go);
+        return Adopt(std::move(go), parent);
+    }
+    // Marks the object (and its children) or the component for destruction at the end of the frame.
+    void Destroy(GameObject* go);
+    void Destroy(Component* component);
+
+    // One frame: fixed steps, Update, systems, routines, tweens, LateUpdate, render, destruction.
+    // realDelta is the real seconds since the last frame (clamped to time.maximumDeltaTime).
+    void Step(float realDelta);
+
+    void AddSystem(System* system);
+    void RemoveSystem(System* system);
+
+    // The first component of class T (derived included) on an object active in the hierarchy.
+    template <class T>
+    T* FindObjectOfType() const {
+        for (Component* c : behaviours_)
+            if (c && !c->destroyPending_ && c->gameObject().activeInHierarchy())
+                if (auto* t = dynamic_cast<T*>(c)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const {
+        std::vector<T*> out;
+        for (Component* c : behaviours_)
+            if (c && !c->destroyPending_ && c->gameObject().activeInHierarchy())
+                if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        return out;
+    }
+    GameObject* Find(std::string_view name) const;  // first active root-or-child object by name
+
+    // Destroys every object not marked dontDestroyOnLoad, at once (call between frames).
+    void Unload();
+    // The application went to the background (true) or came back (false); quitting sends true.
+    void ApplicationPause(bool paused);
+
+    std::size_t objectCount() const { return objects_.size(); }
+    const std::vector<GameObject*>& roots() const { return roots_; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+    GameObject* Adopt(std::unique_ptr<GameObject> go, Transform* parent);
+    void Register(Component* c);
+    void RunStarts();
+    void FlushDestroyed();
+    void DestroyNow(GameObject* go);
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<GameObject*> roots_;
+    std::vector<Component*> behaviours_;  // in the order they were added; null once destroyed
+    std::vector<Component*> pendingStart_;
+    std::vector<GameObject*> destroyQueue_;
+    std::vector<Component*> componentDestroyQueue_;
+    std::vector<System*> systems_;
+    bool holesInBehaviours_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,155 @@
+#include "engine/Transform.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+
+namespace engine {
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_) return;
+    if (parent && parent->IsChildOf(this)) return;  // would make a cycle
+    Vec3 worldPos;
+    Quat worldRot;
+    Vec3 worldScale;
+    if (worldPositionStays) {
+        worldPos = position();
+        worldRot = rotation();
+        worldScale = lossyScale();
+    }
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    MarkDirty();
+    if (worldPositionStays) {
+        Vec3 parentScale = parent_ ? parent_->lossyScale() : Vec3(1);
+        for (int i = 0; i < 3; ++i) localScale_[i] = parentScale[i] != 0 ? worldScale[i] / parentScale[i] : worldScale[i];
+        SetPositionAndRotation(worldPos, worldRot);
+    }
+    gameObject().OnParentChanged();
+    OnParentChanged();
+}
+
+void Transform::DetachForDestroy() {
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = nullptr;
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!parent_) return 0;
+    auto it = std::find(parent_->children_.begin(), parent_->children_.end(), this);
+    return static_cast<int>(it - parent_->children_.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& c = parent_->children_;
+    std::erase(c, this);
+    index = std::clamp(index, 0, static_cast<int>(c.size()));
+    c.insert(c.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+Transform* Transform::Find(std::string_view childName) const {
+    for (Transform* c : children_)
+        if (c->gameObject().name == childName) return c;
+    return nullptr;
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == ancestor) return true;
+    return false;
+}
+
+Transform* Transform::root() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return t;
+}
+
+void Transform::SetLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    MarkDirty();
+}
+
+void Transform::SetLocalRotation(Quat q) {
+    localRotation_ = glm::normalize(q);
+    MarkDirty();
+}
+
+void Transform::SetLocalScale(Vec3 s) {
+    localScale_ = s;
+    MarkDirty();
+}
+
+void Transform::MarkDirty() {
+    ++changeStamp_;
+    if (dirty_) {
+        // Descendants of a dirty transform are dirty already; only their stamps move.
+        for (Transform* c : children_) c->MarkDirty();
+        return;
+    }
+    dirty_ = true;
+    for (Transform* c : children_) c->MarkDirty();
+}
+
+void Transform::Recompute() const {
+    Mat4 local = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) * glm::scale(Mat4(1), localScale_);
+    if (parent_) {
+        world_ = parent_->localToWorldMatrix() * local;
+        worldRotation_ = glm::normalize(parent_->rotation() * localRotation_);
+    } else {
+        world_ = local;
+        worldRotation_ = localRotation_;
+    }
+    dirty_ = false;
+}
+
+const Mat4& Transform::localToWorldMatrix() const {
+    if (dirty_) Recompute();
+    return world_;
+}
+
+Vec3 Transform::position() const { return Vec3(localToWorldMatrix()[3]); }
+
+void Transform::SetPosition(Vec3 p) {
+    if (parent_) localPosition_ = Vec3(parent_->worldToLocalMatrix() * Vec4(p, 1));
+    else localPosition_ = p;
+    MarkDirty();
+}
+
+Quat Transform::rotation() const {
+    if (dirty_) Recompute();
+    return worldRotation_;
+}
+
+void Transform::SetRotation(Quat q) {
+    localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : glm::normalize(q);
+    MarkDirty();
+}
+
+void Transform::SetPositionAndRotation(Vec3 p, Quat q) {
+    SetRotation(q);
+    SetPosition(p);
+}
+
+Vec3 Transform::lossyScale() const {
+    Vec3 s = localScale_;
+    for (const Transform* t = parent_; t; t = t->parent_) s *= t->localScale_;
+    return s;
+}
+
+void Transform::SetForward(Vec3 direction, Vec3 worldUp) {
+    if (glm::length(direction) < 1e-6f) return;
+    Vec3 f = glm::normalize(direction);
+    if (std::abs(glm::dot(f, glm::normalize(worldUp))) > 0.9999f) worldUp = std::abs(f.z) < 0.9f ? Vec3(0, 0, 1) : Vec3(1, 0, 0);
+    // quatLookAtLH builds a rotation whose +Z is f, matching our forward.
+    SetRotation(glm::quatLookAtLH(f, worldUp));
+}
+
+void Transform::LookAt(Vec3 worldPoint, Vec3 worldUp) { SetForward(worldPoint - position(), worldUp); }
+
+}  // namespace engine

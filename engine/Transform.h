@@ -1,0 +1,97 @@
+#pragma once
+// Local and world pose of a scene object, and its place in the hierarchy. World values are
+// computed on demand and cached until the object or one of its parents moves.
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(&owner) {}
+    virtual ~Transform() = default;
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return *owner_; }
+
+    // Hierarchy.
+    Transform* parent() const { return parent_; }
+    // worldPositionStays: keep the world pose (local values change) or keep the local values.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const { return children_[static_cast<std::size_t>(index)]; }
+    const std::vector<Transform*>& children() const { return children_; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+    Transform* Find(std::string_view childName) const;  // a direct child by name
+    bool IsChildOf(const Transform* ancestor) const;     // true for itself too
+    Transform* root();
+
+    // Local pose.
+    Vec3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vec3 p);
+    Quat localRotation() const { return localRotation_; }
+    void SetLocalRotation(Quat q);
+    Vec3 localEulerAngles() const { return EulerFromQuat(localRotation_); }
+    void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(QuatFromEuler(degrees)); }
+    Vec3 localScale() const { return localScale_; }
+    void SetLocalScale(Vec3 s);
+
+    // World pose.
+    Vec3 position() const;
+    void SetPosition(Vec3 p);
+    Quat rotation() const;
+    void SetRotation(Quat q);
+    Vec3 eulerAngles() const { return EulerFromQuat(rotation()); }
+    void SetEulerAngles(Vec3 degrees) { SetRotation(QuatFromEuler(degrees)); }
+    Vec3 lossyScale() const;
+    void SetPositionAndRotation(Vec3 p, Quat q);
+
+    Vec3 forward() const { return rotation() * Vec3(0, 0, 1); }
+    Vec3 up() const { return rotation() * Vec3(0, 1, 0); }
+    Vec3 right() const { return rotation() * Vec3(1, 0, 0); }
+    // Turns the object so that its forward points along direction (zero: no change).
+    void SetForward(Vec3 direction, Vec3 worldUp = {0, 1, 0});
+    void LookAt(Vec3 worldPoint, Vec3 worldUp = {0, 1, 0});
+
+    const Mat4& localToWorldMatrix() const;
+    Mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+    Vec3 TransformPoint(Vec3 p) const { return Vec3(localToWorldMatrix() * Vec4(p, 1)); }
+    Vec3 InverseTransformPoint(Vec3 p) const { return Vec3(worldToLocalMatrix() * Vec4(p, 1)); }
+    Vec3 TransformDirection(Vec3 d) const { return rotation() * d; }
+    Vec3 InverseTransformDirection(Vec3 d) const { return glm::inverse(rotation()) * d; }
+
+    // Bumped on every change of this object's world pose (its own or a parent's).
+    unsigned changeStamp() const { return changeStamp_; }
+
+protected:
+    // Told after the parent changed; rectangle transforms re-anchor here.
+    virtual void OnParentChanged() {}
+    void MarkDirty();
+
+private:
+    friend class Scene;
+    void DetachForDestroy();
+    void Recompute() const;
+
+    GameObject* owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vec3 localPosition_{0};
+    Quat localRotation_{1, 0, 0, 0};
+    Vec3 localScale_{1};
+
+    mutable bool dirty_ = true;
+    mutable Mat4 world_{1};
+    mutable Quat worldRotation_{1, 0, 0, 0};
+    unsigned changeStamp_ = 0;
+};
+
+}  // namespace engine

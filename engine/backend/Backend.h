@@ -1,0 +1,2 @@
+#pragma once
+// The window, OpenGL and input backend of the engine.
