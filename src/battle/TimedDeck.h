@@ -1,0 +1,22 @@
+#pragma once
+// One level's enemy schedule: which cards the enemy releases at which second of the level.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "battle/Card.h"
+#include "units/Team.h"
+
+class TimedDeck {
+public:
+    std::string name;  // asset name
+
+    struct TimedCards {
+        std::vector<const Card*> cards;
+        float timeStamp = 0;  // seconds of scaled game time after the level began
+    };
+
+    std::int32_t maxBuildingHealh = 100;  // health of the enemy base
+    Team teamTag = Team::TEAM_RED;
+    std::vector<TimedCards> timedCards;   // in release order
+};
