@@ -102,7 +102,7 @@ namespace {
 
 template <class E, class Parse>
 E ReadEnum(AssetReader& reader, std::string_view key, const nlohmann::json& value, Parse parse, const char* kind) {
-    if (!value.is_string()) reader.Fail(key, std::string("expected ") + kind + " name, got " + DescribeJson(value));
+    if (!value.is_string()) reader.Fail(key, std::string("expected the ") + kind + " as a name, got " + DescribeJson(value));
     std::optional<E> parsed = parse(value.get<std::string>());
     if (!parsed) reader.Fail(key, std::string("unknown ") + kind + " " + value.dump());
     return *parsed;
@@ -110,15 +110,15 @@ E ReadEnum(AssetReader& reader, std::string_view key, const nlohmann::json& valu
 
 }  // namespace
 
-Team AssetReader::TeamTag(std::string_view key) { return ReadEnum<Team>(*this, key, Need(key), TeamFromName, "a team"); }
+Team AssetReader::TeamTag(std::string_view key) { return ReadEnum<Team>(*this, key, Need(key), TeamFromName, "team"); }
 
 UnitType AssetReader::Unit(std::string_view key) {
-    return ReadEnum<UnitType>(*this, key, Need(key), UnitTypeFromName, "a unit type");
+    return ReadEnum<UnitType>(*this, key, Need(key), UnitTypeFromName, "unit type");
 }
 
 engine::Ease AssetReader::Ease(std::string_view key, engine::Ease fallback) {
     const nlohmann::json* value = Find(key);
-    return value ? ReadEnum<engine::Ease>(*this, key, *value, engine::EaseFromName, "an ease") : fallback;
+    return value ? ReadEnum<engine::Ease>(*this, key, *value, engine::EaseFromName, "easing curve") : fallback;
 }
 
 std::vector<std::string> AssetReader::Names(std::string_view key) {
