@@ -1,6 +1,19 @@
 #include "core/Helper.h"
 
 #include <cmath>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 
 using namespace engine;
 
@@ -103,6 +116,130 @@ void Helper::Fit(Transform& transform) {
 void Helper::DecreaseClamped(int& value) {
     value -= 1;
     if (value < 0) value = 0;
+}
+
+Rect Helper::GetWorldRect(const RectTransform& rt) {
+    auto corners = rt.GetWorldCorners();
+    Vec3 scale = rt.lossyScale();
+    Rect r = rt.rect();
+    return {corners[0].x, corners[0].y, r.width * scale.x, r.height * scale.y};
+}
+
+Rect Helper::GetScreenPositionFromRect(const RectTransform& rt, const Camera* camera) {
+    auto corners = rt.GetWorldCorners();
+    Vec2 bottomLeft = RectTransformUtility::WorldToScreenPoint(camera, corners[0]);
+    Vec2 topLeft = RectTransformUtility::WorldToScreenPoint(camera, corners[1]);
+    Vec2 topRight = RectTransformUtility::WorldToScreenPoint(camera, corners[2]);
+    float screenHeight = camera ? static_cast<float>(camera->pixelHeight()) : static_cast<float>(engine::Screen::height);
+    return {topLeft.x, screenHeight - topLeft.y, topRight.x - bottomLeft.x, topRight.y - bottomLeft.y};
+}
+
+Rect Helper::ScreenPosition(const RectTransform& transform) {
+    Vec3 scale = transform.lossyScale();
+    Rect r = transform.rect();
+    float w = r.width * scale.x, h = r.height * scale.y;
+    Vec3 centre = transform.position();
+    return {centre.x - w / 2, centre.y - h / 2, w, h};
+}
+
+Tween Helper::GoFade(Graphic& image, float targetAlpha, float duration, Ease ease, bool isIndependentUpdate, float delay,
+                     std::optional<float> startAlpha, std::function<void()> onEndCallback) {
+    Color color = image.color;
+    if (startAlpha) {
+        color.a = *startAlpha;
+        image.color = color;
+    }
+    // The graphic may be destroyed while the fade runs: write only while it lives.
+    Weak<Graphic> target(&image);
+    Tween t = image.scene().tweens.Float(color.a, targetAlpha, duration, [target, color](float x) mutable {
+        color.a = x;
+        if (Graphic* g = target.get()) g->color = color;
+    });
+    t.SetEase(ease).SetDelay(delay).SetUpdate(isIndependentUpdate).SetTarget(&image);
+    if (onEndCallback) t.OnComplete(std::move(onEndCallback));
+    return t;
+}
+
+namespace {
+void SetHeightByAspect(RectTransform& rt, float pictureWidth, float pictureHeight) {
+    float w = rt.rect().width;
+    rt.SetSizeDelta({w, w / (pictureWidth / pictureHeight)});
+}
+}  // namespace
+
+void Helper::SetImageSize(Image& image) {
+    if (!image.sprite) throw std::invalid_argument("SetImageSize: image '" + image.gameObject().name + "' has no sprite");
+    SetHeightByAspect(image.rectTransform(), image.sprite->rect.width, image.sprite->rect.height);
+}
+
+void Helper::SetImageSize(RawImage& rawImage) {
+    if (!rawImage.texture)
+        throw std::invalid_argument("SetImageSize: raw image '" + rawImage.gameObject().name + "' has no texture");
+    SetHeightByAspect(rawImage.rectTransform(), static_cast<float>(rawImage.texture->width()),
+                      static_cast<float>(rawImage.texture->height()));
+}
+
+void Helper::SetAllActive(const std::vector<Weak<GameObject>>& list, bool state) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        GameObject* go = list[i].get();
+        if (!go) throw std::invalid_argument("SetAllActive: element " + std::to_string(i) + " of the list is missing");
+        go->SetActive(state);
+    }
+}
+
+void Helper::SetAllActive(const std::vector<std::vector<Weak<GameObject>>>& list, bool state) {
+    SetAllActive(list, {}, state);
+}
+
+void Helper::SetAllActive(const std::vector<std::vector<Weak<GameObject>>>& list,
+                          const std::unordered_set<const GameObject*>& alwaysFalseList, bool state) {
+    for (const auto& inner : list)
+        for (const Weak<GameObject>& w : inner)
+            if (GameObject* go = w.get()) go->SetActive(alwaysFalseList.count(go) ? false : state);
+}
+
+namespace {
+Tweens& TweensOf(const Transform& t) { return t.gameObject().scene().tweens; }
+}  // namespace
+
+void Helper::KillChildTweens(Transform& transform) {
+    for (int i = 0; i < transform.childCount(); ++i) TweensOf(transform).Kill(transform.GetChild(i));
+}
+
+void Helper::KillChildTweensAndDespawn(Transform& transform, const DespawnAction& OnDespawnAction) {
+    while (transform.childCount() > 0) {
+        Transform* child = transform.GetChild(0);
+        TweensOf(transform).Kill(child);
+        OnDespawnAction(&child->gameObject(), 0);
+        if (transform.childCount() > 0 && transform.GetChild(0) == child) {
+            engine::Log::Error("KillChildTweensAndDespawn: the despawn action left '" + child->gameObject().name + "' under '" +
+                               transform.gameObject().name + "'");
+            return;
+        }
+    }
+}
+
+void Helper::KillChildTweensAndDestroy(Transform& transform) {
+    std::vector<Transform*> children = transform.children();
+    for (Transform* child : children) {
+        TweensOf(transform).Kill(child);
+        transform.gameObject().scene().Destroy(&child->gameObject());
+    }
+}
+
+void Helper::DestroyAllChildren(Transform& transform) {
+    std::vector<Transform*> children = transform.children();
+    for (Transform* child : children) transform.gameObject().scene().Destroy(&child->gameObject());
+}
+
+void Helper::DestoryChildsBreak(Transform& transform, const CanDestroy& OnCanDestroy, const OnChildDestroy& OnChildDestroy) {
+    std::vector<Transform*> children = transform.children();
+    for (Transform* child : children) {
+        if (!OnCanDestroy(child)) continue;
+        if (OnChildDestroy) OnChildDestroy(child);
+        transform.gameObject().scene().Destroy(&child->gameObject());
+        return;
+    }
 }
 
 }  // namespace Internal::Core
