@@ -1,5 +1,6 @@
 #include "core/Helper.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -7,7 +8,12 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/Png.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -117,6 +123,78 @@ void Helper::DecreaseClamped(int& value) {
     value -= 1;
     if (value < 0) value = 0;
 }
+
+namespace {
+// A colour tween from 0 to 1 that writes through SetColor into the given slots.
+Tween ColourTween(Renderer& renderer, MaterialPropertyBlock& mpb, const std::string& key, Color from, Color to, float duration,
+                  Ease ease, std::vector<int> slots) {
+    // The renderer may go while the tween runs: write only while it lives.
+    Weak<Renderer> target(&renderer);
+    MaterialPropertyBlock* block = &mpb;
+    Tween t = renderer.scene().tweens.Float(0, 1, duration, [=](float p) {
+        Renderer* r = target.get();
+        if (!r) return;
+        Color c = from + (to - from) * std::clamp(p, 0.0f, 1.0f);
+        for (int slot : slots) Helper::SetColor(*r, *block, key, c, slot);
+    });
+    t.SetEase(ease).SetTarget(&renderer);
+    return t;
+}
+}  // namespace
+
+Tween Helper::AnimateShaderColor(Renderer& renderer, MaterialPropertyBlock& mpb, const std::string& key, Color fromColor,
+                                 Color toColor, float duration, Ease ease) {
+    return ColourTween(renderer, mpb, key, fromColor, toColor, duration, ease, {0});
+}
+
+Tween Helper::AnimateShaderColor(Renderer& renderer, MaterialPropertyBlock& mpb, const std::string& key, Color fromColor,
+                                 Color toColor, float duration, Ease ease, const std::vector<int>& indexes) {
+    return ColourTween(renderer, mpb, key, fromColor, toColor, duration, ease, indexes);
+}
+
+void Helper::SetFloat(Renderer& renderer, MaterialPropertyBlock& mpb, const std::string& key, float value) {
+    renderer.GetPropertyBlock(mpb, 0);
+    mpb.SetFloat(key, value);
+    renderer.SetPropertyBlock(mpb, 0);
+}
+
+void Helper::SetVector(Renderer& renderer, MaterialPropertyBlock& mpb, const std::string& key, Vec2 value) {
+    renderer.GetPropertyBlock(mpb, 0);
+    mpb.SetVector(key, Vec4(value, 0, 0));
+    renderer.SetPropertyBlock(mpb, 0);
+}
+
+void Helper::SetColor(SpriteRenderer& renderer, MaterialPropertyBlock& mpb, const std::string& key, Color value) {
+    renderer.GetPropertyBlock(mpb);
+    mpb.SetColor(key, value);
+    renderer.SetPropertyBlock(mpb);
+}
+
+void Helper::SetColor(Renderer& renderer, MaterialPropertyBlock& mpb, const std::string& key, Color value, int matIndex) {
+    renderer.GetPropertyBlock(mpb, matIndex);
+    mpb.SetColor(key, value);
+    renderer.SetPropertyBlock(mpb, matIndex);
+}
+
+void Helper::SetTexture(Renderer& renderer, MaterialPropertyBlock& mpb, const std::string& key, const Texture* value) {
+    renderer.GetPropertyBlock(mpb, 0);
+    mpb.SetTexture(key, value);
+    renderer.SetPropertyBlock(mpb, 0);
+}
+
+RenderTexture* Helper::CreateRenderTexture(Camera& cam, std::unique_ptr<RenderTexture>& renderTexture, std::pair<int, int> screenSize,
+                                           RenderTextureFormat textureFormat, FilterMode filterMode) {
+    renderTexture = std::make_unique<RenderTexture>(screenSize.first, screenSize.second, 0, textureFormat);
+    renderTexture->filterMode = filterMode;
+    cam.targetTexture = renderTexture.get();
+    return renderTexture.get();
+}
+
+std::unique_ptr<Texture2D> Helper::ToTexture2D(RenderTexture& renderTexture) { return renderTexture.ToTexture2D(); }
+
+bool Helper::WriteToFile(RenderTexture& renderTexture, const std::string& path) { return WriteToFile(*ToTexture2D(renderTexture), path); }
+
+bool Helper::WriteToFile(const Texture2D& texture2D, const std::string& path) { return engine::Png::Write(texture2D, path); }
 
 Rect Helper::GetWorldRect(const RectTransform& rt) {
     auto corners = rt.GetWorldCorners();

@@ -16,12 +16,23 @@
 #include "engine/Transform.h"
 #include "engine/Tween.h"
 
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/render/RenderTexture.h"
+
 namespace engine {
 class GameObject;
 class Graphic;
 class Image;
+class MaterialPropertyBlock;
 class RawImage;
 class RectTransform;
+class Renderer;
+class SpriteRenderer;
+class Texture;
+class Texture2D;
 }  // namespace engine
 
 namespace Internal::Core {
@@ -83,6 +94,42 @@ public:
     static void Fit(engine::Transform& transform);
 
     static void DecreaseClamped(int& value);
+
+    // Colour tweens through the renderer's property blocks, on scaled game time: the colour
+    // follows the eased progress clamped to 0..1, so overshooting curves stay between the two
+    // colours. The first form colours slot 0; the second every slot of indexes, in order.
+    static engine::Tween AnimateShaderColor(engine::Renderer& renderer, engine::MaterialPropertyBlock& mpb,
+                                            const std::string& key, engine::Color fromColor, engine::Color toColor,
+                                            float duration, engine::Ease ease);
+    static engine::Tween AnimateShaderColor(engine::Renderer& renderer, engine::MaterialPropertyBlock& mpb,
+                                            const std::string& key, engine::Color fromColor, engine::Color toColor,
+                                            float duration, engine::Ease ease, const std::vector<int>& indexes);
+
+    // One property write: read the block into mpb, set key, write it back, so the other
+    // overrides in the block survive. Slot 0 unless stated; the sprite form writes the
+    // renderer-wide block.
+    static void SetFloat(engine::Renderer& renderer, engine::MaterialPropertyBlock& mpb, const std::string& key, float value);
+    // Written as (x, y, 0, 0).
+    static void SetVector(engine::Renderer& renderer, engine::MaterialPropertyBlock& mpb, const std::string& key,
+                          engine::Vec2 value);
+    static void SetColor(engine::SpriteRenderer& renderer, engine::MaterialPropertyBlock& mpb, const std::string& key,
+                         engine::Color value);
+    static void SetColor(engine::Renderer& renderer, engine::MaterialPropertyBlock& mpb, const std::string& key,
+                         engine::Color value, int matIndex = 0);
+    static void SetTexture(engine::Renderer& renderer, engine::MaterialPropertyBlock& mpb, const std::string& key,
+                           const engine::Texture* value);
+
+    // A screenSize render texture without depth, made the camera's target; the caller owns it
+    // (through renderTexture) and releases it.
+    static engine::RenderTexture* CreateRenderTexture(engine::Camera& cam, std::unique_ptr<engine::RenderTexture>& renderTexture,
+                                                      std::pair<int, int> screenSize, engine::RenderTextureFormat textureFormat,
+                                                      engine::FilterMode filterMode);
+    // A readable RGBA8 copy; leaves the render texture the active render target.
+    static std::unique_ptr<engine::Texture2D> ToTexture2D(engine::RenderTexture& renderTexture);
+    // PNG files, replacing what is there. False (with the path in the log) when the file
+    // cannot be written.
+    static bool WriteToFile(engine::RenderTexture& renderTexture, const std::string& path);
+    static bool WriteToFile(const engine::Texture2D& texture2D, const std::string& path);
 
     // UI rectangles. World: x, y of the bottom-left corner, size scaled by the world scale.
     static engine::Rect GetWorldRect(const engine::RectTransform& rt);
