@@ -192,7 +192,7 @@ void DeckManager::OnArrived(OptionCard& optionCard) {
 
 void DeckManager::OnClick(OptionCard& optionCard) {
     if (DraggingCard) return;
-    if (!currentOptionCardVD || currentOptionCardVD->card == &optionCard) {
+    if (currentOptionCardVD && currentOptionCardVD->card == &optionCard) {
         currentOptionCardVD->Fade(1, 0);
         DeselectCurrentCard();
     } else {

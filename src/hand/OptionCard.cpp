@@ -44,6 +44,10 @@ OptionCard& OptionCard::SetIcon(const engine::Sprite* sprite) {
 
 OptionCard& OptionCard::SetInfo(const std::string& info) {
     infoText->SetText(info);
+    infoText->SetFontSize(infoFontSize);
+    const float width = infoText->renderedWidth();
+    const float room = infoText->rectTransform().rect().width;
+    if (width > room && room > 0) infoText->SetFontSize(infoFontSize * room / width);
     return *this;
 }
 

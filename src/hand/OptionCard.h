@@ -48,6 +48,7 @@ public:
     engine::Text* amountText = nullptr;
     engine::Text* infoText = nullptr;
     engine::Image* image = nullptr;  // the unit's icon
+    float infoFontSize = 18;  // UI units; a longer info line is set smaller to fit the card
 
     // Bound to the face's pointer events by the template.
     void OnClick_Enter();
