@@ -1,0 +1,308 @@
+#include "battle/AssetLoader.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <vector>
+
+#include "battle/AssetError.h"
+#include "battle/AssetReader.h"
+
+namespace fs = std::filesystem;
+using Internal::Game::Constants;
+using nlohmann::json;
+
+namespace {
+
+struct AssetFile {
+    std::string name;  // the asset name: file name without ".json"
+    std::string path;  // as the messages show it
+    json document;
+    bool broken = false;  // reported already; later checks skip it
+};
+
+// Parses one file into an object, refusing a key given twice in one object (the parser would
+// silently keep the last).
+json ParseFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw AssetError(path + ": cannot be read");
+    std::stringstream text;
+    text << in.rdbuf();
+
+    std::vector<std::set<std::string>> keysPerObject;
+    std::string duplicate;
+    auto callback = [&](int, json::parse_event_t event, json& parsed) {
+        if (event == json::parse_event_t::object_start) keysPerObject.emplace_back();
+        if (event == json::parse_event_t::object_end) keysPerObject.pop_back();
+        if (event == json::parse_event_t::key && !keysPerObject.back().insert(parsed.get<std::string>()).second)
+            if (duplicate.empty()) duplicate = parsed.get<std::string>();
+        return true;
+    };
+    json document;
+    try {
+        document = json::parse(text.str(), callback);
+    } catch (const json::parse_error& e) {
+        std::string what = e.what();
+        if (auto end = what.find("] "); what.starts_with("[json.exception") && end != std::string::npos) what.erase(0, end + 2);
+        throw AssetError(path + ": malformed JSON: " + what);
+    }
+    if (!duplicate.empty()) throw AssetError(path + ": field \"" + duplicate + "\": given twice in one object");
+    if (!document.is_object()) throw AssetError(path + ": expected a JSON object at the top, got " + DescribeJson(document));
+    return document;
+}
+
+std::string Number(double value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+void AtLeast(AssetReader& r, std::string_view key, double value, double min) {
+    if (value < min) r.Fail(key, "must be at least " + Number(min) + ", got " + Number(value));
+}
+
+void Above(AssetReader& r, std::string_view key, double value, double min) {
+    if (value <= min) r.Fail(key, "must be above " + Number(min) + ", got " + Number(value));
+}
+
+class Loading {
+public:
+    explicit Loading(fs::path folder) : folder_(std::move(folder)), assets_(std::make_unique<GameAssets>()) {}
+
+    std::unique_ptr<GameAssets> Run() {
+        std::error_code ec;
+        if (!fs::is_directory(folder_, ec)) throw AssetError(folder_.generic_string() + ": no such asset folder");
+
+        std::vector<AssetFile> cards = List("cards");
+        std::vector<AssetFile> decks = List("decks");
+        std::vector<AssetFile> timedDecks = List("timed_decks");
+        AssetFile constants{"constants", (folder_ / "constants.json").generic_string(), {}, false};
+        if (!fs::is_regular_file(constants.path, ec)) {
+            errors_.push_back(constants.path + ": file missing");
+            constants.broken = true;
+        } else {
+            Guard(constants, [&] { constants.document = ParseFile(constants.path); });
+        }
+
+        // Every name is known before any reference is resolved, so a broken file is reported
+        // once rather than again by everything that names it.
+        for (AssetFile& f : cards) assets_->cards.emplace(f.name, std::make_unique<Card>()).first->second->name = f.name;
+        for (AssetFile& f : decks) assets_->decks.emplace(f.name, std::make_unique<Deck>()).first->second->name = f.name;
+        for (AssetFile& f : timedDecks)
+            assets_->timedDecks.emplace(f.name, std::make_unique<TimedDeck>()).first->second->name = f.name;
+
+        for (AssetFile& f : cards) Read(f, [&](AssetReader& r) { ReadCard(r, *assets_->cards.at(f.name)); });
+        for (AssetFile& f : decks) Read(f, [&](AssetReader& r) { ReadDeck(r, *assets_->decks.at(f.name)); });
+        for (AssetFile& f : timedDecks) Read(f, [&](AssetReader& r) { ReadTimedDeck(r, *assets_->timedDecks.at(f.name)); });
+        Read(constants, [&](AssetReader& r) { ReadConstants(r, assets_->constants); });
+        if (!constants.broken) CheckVisuals(cards, constants.path);
+
+        if (!errors_.empty()) throw AssetError(errors_);
+        assets_->constants.Init();
+        return std::move(assets_);
+    }
+
+private:
+    std::vector<AssetFile> List(const char* sub) {
+        std::vector<AssetFile> files;
+        fs::path dir = folder_ / sub;
+        std::error_code ec;
+        if (!fs::is_directory(dir, ec)) {
+            errors_.push_back(dir.generic_string() + ": folder missing");
+            return files;
+        }
+        for (const fs::directory_entry& entry : fs::directory_iterator(dir, ec))
+            if (entry.is_regular_file() && entry.path().extension() == ".json")
+                files.push_back({entry.path().stem().string(), entry.path().generic_string(), {}, false});
+        std::sort(files.begin(), files.end(), [](const AssetFile& a, const AssetFile& b) { return a.name < b.name; });
+        for (AssetFile& f : files) Guard(f, [&] { f.document = ParseFile(f.path); });
+        return files;
+    }
+
+    template <class Body>
+    void Guard(AssetFile& file, Body body) {
+        try {
+            body();
+        } catch (const AssetError& e) {
+            errors_.insert(errors_.end(), e.lines().begin(), e.lines().end());
+            file.broken = true;
+        }
+    }
+
+    template <class Body>
+    void Read(AssetFile& file, Body body) {
+        if (file.broken) return;
+        Guard(file, [&] {
+            AssetReader reader(file.path, file.document);
+            body(reader);
+            reader.Finish();
+        });
+    }
+
+    template <class Map>
+    const typename Map::mapped_type::element_type* Resolve(const Map& map, const AssetReader& r, const std::string& fieldPath,
+                                                           const std::string& name, const char* kind, const char* sub) {
+        auto it = map.find(name);
+        if (it == map.end())
+            r.FailAt(fieldPath, std::string("no ") + kind + " named " + json(name).dump() + " (no file " +
+                                    (folder_ / sub / (name + ".json")).generic_string() + ")");
+        return it->second.get();
+    }
+
+    std::vector<const Card*> ResolveCards(AssetReader& r, std::string_view key) {
+        std::vector<const Card*> out;
+        std::vector<std::string> names = r.Names(key);
+        for (std::size_t i = 0; i < names.size(); ++i)
+            out.push_back(Resolve(assets_->cards, r, r.FieldPath(key) + "[" + std::to_string(i) + "]", names[i], "card", "cards"));
+        return out;
+    }
+
+    static void ReadCard(AssetReader& r, Card& card) {
+        card.unitType = r.Unit("unitType");
+        if (card.unitType < UnitType::SOLDIER_BASIC)
+            r.Fail("unitType", std::string(UnitTypeName(card.unitType)) +
+                                   " is not a soldier type; a card places SOLDIER_BASIC, SOLDIER_HEAVY, SOLDIER_BAZOOKA, "
+                                   "SOLDIER_SNIPER or SOLDIER_TANK");
+        card.level = r.Int("level", 1);
+        AtLeast(r, "level", card.level, 1);
+        card.spawnAmount = r.Int("spawnAmount", 1);
+        AtLeast(r, "spawnAmount", card.spawnAmount, 0);
+        card.maxHealth = r.Int("maxHealth", 100);
+        AtLeast(r, "maxHealth", card.maxHealth, 1);
+        card.damage = r.Int("damage", 10);
+        AtLeast(r, "damage", card.damage, 0);
+        card.fireRate = r.Float("fireRate", 1.0f);
+        Above(r, "fireRate", card.fireRate, 0);  // the pause between shots is 1 / fireRate
+        card.accuracy = r.Float("accuracy", 1.0f);
+        AtLeast(r, "accuracy", card.accuracy, 0);
+        card.range = r.Float("range", 5.0f);
+        Above(r, "range", card.range, 0);
+        card.speed = r.Float("speed", 1.0f);
+        Above(r, "speed", card.speed, 0);
+    }
+
+    void ReadDeck(AssetReader& r, Deck& deck) {
+        deck.cards = ResolveCards(r, "cards");
+        deck.maxBuildingHealh = r.Int("maxBuildingHealh", 100);
+        AtLeast(r, "maxBuildingHealh", deck.maxBuildingHealh, 1);
+        // Player units are always placed as TEAM_BLUE; any other tag would leave them without a registry.
+        deck.teamTag = r.TeamTag("teamTag");
+        if (deck.teamTag != Team::TEAM_BLUE)
+            r.Fail("teamTag", "a deck is the player's and must be TEAM_BLUE, got " + std::string(TeamName(deck.teamTag)));
+    }
+
+    void ReadTimedDeck(AssetReader& r, TimedDeck& deck) {
+        deck.maxBuildingHealh = r.Int("maxBuildingHealh", 100);
+        AtLeast(r, "maxBuildingHealh", deck.maxBuildingHealh, 1);
+        // Enemy soldiers are always placed as TEAM_RED; the deck's tag files them in the registry.
+        deck.teamTag = r.TeamTag("teamTag");
+        if (deck.teamTag != Team::TEAM_RED)
+            r.Fail("teamTag", "a timed deck is the enemy's and must be TEAM_RED, got " + std::string(TeamName(deck.teamTag)));
+        for (AssetReader& entry : r.Objects("timedCards")) {
+            TimedDeck::TimedCards timed;
+            timed.cards = ResolveCards(entry, "cards");
+            timed.timeStamp = entry.Float("timeStamp");
+            AtLeast(entry, "timeStamp", timed.timeStamp, 0);
+            entry.Finish();
+            deck.timedCards.push_back(std::move(timed));
+        }
+        if (deck.timedCards.empty()) r.Fail("timedCards", "a timed deck needs at least one entry");
+    }
+
+    void ReadConstants(AssetReader& r, Constants& c) {
+        c.name = "constants";
+        c.playerDefaultDeck = Resolve(assets_->decks, r, r.FieldPath("playerDefaultDeck"), r.String("playerDefaultDeck"), "deck", "decks");
+        c.playerRewards = ResolveCards(r, "playerRewards");
+        std::vector<std::string> levels = r.Names("enemyDecksPerLevel");
+        for (std::size_t i = 0; i < levels.size(); ++i)
+            c.enemyDecksPerLevel.push_back(Resolve(assets_->timedDecks, r, r.FieldPath("enemyDecksPerLevel") + "[" + std::to_string(i) + "]",
+                                                   levels[i], "timed deck", "timed_decks"));
+        if (c.enemyDecksPerLevel.empty()) r.Fail("enemyDecksPerLevel", "must name at least one timed deck");
+        if (c.playerRewards.size() < c.enemyDecksPerLevel.size())
+            r.Fail("playerRewards", std::to_string(c.playerRewards.size()) + " reward cards for " +
+                                        std::to_string(c.enemyDecksPerLevel.size()) +
+                                        " timed decks in enemyDecksPerLevel; each level needs one");
+
+        c.spawnAtOnce = r.Bool("spawnAtOnce", false);
+        c.deathDelay = r.Float("deathDelay", 2.0f);
+        AtLeast(r, "deathDelay", c.deathDelay, 0);
+        c.BulletTravelSpeed = r.Float("BulletTravelSpeed", 100.0f);
+        Above(r, "BulletTravelSpeed", c.BulletTravelSpeed, 0);
+        c.BulletTravelEase = r.Ease("BulletTravelEase", engine::Ease::Linear);
+        c.BulletFurtherTravelDistance = r.Float("BulletFurtherTravelDistance", 10.0f);
+        c.ValidHitDistance = r.Float("ValidHitDistance", 0.25f);
+        AtLeast(r, "ValidHitDistance", c.ValidHitDistance, 0);
+        c.normalColor = r.Color("normalColor");
+        c.hitColor = r.Color("hitColor");
+        c.hitHighlightDuration = r.Float("hitHighlightDuration", 0.25f);
+        AtLeast(r, "hitHighlightDuration", c.hitHighlightDuration, 0);
+        c.hitEase = r.Ease("hitEase", engine::Ease::Linear);
+        c.maxRandomShootDelay = r.Float("maxRandomShootDelay", 0.2f);
+        AtLeast(r, "maxRandomShootDelay", c.maxRandomShootDelay, 0);
+
+        ReadTeams(r, c);
+        ReadUnitVisuals(r, c);
+    }
+
+    static void ReadTeams(AssetReader& r, Constants& c) {
+        std::vector<AssetReader> entries = r.Objects("teams");
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            AssetReader& e = entries[i];
+            Constants::TeamTagData team;
+            team.teamTag = e.TeamTag("teamTag");
+            for (std::size_t j = 0; j < i; ++j)
+                if (c.teams[j].teamTag == team.teamTag)
+                    e.Fail("teamTag", "duplicate key " + std::string(TeamName(team.teamTag)) + ", already in teams[" +
+                                          std::to_string(j) + "]");
+            team.teamColor = e.Color("teamColor");
+            team.shadowColor = e.Color("shadowColor");
+            team.skinTexture = e.String("skinTexture");
+            if (team.skinTexture.empty()) e.Fail("skinTexture", "must name a texture");
+            e.Finish();
+            c.teams.push_back(std::move(team));
+        }
+        // The player's building and units are blue, the enemy's red: both are looked up in every battle.
+        for (Team needed : {Team::TEAM_BLUE, Team::TEAM_RED})
+            if (std::none_of(c.teams.begin(), c.teams.end(), [&](const auto& t) { return t.teamTag == needed; }))
+                r.Fail("teams", "no entry for " + std::string(TeamName(needed)));
+    }
+
+    static void ReadUnitVisuals(AssetReader& r, Constants& c) {
+        std::vector<AssetReader> entries = r.Objects("unitVisualData");
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            AssetReader& e = entries[i];
+            Constants::UnitVisualData visual;
+            visual.unitType = e.Unit("unitType");
+            for (std::size_t j = 0; j < i; ++j)
+                if (c.unitVisualData[j].unitType == visual.unitType)
+                    e.Fail("unitType", "duplicate key " + std::string(UnitTypeName(visual.unitType)) +
+                                           ", already in unitVisualData[" + std::to_string(j) + "]");
+            visual.unitInfo = e.String("unitInfo");
+            visual.unitIcon = e.String("unitIcon");
+            if (visual.unitIcon.empty()) e.Fail("unitIcon", "must name a sprite");
+            e.Finish();
+            c.unitVisualData.push_back(std::move(visual));
+        }
+    }
+
+    // A hand card shows its type's icon and info, so every card's type needs an entry.
+    void CheckVisuals(const std::vector<AssetFile>& cards, const std::string& constantsPath) {
+        const auto& visuals = assets_->constants.unitVisualData;
+        for (const AssetFile& f : cards) {
+            if (f.broken) continue;
+            UnitType type = assets_->cards.at(f.name)->unitType;
+            if (std::none_of(visuals.begin(), visuals.end(), [&](const auto& v) { return v.unitType == type; }))
+                errors_.push_back(f.path + ": field \"unitType\": " + std::string(UnitTypeName(type)) +
+                                  " has no unitVisualData entry in " + constantsPath);
+        }
+    }
+
+    fs::path folder_;
+    std::unique_ptr<GameAssets> assets_;
+    std::vector<std::string> errors_;
+};
+
+}  // namespace
+
+std::unique_ptr<GameAssets> AssetLoader::Load(const fs::path& folder) { return Loading(folder).Run(); }
