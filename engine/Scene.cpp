@@ -147,6 +147,8 @@ void Scene::DestroyNow(GameObject* go) {
         auto it = std::find(behaviours_.begin(), behaviours_.end(), c.get());
         if (it != behaviours_.end()) { *it = nullptr; holesInBehaviours_ = true; }
         std::erase(pendingStart_, c.get());
+        // Marked by a teardown callback of this flush: it goes now, with its object.
+        if (c->destroyPending_) std::erase(componentDestroyQueue_, c.get());
     }
     std::erase(destroyQueue_, go);
     go->transform().DetachForDestroy();
