@@ -56,6 +56,9 @@ Vec3 Read(TweenKind kind, const Transform& t) {
     }
 }
 
+// from + change * e misses `to` by a rounding step at e == 1; the end must be exact.
+Vec3 Lerp(const Vec3& from, const Vec3& to, const Vec3& change, float e) { return e == 1 ? to : from + change * e; }
+
 // Punch offset factor at progress t: decays linearly to 0, swings vibrato times.
 float PunchWave(float t, int vibrato, float elasticity) {
     if (t >= 1) return 0;
@@ -327,13 +330,13 @@ void Tweens::Advance(std::uint32_t index, float dt) {
 void Tweens::Apply(Slot& s, float e) {
     switch (s.kind) {
         case TweenKind::Float:
-            if (s.setter) s.setter(s.from.x + s.change.x * e);
+            if (s.setter) s.setter(e == 1 ? s.to.x : s.from.x + s.change.x * e);
             break;
-        case TweenKind::Move: s.transform->SetPosition(s.from + s.change * e); break;
-        case TweenKind::LocalMove: s.transform->SetLocalPosition(s.from + s.change * e); break;
-        case TweenKind::Scale: s.transform->SetLocalScale(s.from + s.change * e); break;
-        case TweenKind::Rotate: s.transform->SetRotation(glm::slerp(s.fromRot, s.toRot, e)); break;
-        case TweenKind::LocalRotate: s.transform->SetLocalRotation(glm::slerp(s.fromRot, s.toRot, e)); break;
+        case TweenKind::Move: s.transform->SetPosition(Lerp(s.from, s.to, s.change, e)); break;
+        case TweenKind::LocalMove: s.transform->SetLocalPosition(Lerp(s.from, s.to, s.change, e)); break;
+        case TweenKind::Scale: s.transform->SetLocalScale(Lerp(s.from, s.to, s.change, e)); break;
+        case TweenKind::Rotate: s.transform->SetRotation(e == 1 ? s.toRot : glm::slerp(s.fromRot, s.toRot, e)); break;
+        case TweenKind::LocalRotate: s.transform->SetLocalRotation(e == 1 ? s.toRot : glm::slerp(s.fromRot, s.toRot, e)); break;
         case TweenKind::PunchPosition: {
             Vec3 p = s.from + s.to * PunchWave(e, s.vibrato, s.elasticity);
             if (s.snapping) p = glm::round(p);
@@ -343,7 +346,7 @@ void Tweens::Apply(Slot& s, float e) {
         case TweenKind::PunchScale: s.transform->SetLocalScale(s.from + s.to * PunchWave(e, s.vibrato, s.elasticity)); break;
         case TweenKind::PunchRotation: s.transform->SetLocalEulerAngles(s.from + s.to * PunchWave(e, s.vibrato, s.elasticity)); break;
         case TweenKind::Jump: {
-            Vec3 p = s.from + s.change * e;
+            Vec3 p = Lerp(s.from, s.to, s.change, e);
             float phase = e * static_cast<float>(s.numJumps);
             p.y += e >= 1 ? 0 : s.power * std::sin(std::numbers::pi_v<float> * (phase - std::floor(phase)));
             s.transform->SetPosition(p);
