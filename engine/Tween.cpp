@@ -229,7 +229,9 @@ Tween Tweens::DelayedCall(float delay, std::function<void()> callback) {
 int Tweens::Kill(const void* target, bool complete) {
     if (!target) return 0;
     int n = 0;
-    for (std::size_t i = 0; i < active_.size(); ++i) {
+    // Only the tweens running now: completions may start new ones on the same target.
+    const std::size_t count = active_.size();
+    for (std::size_t i = 0; i < count; ++i) {
         Slot& s = slots_[active_[i]];
         if (s.active && s.target == target) {
             Tween(this, active_[i], s.generation).Kill(complete);
