@@ -7,7 +7,7 @@ namespace engine {
 GameObject::GameObject(Scene& scene, std::string name_) : name(std::move(name_)), scene_(&scene) {}
 
 GameObject::~GameObject() {
-    scene_->tweens.Kill(transform_.get());
+    scene_->tweens.Forget(*transform_);
     // Components go first: their destructors may still read the transform.
     components_.clear();
 }

@@ -248,6 +248,16 @@ void Tweens::KillAll() {
     }
 }
 
+void Tweens::Forget(const Transform& t) {
+    for (std::uint32_t i : active_) {
+        Slot& s = slots_[i];
+        if (s.active && (s.transform == &t || s.target == &t)) {
+            s.active = false;
+            ++s.generation;
+        }
+    }
+}
+
 int Tweens::activeCount() const {
     int n = 0;
     for (std::uint32_t i : active_) n += slots_[i].active ? 1 : 0;
