@@ -298,3 +298,30 @@ TEST_F(TweenTest, OnUpdateRunsEveryStepAndSettersChain) {
     EXPECT_FLOAT_EQ(tw.Elapsed(), 0.5f);
     EXPECT_FLOAT_EQ(tw.Duration(), 1);
 }
+
+TEST_F(TweenTest, CallbacksMayKillTweensOnEitherSideOfTheUpdatePass) {
+    std::vector<int> steps(4, 0);
+    auto counter = [&steps](int i) { return [&steps, i](float) { ++steps[static_cast<std::size_t>(i)]; }; };
+    Tween behind = scene.tweens.Float(0, 1, 1, counter(0));
+    Tween ahead;
+    Tween started;
+    bool once = false;
+    scene.tweens.Float(0, 1, 1, counter(1)).OnUpdate([&] {
+        if (once) return;
+        once = true;
+        behind.Kill();
+        ahead.Kill();
+        started = scene.tweens.Float(0, 1, 1, counter(3));
+    });
+    ahead = scene.tweens.Float(0, 1, 1, counter(2));
+    scene.Step(0.25f);
+    EXPECT_EQ(steps, (std::vector<int>{1, 1, 0, 0}));
+    EXPECT_EQ(scene.tweens.activeCount(), 2);
+    scene.Step(0.25f);
+    EXPECT_EQ(steps, (std::vector<int>{1, 2, 0, 1}));
+    Tween reuser = scene.tweens.Float(0, 1, 1, counter(0));
+    scene.Step(0.25f);
+    EXPECT_EQ(steps, (std::vector<int>{2, 3, 0, 2}));
+    EXPECT_FALSE(behind.IsActive() || ahead.IsActive());
+    EXPECT_TRUE(started.IsActive() && reuser.IsActive());
+}
