@@ -65,7 +65,7 @@ double PerIteration(std::size_t total, const benchmark::State& state) {
     return static_cast<double>(total) / static_cast<double>(state.iterations());
 }
 
-// Seconds per item, which the report prints with an SI prefix (16n: 16 ns).
+// Seconds per item; the report prints it with an SI prefix (14.3ns).
 benchmark::Counter PerItem(double items) { return benchmark::Counter(items, benchmark::Counter::kIsRate | benchmark::Counter::kInvert); }
 
 void BM_TweenUpdate_Ours(benchmark::State& state) {
