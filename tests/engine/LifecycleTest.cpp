@@ -45,8 +45,8 @@ TEST(Lifecycle, CallsRunInFrameOrder) {
 }
 
 TEST(Lifecycle, InactiveObjectWakesOnFirstActivation) {
+    std::vector<std::string> log;  // outlives the scene, whose teardown still logs
     Scene scene;
-    std::vector<std::string> log;
     GameObject* parent = scene.Create("p");
     parent->SetActive(false);
     GameObject* child = scene.Create("c", &parent->transform());
@@ -76,8 +76,8 @@ TEST(Lifecycle, WeakHandleAnswersGoneAfterDestruction) {
 }
 
 TEST(Lifecycle, DisabledComponentSkipsUpdateButKeepsStartPending) {
+    std::vector<std::string> log;  // outlives the scene, whose teardown still logs
     Scene scene;
-    std::vector<std::string> log;
     GameObject* go = scene.Create("a");
     auto* r = go->AddComponent<Recorder>(&log, "a");
     r->SetEnabled(false);
@@ -91,8 +91,8 @@ TEST(Lifecycle, DisabledComponentSkipsUpdateButKeepsStartPending) {
 }
 
 TEST(Lifecycle, FindObjectOfTypeSkipsInactiveAndFindsDerived) {
+    std::vector<std::string> log;  // outlives the scene, whose teardown still logs
     Scene scene;
-    std::vector<std::string> log;
     GameObject* a = scene.Create("a");
     a->AddComponent<Recorder>(&log, "a");
     a->SetActive(false);
