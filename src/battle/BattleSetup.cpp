@@ -5,7 +5,7 @@
 #include "battle/LevelManager.h"
 #include "battle/SaveManager.h"
 #include "battle/SceneManager.h"
-#include "battle/UIManager.h"
+#include "battle/templates/BattleUITemplate.h"
 #include "engine/Camera.h"
 #include "units/UnitManager.h"
 
@@ -36,7 +36,7 @@ engine::GameObject* BuildBattleManagers(engine::Scene& scene, GameAssets& assets
     actionObject->AddComponent<ActionManager>()->soldierParent = &soldiers->transform();
 
     scene.Create("UnitManager", parent)->AddComponent<UnitManager>();
-    scene.Create("UIManager", parent)->AddComponent<UIManager>();
+    BattleUITemplate::Build(scene, parent);
 
     engine::GameObject* gameCameraObject = scene.Create("Game Camera", parent);
     gameCameraObject->transform().SetPosition(kGameCameraPosition);
