@@ -1,8 +1,8 @@
 #pragma once
 // The reward screen: shows the card won at the end of a level; its get button takes the reward
-// and continues. The reward can be taken once per showing: the button stops catching the pointer
-// at the first tap, and OnGet is let go before it runs, so a second finger on the same button
-// cannot start the next level twice.
+// and continues. The reward is taken once per showing: the button stops catching the pointer at
+// the first tap, and OnGet is let go before it runs, so no second tap or call starts the next
+// level twice.
 #include <functional>
 
 #include "battle/Screen.h"

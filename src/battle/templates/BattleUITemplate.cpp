@@ -3,6 +3,7 @@
 #include "battle/EarnScreen.h"
 #include "battle/UIManager.h"
 #include "battle/UpgradeScreen.h"
+#include "battle/templates/CoinCounterTemplate.h"
 #include "battle/templates/EarnScreenTemplate.h"
 #include "battle/templates/LevelLabelTemplate.h"
 #include "battle/templates/UpgradeScreenTemplate.h"
@@ -33,6 +34,7 @@ BattleUI BattleUITemplate::Build(engine::Scene& scene, engine::Transform* parent
     ui.uiManager->levelText = &LevelLabelTemplate::Build(scene, canvas);
     ui.upgradeScreen = &UpgradeScreenTemplate::Build(scene, canvas, kUpgradeScreenOrder, toggle);
     ui.uiManager->upgradeScreenToggleCanvasGroup = &UpgradeToggleTemplate::Build(scene, canvas, kUpgradeToggleOrder, toggle);
+    ui.coinCounter = &CoinCounterTemplate::Build(scene, canvas, kCoinCounterOrder);
     ui.earnScreen = &EarnScreenTemplate::Build(scene, canvas, kEarnScreenOrder);
     return ui;
 }
