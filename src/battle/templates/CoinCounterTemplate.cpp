@@ -14,10 +14,10 @@ using engine::Vec2;
 namespace {
 
 constexpr Vec2 kAnchorOffset{-40, -145};   // canvas units from the top-right corner to the display's right middle
-constexpr Vec2 kDisplaySize{360, 110};
+constexpr Vec2 kDisplaySize{360, 100};
 constexpr float kTextInset = 28;           // canvas units between the panel's right edge and the text
 constexpr float kPanelPadding = -100 - 2 * kTextInset;  // the panel reaches kTextInset past the text's left end
-constexpr float kFontSize = 64;
+constexpr float kFontSize = 56;
 constexpr engine::Color kPanel{0.05f, 0.07f, 0.12f, 0.75f};
 
 }  // namespace

@@ -6,9 +6,9 @@
 
 namespace {
 
-constexpr engine::Vec2 kSize{420, 120};         // canvas units
-constexpr engine::Vec2 kPosition{0, -130};      // centre, below the top edge
-constexpr float kFontSize = 76;
+constexpr engine::Vec2 kSize{340, 110};     // canvas units
+constexpr engine::Vec2 kPosition{0, -145};  // centre, level with the corner controls
+constexpr float kFontSize = 68;
 constexpr engine::Color kPill{0.05f, 0.07f, 0.12f, 0.6f};
 
 }  // namespace

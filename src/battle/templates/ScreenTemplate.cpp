@@ -20,7 +20,7 @@ ScreenTemplate::Parts ScreenTemplate::Root(engine::Scene& scene, engine::Transfo
 
     // The fade drives the image's alpha from 0 to 1; the group caps how dark the backdrop gets.
     engine::RectTransform& backdropRect = UiBuild::Stretch(scene, "Background", root);
-    parts.background = &UiBuild::Panel(backdropRect.gameObject(), backdrop, true, "white");
+    parts.background = &UiBuild::Panel(backdropRect.gameObject(), backdrop, true, nullptr);
     parts.background->color.a = 0;
     backdropRect.gameObject().AddComponent<engine::CanvasGroup>()->alpha = backdropAlpha;
     backdropRect.gameObject().SetActive(false);

@@ -42,8 +42,9 @@ engine::Canvas& UiBuild::SortedCanvas(engine::GameObject& go, int sortingOrder) 
 
 engine::Image& UiBuild::Panel(engine::GameObject& go, engine::Color color, bool catchesPointer, const char* sprite) {
     auto* image = go.AddComponent<engine::Image>();
-    image->sprite = &engine::SpriteAtlas::Default().Get(sprite);
-    image->type = image->sprite->border == engine::Vec4(0) ? engine::Image::Type::Simple : engine::Image::Type::Sliced;
+    image->sprite = sprite ? &engine::SpriteAtlas::Default().Get(sprite) : nullptr;
+    bool sliced = image->sprite && image->sprite->border != engine::Vec4(0);
+    image->type = sliced ? engine::Image::Type::Sliced : engine::Image::Type::Simple;
     image->color = color;
     image->raycastTarget = catchesPointer;
     return *image;

@@ -34,7 +34,8 @@ struct UiBuild {
     // A canvas of its own that sorts above the canvases of lower order.
     static engine::Canvas& SortedCanvas(engine::GameObject& go, int sortingOrder);
 
-    // A sliced rounded panel (or a plain rectangle with "white").
+    // A sliced rounded panel, another sprite of the default atlas, or with no sprite a plain
+    // rectangle of the colour (sharp-edged at any size).
     static engine::Image& Panel(engine::GameObject& go, engine::Color color, bool catchesPointer,
                                 const char* sprite = "rounded");
     static engine::Text& Label(engine::GameObject& go, const std::string& text, float fontSize, bool bold,
