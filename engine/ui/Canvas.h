@@ -87,6 +87,7 @@ private:
     int sortingLayerValue_ = 0;
     float scaleFactor_ = 1;
     QuadBatch batch_;
+    std::vector<CanvasGraphic> graphics_;  // reused by Rebuild
 };
 
 }  // namespace engine

@@ -60,7 +60,7 @@ private:
     // Applies a change of anchors, pivot or size and re-anchors the children.
     template <class Change>
     void Edit(Change change);
-    void ReanchorChildren(Rect oldRect);
+    void ReanchorChildren();
     void ParentRectChanged(Rect newParentRect);
 
     Vec2 anchorMin_{0.5f};

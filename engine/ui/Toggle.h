@@ -23,7 +23,7 @@ public:
     void OnPointerClick(PointerEventData& eventData) override;
 
 protected:
-    void Awake() override;
+    void Start() override;
 
 private:
     void ShowGraphic();
