@@ -1,11 +1,12 @@
 #include "units/feedback/UILerper.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "engine/Scene.h"
 #include "units/feedback/FlyingIcon.h"
 
-void UILerper::Move(std::string text, engine::Vec3 start, engine::Vec3 end, float duration, std::function<void()> endAction) {
+void UILerper::Move(std::string_view text, engine::Vec3 start, engine::Vec3 end, float duration, std::function<void()> endAction) {
     engine::GameObject* copy = pool->Spawn(parent);
     if (!copy) {
         // Every icon is in flight: the landing still counts, on time, only its picture is skipped.
@@ -14,7 +15,8 @@ void UILerper::Move(std::string text, engine::Vec3 start, engine::Vec3 end, floa
     }
     auto* icon = copy->GetComponent<FlyingIcon>();
     if (!icon) throw std::logic_error("UILerper: the icon template has no FlyingIcon");
-    icon->text->SetText(std::move(text));
+    // Pooled icons keep their text: only a different one is set (the coin's tag is set once).
+    if (icon->text->text() != text) icon->text->SetText(std::string(text));
     icon->endAction = std::move(endAction);
 
     engine::Transform& t = copy->transform();

@@ -4,7 +4,7 @@
 // callers convert screen points onto.
 #include <functional>
 #include <memory>
-#include <string>
+#include <string_view>
 
 #include "core/Singleton.h"
 #include "engine/Math.h"
@@ -18,5 +18,5 @@ public:
     engine::Transform* parent = nullptr;       // the UI parent of icons in flight
 
     // The end action runs once, when the icon lands; the icon returns to the pool after it.
-    void Move(std::string text, engine::Vec3 start, engine::Vec3 end, float duration, std::function<void()> endAction);
+    void Move(std::string_view text, engine::Vec3 start, engine::Vec3 end, float duration, std::function<void()> endAction);
 };
