@@ -1,0 +1,54 @@
+#pragma once
+// A key-value store of strings, ints and floats in one SQLite file. Every write is a single
+// transaction in a write-ahead log, so a process killed at any moment leaves each key holding
+// its old or its new value, never a torn one.
+//
+// A file that cannot be opened (unreadable, corrupt, locked, or in a directory that cannot be
+// written) is reported with one error line naming it and is never deleted: the store then stays
+// closed, reads answer their defaults and every write fails with an error line.
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class PreferenceStore {
+public:
+    // Opens the file, creating it (and its directory) when missing.
+    explicit PreferenceStore(std::string path);
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    bool isOpen() const { return db_ != nullptr; }
+    const std::string& path() const { return path_; }
+
+    // A key that is missing, or holds a value of another kind, answers the default.
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+    bool HasKey(std::string_view key) const;
+
+    // Each returns false, after an error line, when the change did not reach the file.
+    bool SetInt(std::string_view key, int value);
+    bool SetFloat(std::string_view key, float value);
+    bool SetString(std::string_view key, std::string_view value);
+    bool DeleteKey(std::string_view key);
+    bool DeleteAll();
+
+private:
+    class Query;
+    void Open();
+    // Positions the query on the key's row; answers the SQLite type of its value, 0 when it has none.
+    int Find(Query& query, std::string_view key) const;
+    // `change` names the change for the error line, as in: writing "coin".
+    bool Writable(const std::string& change) const;
+    bool Write(Query& query, const std::string& change);
+
+    std::string path_;
+    sqlite3* db_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "battle/GameManager.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include "battle/ActionManager.h"
+#include "battle/LevelManager.h"
+#include "battle/RequireManager.h"
+#include "battle/SaveManager.h"
+#include "battle/UIManager.h"
+#include "engine/Scene.h"
+#include "units/UnitManager.h"
+
+Internal::Game::Constants& GameManager::constants() const {
+    if (!Constants) throw std::logic_error("GameManager has no Constants asset");
+    return *Constants;
+}
+
+void GameManager::Awake() { constants().Init(); }
+
+void GameManager::Start() {
+    RequireManager<LevelManager>("LevelManager").LoadLevel(RequireManager<SaveManager>("SaveManager").saveData.levelIndex);
+}
+
+void GameManager::SetPaused(bool paused) { scene().time.timeScale = paused ? 0.0f : 1.0f; }
+
+void GameManager::Deconstruct() {
+    RequireManager<ActionManager>("ActionManager").Deconstruct();
+    RequireManager<UnitManager>("UnitManager").Deconstruct();
+    RequireManager<LevelManager>("LevelManager").StopSpawningEnemies();
+}
+
+void GameManager::RewardPlayer(const Card& card, std::function<void()> OnGet) {
+    SaveData& save = RequireManager<SaveManager>("SaveManager").saveData;
+    if (!save._PlayerDeck) throw std::logic_error("RewardPlayer: the save record has no player deck");
+    if (!save._PlayerDeck->_Cards) save._PlayerDeck->_Cards.emplace();
+    save._PlayerDeck->_Cards->push_back(std::make_unique<Card::Data>(card));
+    RequireManager<UIManager>("UIManager").ShowRewardScreen(card, std::move(OnGet));
+}

@@ -1,0 +1,114 @@
+#include "battle/LevelManager.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include "battle/ActionManager.h"
+#include "battle/GameManager.h"
+#include "battle/RequireManager.h"
+#include "battle/SaveManager.h"
+#include "battle/UIManager.h"
+#include "core/Helper.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "units/UnitManager.h"
+
+namespace {
+
+SaveData& Save() { return RequireManager<SaveManager>("SaveManager").saveData; }
+Internal::Game::Constants& Tuning() { return RequireManager<GameManager>("GameManager").constants(); }
+
+}  // namespace
+
+std::int32_t LevelManager::WrapLevel(std::int32_t levelIndex, std::size_t count) {
+    auto n = static_cast<std::int64_t>(count);
+    return static_cast<std::int32_t>((levelIndex % n + n) % n);
+}
+
+void LevelManager::LoadLevel(std::int32_t levelIndex) {
+    const Internal::Game::Constants& constants = Tuning();
+    std::size_t count = constants.enemyDecksPerLevel.size();
+    if (count == 0) throw std::logic_error("LoadLevel: Constants has no timed deck in enemyDecksPerLevel");
+    if (!enemySpawnLocation) throw std::logic_error("LoadLevel: LevelManager has no enemySpawnLocation");
+
+    SaveData& save = Save();
+    if (!save._PlayerDeck) {
+        save._PlayerDeck = std::make_unique<Deck::Data>();
+        save._PlayerDeck->Fill(constants.playerDefaultDeck);
+    }
+    std::int32_t index = WrapLevel(levelIndex, count);
+    RequireManager<UIManager>("UIManager").SetLevelInfo(index + 1);
+    levelBeginTimestep = scene().time.time;
+    PLAYING_LEVEL = true;
+
+    const TimedDeck& timedDeck = *constants.enemyDecksPerLevel[static_cast<std::size_t>(index)];
+    RequireManager<ActionManager>("ActionManager").GenerateDeck(*save._PlayerDeck);
+    RequireManager<UnitManager>("UnitManager").GenerateTeams(*save._PlayerDeck, {&timedDeck});
+    SpawnEnemyDeck(timedDeck);
+}
+
+void LevelManager::SpawnEnemyDeck(const TimedDeck& timedDeck) {
+    StopSpawningEnemies();
+    spawnEnemyRoutine = scene().routines.Start(*this, SpawnEnemies(timedDeck));
+}
+
+void LevelManager::StopSpawningEnemies() {
+    if (!spawnEnemyRoutine) return;
+    scene().routines.Stop(spawnEnemyRoutine);
+    spawnEnemyRoutine = {};
+}
+
+// One step per frame: at most one entry is released per frame, strictly in list order, when the
+// scaled time since the level began has reached its time stamp. A placement that fails ends the
+// waves with the error in the log; the battle goes on.
+engine::Routine LevelManager::SpawnEnemies(const TimedDeck& timedDeck) {
+    const std::vector<TimedDeck::TimedCards>& entries = timedDeck.timedCards;
+    std::size_t currentCardListIndex = 0;
+    while (PLAYING_LEVEL && currentCardListIndex < entries.size()) {
+        const TimedDeck::TimedCards& entry = entries[currentCardListIndex];
+        if (scene().time.time - levelBeginTimestep >= entry.timeStamp) {
+            try {
+                Release(entry);
+            } catch (const std::exception& e) {
+                engine::Log::Error(std::string("enemy waves of ") + timedDeck.name + " stopped: " + e.what());
+                co_return;
+            }
+            ++currentCardListIndex;
+            if (currentCardListIndex == entries.size()) co_return;
+        }
+        co_await engine::NextFrame{};
+    }
+}
+
+// Every soldier of every card: the enemy's cards ignore spawnAtOnce.
+void LevelManager::Release(const TimedDeck::TimedCards& entry) {
+    ActionManager& actions = RequireManager<ActionManager>("ActionManager");
+    engine::Vec3 centre = enemySpawnLocation->position();
+    for (const Card* card : entry.cards) {
+        for (std::int32_t i = 0; i < card->spawnAmount; ++i) {
+            engine::Vec3 offset = Internal::Core::Helper::RandomXZ(kSpawnSpread);
+            actions.PlaceSoldier(Team::TEAM_RED, *card, centre + offset, engine::Vec3(0, 0, -1));
+        }
+    }
+}
+
+void LevelManager::LevelWin() {
+    engine::Log::Info("Level Win");
+    GameManager& game = RequireManager<GameManager>("GameManager");
+    game.Deconstruct();
+    SaveData& save = Save();
+    const Internal::Game::Constants& constants = game.constants();
+    std::int32_t index = WrapLevel(save.levelIndex, constants.enemyDecksPerLevel.size());
+    const Card& reward = *constants.playerRewards.at(static_cast<std::size_t>(index));
+    // The next level is the one the record names when the reward is taken.
+    game.RewardPlayer(reward, [] {
+        if (LevelManager* level = LevelManager::THIS()) level->LoadLevel(Save().levelIndex);
+    });
+    save.levelIndex += 1;
+}
+
+void LevelManager::LevelLost() {
+    engine::Log::Info("Level Lost");
+    RequireManager<GameManager>("GameManager").Deconstruct();
+    LoadLevel(Save().levelIndex);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Runs one level at a time inside the battle scene: starts it from the save record, releases the
+// enemy's cards from the level's timed deck on scaled game time, and ends it in a win (reward,
+// next level) or a loss (the same level again).
+//
+// A schedule entry due at 0 seconds or earlier is released while the level loads, after the hand
+// and both teams and bases exist: the wave routine starts last in LoadLevel, so no soldier is
+// ever placed into a registry that the level is about to reset.
+#include <cstdint>
+
+#include "battle/TimedDeck.h"
+#include "core/Singleton.h"
+#include "engine/Routine.h"
+#include "engine/Transform.h"
+
+class LevelManager : public Internal::Core::Singleton<LevelManager> {
+public:
+    static constexpr float kSpawnSpread = 2.5f;  // world units: enemies land within this of the spawn point on x and z
+
+    engine::Transform* enemySpawnLocation = nullptr;  // centre of the enemy's placements (scene-set)
+    float levelBeginTimestep = 0;                     // scaled game time, seconds, at which the level began
+    bool PLAYING_LEVEL = false;
+    engine::RoutineHandle spawnEnemyRoutine;
+
+    // Starts level levelIndex, wrapped onto the timed decks (a negative index wraps too).
+    // With no timed deck it throws std::logic_error and starts nothing.
+    void LoadLevel(std::int32_t levelIndex);
+    void StopSpawningEnemies();
+    void Deconstruct() { StopSpawningEnemies(); }
+    // The enemy base has fallen: teardown, reward for the level just won, index advanced.
+    void LevelWin();
+    // The player's base has fallen: teardown and the same level again.
+    void LevelLost();
+
+    // The level index mapped onto count timed decks.
+    static std::int32_t WrapLevel(std::int32_t levelIndex, std::size_t count);
+
+private:
+    void SpawnEnemyDeck(const TimedDeck& timedDeck);
+    engine::Routine SpawnEnemies(const TimedDeck& timedDeck);
+    void Release(const TimedDeck::TimedCards& entry);
+};

@@ -1,0 +1,62 @@
+#pragma once
+// Owner of the save record. Loads it from the preference store at set-up (after wiping the
+// whole store when deleteAtStart is set) and writes it back whenever the application is paused;
+// between those moments the record changes only in memory. T is the concrete manager, for THIS().
+#include <string>
+
+#include "battle/SaveData.h"
+#include "core/Singleton.h"
+#include "engine/Log.h"
+#include "engine/prefs/Prefs.h"
+
+inline constexpr const char* kSaveDataKey = "SaveData";
+// Where a stored text that is not a readable record is kept, so the player's progress is never
+// silently destroyed.
+inline constexpr const char* kUnreadableSaveDataKey = "SaveData.unreadable";
+
+template <class T>
+class SaveManagerBase : public Internal::Core::Singleton<T> {
+public:
+    SaveData saveData;
+    bool deleteAtStart = false;  // scene-set: every start is a first run
+
+    void Save() {
+        std::string text;
+        try {
+            text = saveData.ToJson();
+        } catch (const std::exception& e) {
+            engine::Log::Error(std::string("SaveData: the record cannot be written as JSON (") + e.what() +
+                               "); the stored record is kept");
+        }
+        engine::Log::Info(text);
+        if (!text.empty()) engine::Prefs::SetString(kSaveDataKey, text);
+    }
+
+    void Load() {
+        std::string text = engine::Prefs::GetString(kSaveDataKey, "");
+        if (text.empty()) {
+            saveData = SaveData();
+            return;
+        }
+        engine::Log::Info(text);
+        std::string error;
+        if (std::optional<SaveData> loaded = SaveData::FromJson(text, error)) {
+            saveData = std::move(*loaded);
+            return;
+        }
+        engine::Prefs::SetString(kUnreadableSaveDataKey, text);
+        engine::Log::Error("SaveData: the stored record is unreadable (" + error + "); it is kept under \"" +
+                           kUnreadableSaveDataKey + "\" and play starts from a fresh record");
+        saveData = SaveData();
+    }
+
+    void OnApplicationPause(bool paused) override {
+        if (paused) Save();
+    }
+
+protected:
+    void Awake() override {
+        if (deleteAtStart) engine::Prefs::DeleteAll();
+        Load();
+    }
+};

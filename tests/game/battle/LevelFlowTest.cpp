@@ -1,0 +1,238 @@
+#include <cmath>
+
+#include "BattleFixture.h"
+
+using LevelFlow = BattleFixture;
+
+TEST_F(LevelFlow, LevelIndexWrapsOntoTheTimedDecks) {
+    UseSmallAssets();
+    const struct { int levelIndex; int baseHealth; const char* label; } cases[] = {
+        {0, 300, "LEVEL 1"}, {2, 500, "LEVEL 3"}, {3, 300, "LEVEL 1"}, {5, 500, "LEVEL 3"}, {-1, 500, "LEVEL 3"},
+    };
+    for (const auto& c : cases) {
+        Build();
+        save().levelIndex = c.levelIndex;
+        Step();
+        EXPECT_EQ(units().enemyBuildingMaxHealth, c.baseHealth) << c.levelIndex;
+        EXPECT_EQ(ui().levelLabel(), c.label) << c.levelIndex;
+        EXPECT_EQ(save().levelIndex, c.levelIndex);
+        EXPECT_TRUE(level().PLAYING_LEVEL);
+    }
+}
+
+TEST_F(LevelFlow, FirstLoadSetsUpHandTeamsAndADefaultDeck) {
+    UseSmallAssets();
+    Build();
+    ASSERT_EQ(save()._PlayerDeck, nullptr);
+    Step();
+    ASSERT_NE(save()._PlayerDeck, nullptr);
+    ASSERT_EQ(save()._PlayerDeck->_Cards->size(), 2u);
+    EXPECT_EQ((*save()._PlayerDeck->_Cards)[1]->unitType, UnitType::SOLDIER_HEAVY);
+    EXPECT_EQ(save()._PlayerDeck->maxBuildingHealh, 500);
+
+    // The hand is a clone, the bases are armed from the two decks.
+    ASSERT_NE(actions().handDeck(), nullptr);
+    EXPECT_NE(actions().handDeck(), save()._PlayerDeck.get());
+    EXPECT_EQ(actions().handDeck()->_Cards->size(), 2u);
+    EXPECT_EQ(units().playerBuildingMaxHealth, 500);
+    ASSERT_EQ(units().spawnedUnitsDic.size(), 2u);
+    EXPECT_EQ(units().spawnedUnitsDic[0].first, Team::TEAM_BLUE);
+    EXPECT_EQ(units().spawnedUnitsDic[1].first, Team::TEAM_RED);
+}
+
+TEST_F(LevelFlow, WaveEntriesComeDueOnScaledTimeAroundTheSpawnPoint) {
+    UseSmallAssets();
+    Build();
+    Step();
+    engine::Vec3 spawn = level().enemySpawnLocation->position();
+    while (Placements().empty()) Step();
+    float elapsed = scene->time.time - level().levelBeginTimestep;
+    EXPECT_GE(elapsed, 1.0f);
+    EXPECT_LT(elapsed - kFrame, 1.0f);  // on the first frame it was due
+    std::vector<Placement> placed = Placements();
+    ASSERT_EQ(placed.size(), 2u);  // the card's whole spawnAmount at once
+
+    // Two draws per soldier, x first, from the one shared generator.
+    engine::Random::Seed(kSeed);
+    for (const Placement& p : placed) {
+        float x = engine::Random::Range(-2.5f, 2.5f);
+        float z = engine::Random::Range(-2.5f, 2.5f);
+        EXPECT_EQ(p.team, "TEAM_RED");
+        EXPECT_EQ(p.type, "SOLDIER_BASIC");
+        EXPECT_NEAR(p.position.x, spawn.x + x, 1e-3);
+        EXPECT_NEAR(p.position.y, spawn.y + ActionManager::kSoldierHeight, 1e-3);
+        EXPECT_NEAR(p.position.z, spawn.z + z, 1e-3);
+        EXPECT_EQ(p.frame, placed[0].frame);
+    }
+    EXPECT_NE(placed[0].position.x, placed[1].position.x);
+
+    // After the last entry nothing more comes, and the level goes on.
+    Step(500);
+    EXPECT_EQ(Placements().size(), 2u);
+    EXPECT_FALSE(scene->routines.IsRunning(level().spawnEnemyRoutine));
+    EXPECT_TRUE(level().PLAYING_LEVEL);
+}
+
+TEST_F(LevelFlow, EqualTimeStampsGoOutOnConsecutiveFramesInListOrder) {
+    UseSmallAssets();
+    Build();
+    save().levelIndex = 1;
+    Step();
+    StepUntilLevelTime(0.6f);
+    Step();
+    std::vector<Placement> placed = Placements();
+    ASSERT_EQ(placed.size(), 3u);
+    EXPECT_EQ(placed[0].card, "heavy");
+    EXPECT_EQ(placed[1].card, "basic");
+    EXPECT_EQ(placed[2].card, "basic");
+    EXPECT_EQ(placed[1].frame, placed[0].frame + 1);
+    EXPECT_EQ(placed[2].frame, placed[1].frame);
+}
+
+TEST_F(LevelFlow, NothingComesDueWhilePaused) {
+    UseSmallAssets();
+    Build();
+    Step();
+    StepUntilLevelTime(0.5f);
+    game().SetPaused(true);
+    EXPECT_EQ(scene->time.timeScale, 0.0f);
+    float elapsed = scene->time.time - level().levelBeginTimestep;
+    Step(200);  // four seconds of real time
+    EXPECT_EQ(scene->time.time - level().levelBeginTimestep, elapsed);
+    EXPECT_TRUE(Placements().empty());
+    game().SetPaused(false);
+    EXPECT_EQ(scene->time.timeScale, 1.0f);
+    StepUntilLevelTime(1.0f);
+    EXPECT_EQ(Placements().size(), 2u);
+}
+
+TEST_F(LevelFlow, AnEntryDueAtOnceWaitsForTheTeamsAndTheHand) {
+    UseSmallAssets();
+    Card& basic = *assets.cards.at("basic");
+    assets.timedDecks.at("l0")->timedCards = {{{&basic}, -1.0f}, {{&basic}, 0.0f}, {{&basic}, 5.0f}};
+    Build();
+    // Record the state of the level at each placement.
+    std::vector<bool> ready;
+    engine::Log::SetSink([&](engine::Log::Level, std::string_view line) {
+        if (line.starts_with("PlaceSoldier"))
+            ready.push_back(units().spawnedUnitsDic.size() == 2 && actions().handDeck() != nullptr &&
+                            units().enemyBuildingMaxHealth == 300);
+    });
+    Step();
+    // The first entry goes out while the level loads, the second on the next frame.
+    EXPECT_EQ(ready, std::vector<bool>({true, true}));
+    Step();
+    EXPECT_EQ(ready, std::vector<bool>({true, true, true, true}));
+    Step(10);
+    EXPECT_EQ(ready.size(), 4u);
+}
+
+TEST_F(LevelFlow, ALossRestartsTheSameLevelFromItsFirstEntry) {
+    UseSmallAssets();
+    Build();
+    save().levelIndex = 2;
+    save().coinCount = 7;
+    Step();
+    StepUntilLevelTime(2.0f);
+    ASSERT_EQ(Placements().size(), 2u);
+    Step(100);
+
+    units().OnPlayerBuildingKilled();
+    EXPECT_EQ(Count("Level Lost"), 1);
+    EXPECT_EQ(level().levelBeginTimestep, scene->time.time);
+    EXPECT_EQ(save().levelIndex, 2);
+    EXPECT_EQ(save().coinCount, 7);
+    EXPECT_EQ(save()._PlayerDeck->_Cards->size(), 2u);
+    EXPECT_EQ(ui().levelLabel(), "LEVEL 3");
+    EXPECT_EQ(ui().shownReward(), nullptr);
+
+    StepUntilLevelTime(1.9f);
+    EXPECT_EQ(Placements().size(), 2u);
+    StepUntilLevelTime(2.0f);
+    std::vector<Placement> placed = Placements();
+    ASSERT_EQ(placed.size(), 4u);
+    EXPECT_EQ(placed[2].card, "sniper");
+    EXPECT_EQ(placed[3].card, "heavy");
+}
+
+TEST_F(LevelFlow, AWinRewardsAdvancesAndContinuesOnTheRewardScreen) {
+    UseSmallAssets();
+    Build();
+    save().levelIndex = 5;
+    Step();
+    units().OnEnemyBuildingKilled();
+    game().SetPaused(true);  // the win follows on real time
+    Step(static_cast<int>(1.45f / kFrame));
+    EXPECT_EQ(Count("Level Win"), 0);
+    Step(5);
+    EXPECT_EQ(Count("Level Win"), 1);
+
+    // The level is torn down and the reward for the level won (timed deck 2) is in the deck.
+    EXPECT_EQ(actions().handDeck(), nullptr);
+    EXPECT_FALSE(scene->routines.IsRunning(level().spawnEnemyRoutine));
+    EXPECT_EQ(save().levelIndex, 6);
+    ASSERT_EQ(ui().shownReward(), &assets.GetCard("sniper"));
+    ASSERT_EQ(save()._PlayerDeck->_Cards->size(), 3u);
+    EXPECT_EQ(save()._PlayerDeck->_Cards->back()->unitType, UnitType::SOLDIER_SNIPER);
+    EXPECT_EQ((*save()._PlayerDeck->_Cards)[0]->unitType, UnitType::SOLDIER_BASIC);
+
+    // Nothing happens until the reward is taken, which loads levelIndex 6: LEVEL 1 with the reward in hand.
+    game().SetPaused(false);
+    Step(200);
+    EXPECT_TRUE(Placements().empty());
+    ui().TakeReward();
+    ui().TakeReward();
+    EXPECT_EQ(ui().shownReward(), nullptr);
+    EXPECT_EQ(ui().levelLabel(), "LEVEL 1");
+    EXPECT_EQ(units().enemyBuildingMaxHealth, 300);
+    EXPECT_EQ(actions().handDeck()->_Cards->size(), 3u);
+    StepUntilLevelTime(1.0f);
+    EXPECT_EQ(Placements().size(), 2u);
+}
+
+TEST_F(LevelFlow, ALossWhileTheWinIsPendingStillEndsInTheWin) {
+    UseSmallAssets();
+    Build();
+    save().levelIndex = 1;
+    Step();
+    units().OnEnemyBuildingKilled();
+    Step(25);
+    units().OnPlayerBuildingKilled();  // the battle goes on while the win is pending
+    EXPECT_EQ(Count("Level Lost"), 1);
+    EXPECT_EQ(save().levelIndex, 1);
+    float reloadedAt = level().levelBeginTimestep;
+    Step(60);
+    EXPECT_EQ(Count("Level Win"), 1);
+    EXPECT_EQ(level().levelBeginTimestep, reloadedAt);
+    EXPECT_EQ(save().levelIndex, 2);
+    EXPECT_EQ(ui().shownReward(), &assets.GetCard("basic"));  // the reward of the same level
+    EXPECT_EQ(save()._PlayerDeck->_Cards->size(), 3u);
+    EXPECT_EQ(actions().handDeck(), nullptr);
+}
+
+TEST_F(LevelFlow, WithoutTimedDecksNoLevelStarts) {
+    UseSmallAssets();
+    Build();
+    Step();
+    level().PLAYING_LEVEL = false;
+    assets.constants.enemyDecksPerLevel.clear();
+    EXPECT_THROW(level().LoadLevel(0), std::logic_error);
+    EXPECT_FALSE(level().PLAYING_LEVEL);
+    EXPECT_EQ(ui().levelLabel(), "LEVEL 1");
+}
+
+TEST_F(LevelFlow, AWaveThatCannotBePlacedEndsWithAnErrorLine) {
+    UseSmallAssets();
+    Build();
+    Step();
+    std::string error;
+    engine::Log::SetSink([&](engine::Log::Level lvl, std::string_view line) {
+        if (lvl == engine::Log::Level::Error) error = line;
+    });
+    // Without an ActionManager nothing can place the enemy's soldiers.
+    scene->Destroy(&actions());
+    Step();
+    StepUntilLevelTime(1.0f);
+    EXPECT_NE(error.find("enemy waves of l0 stopped: no ActionManager in the scene"), std::string::npos) << error;
+    EXPECT_FALSE(scene->routines.IsRunning(level().spawnEnemyRoutine));
+}
