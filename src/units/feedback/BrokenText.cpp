@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "battle/SceneManager.h"
+#include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "engine/ui/Canvas.h"
 
 namespace {
 
@@ -43,6 +46,9 @@ BrokenText* BrokenText::SpawnCopy() {
     }
     auto* text = copy->GetComponent<BrokenText>();
     if (!text) throw std::logic_error("BrokenText: the template \"Broken Text\" has no BrokenText");
+    // The numbers are drawn through the game camera, like the bars they rise from.
+    if (auto* canvas = copy->GetComponent<engine::Canvas>(); canvas && !canvas->worldCamera)
+        if (SceneManager* cameras = SceneManager::THIS()) canvas->worldCamera = cameras->gameCamera;
     inFlight_.push_back(text);
     return text;
 }

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "core/Helper.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
 
 using Internal::Core::Helper;
 
@@ -16,6 +18,14 @@ engine::MaterialPropertyBlock& ProgressBar::Block() {
 bool ProgressBar::Enabled() const { return gameObject().activeSelf(); }
 
 void ProgressBar::SetEnabled(bool enabled) { gameObject().SetActive(enabled); }
+
+void ProgressBar::SetBillboardTarget(engine::Transform* targetTransform) {
+    billboardTarget = targetTransform;
+    if (!targetTransform || !text) return;
+    engine::Canvas* canvas = text->canvas();
+    auto* camera = targetTransform->gameObject().GetComponent<engine::Camera>();
+    if (canvas && camera && canvas->renderMode == engine::RenderMode::WorldSpace) canvas->worldCamera = camera;
+}
 
 void ProgressBar::SetPercent(int amount, int max) {
     if (!gameObject().activeSelf()) gameObject().SetActive(true);

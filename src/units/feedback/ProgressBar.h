@@ -22,7 +22,8 @@ public:
 
     bool Enabled() const;
     void SetEnabled(bool enabled);
-    void SetBillboardTarget(engine::Transform* targetTransform) { billboardTarget = targetTransform; }
+    // A camera target also becomes the camera that draws the number, when it sits on a world canvas.
+    void SetBillboardTarget(engine::Transform* targetTransform);
     // Shows the bar (a hidden bar appears at its first value), the fill amount / max and the number.
     void SetPercent(int amount, int max);
     void SetFillColor(engine::Color color);
