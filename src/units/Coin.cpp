@@ -1,0 +1,44 @@
+#include "units/Coin.h"
+
+#include "battle/SceneManager.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "meta/SavedMeta.h"
+#include "units/PoolManager.h"
+#include "units/feedback/UILerper.h"
+
+using Internal::SavedMeta::SavedMeta;
+
+namespace {
+
+const engine::Vec3 kDiscScale{0.34593f, 0.034593f, 0.34593f};
+constexpr std::string_view kCoinIcon = "<sprite name=\"coin\">";
+
+}  // namespace
+
+void Coin::Ignite(engine::Vec3 position, float speed, int value) {
+    value_ = value;
+    transform().SetPosition(position);
+    transform().SetLocalScale(kDiscScale);
+    float a = engine::Random::Range(-kThrowSide, kThrowSide);
+    float b = engine::Random::Range(-kThrowSide, kThrowSide);
+    rb->SetVelocity({a * speed, kThrowUp * speed, b * speed});
+    rb->SetAngularVelocity(engine::Random::InsideUnitSphere() * kSpin);
+    // Real time: the coins of a fallen base still reach the counter while the game is paused.
+    scene().tweens.DelayedCall(kFlightDelay, [this] { FlyToWallet(); }).SetUpdate(true).SetTarget(this);
+}
+
+void Coin::FlyToWallet() {
+    engine::Vec3 position = transform().position();
+    PoolManager::THIS()->Depawn(this);
+    SceneManager& cameras = *SceneManager::THIS();
+    UILerper& lerper = *UILerper::THIS();
+    engine::Vec3 screen = cameras.gameCamera->WorldToScreenPoint(position);
+    engine::Vec3 start = engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(*lerper.flightRectangle, {screen.x, screen.y},
+                                                                                          cameras.uiCamera.get())
+                             .value_or(lerper.flightRectangle->position());
+    engine::Vec3 end = SavedMeta::THIS()->GetRectTransform("coin").position();
+    int value = value_;
+    lerper.Move(kCoinIcon, start, end, kFlightDuration, [value] { SavedMeta::THIS()->Transaction("coin", value); });
+}
