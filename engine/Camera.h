@@ -2,10 +2,17 @@
 // A camera: projection, and conversions between world, viewport (0..1) and screen pixel
 // coordinates (origin bottom-left). It looks along its transform's forward (+Z), up is +Y.
 // Screen and viewport points carry in z the distance in front of the camera along forward.
+// Enabled cameras on active objects draw every frame in ascending depth; a switched-off camera
+// draws only when its owner calls Render (hand-driven masks). With a target texture the camera
+// draws into it instead of the screen, and its pixel size is the texture's.
+#include <cstdint>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 
 namespace engine {
+
+class RenderTexture;
 
 class Camera : public Component {
 public:
@@ -19,6 +26,12 @@ public:
     std::uint32_t cullingMask = 0xFFFFFFFFu;  // layers this camera draws
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
     bool clearColor = true;        // false: keep what earlier cameras drew (depth is cleared)
+    RenderTexture* targetTexture = nullptr;  // not owned; null: the screen
+
+    // Draws what this camera sees into its target now, enabled or not (nothing headless).
+    void Render();
+    // How often Render was called (headless runs count too).
+    std::uint64_t renderRequests() const { return renderRequests_; }
 
     // Pixel size of what the camera renders into: its target, or the screen.
     virtual int pixelWidth() const;
@@ -36,6 +49,13 @@ public:
     Vec3 ViewportToScreenPoint(Vec3 viewport) const;
     Ray ScreenPointToRay(Vec2 screen) const;
     Ray ViewportPointToRay(Vec2 viewport) const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::uint64_t renderRequests_ = 0;
 };
 
 }  // namespace engine

@@ -27,7 +27,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPositionAndRotation(worldPos, worldRot);
     }
     gameObject().OnParentChanged();
-    OnParentChanged();
+    OnParentChanged(worldPositionStays);
 }
 
 void Transform::DetachForDestroy() {

@@ -72,8 +72,9 @@ public:
     unsigned changeStamp() const { return changeStamp_; }
 
 protected:
-    // Told after the parent changed; rectangle transforms re-anchor here.
-    virtual void OnParentChanged() {}
+    // Told after the parent changed (with SetParent's worldPositionStays); rectangle
+    // transforms re-anchor here.
+    virtual void OnParentChanged(bool /*worldPositionStays*/) {}
     void MarkDirty();
 
 private:

@@ -10,6 +10,7 @@
 namespace engine {
 
 class Camera;
+class Material;
 class Texture;
 
 struct QuadVertex {
@@ -25,6 +26,9 @@ struct QuadBatch {
         std::uint32_t firstVertex = 0;
         std::uint32_t vertexCount = 0;     // a multiple of 3
         Rect clip{0, 0, 0, 0};             // screen pixels; zero size: no clipping
+        // Null: the built-in "UI" shader. Otherwise the material's shader and properties draw
+        // these triangles, with `texture` as its "_MainTex" unless the material sets one.
+        const Material* material = nullptr;
     };
 
     Space space = Space::Screen;

@@ -1,6 +1,7 @@
 #pragma once
 // A texture: its size, filtering and, for readable textures, its RGBA8 pixels (row 0 at the
-// bottom). The backend uploads pixels when `version` changes and keeps the GPU handle.
+// bottom). The backend uploads pixels when `version` changes and keeps the GPU object itself,
+// told by the destructor when the texture goes.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,7 +15,7 @@ enum class FilterMode { Point, Bilinear };
 class Texture {
 public:
     Texture(int width, int height) : width_(width), height_(height) {}
-    virtual ~Texture() = default;
+    virtual ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
@@ -22,10 +23,6 @@ public:
     int height() const { return height_; }
     std::string name;
     FilterMode filterMode = FilterMode::Bilinear;
-
-    // Backend bookkeeping: the GPU object and the pixel version it holds.
-    unsigned gpuHandle = 0;
-    unsigned gpuVersion = 0;
 
 protected:
     int width_;

@@ -1,0 +1,49 @@
+#pragma once
+// What the backend draws for a scene: the enabled renderers, cameras, lights and volumes on
+// active objects (kept current by their enable and disable calls, so nothing is searched per
+// frame), and the quad batches of the frame in drawing order.
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class Light;
+class PostProcessVolume;
+class Renderer;
+class Scene;
+struct QuadBatch;
+
+class RenderWorld {
+public:
+    // The world of `scene` (an empty one when nothing of it is drawn yet).
+    static RenderWorld& Of(const Scene& scene);
+
+    // In the order they were enabled.
+    const std::vector<Renderer*>& renderers() const { return renderers_; }
+    // Enabled cameras, ascending depth; equal depths keep their enable order.
+    std::vector<Camera*> CamerasInDepthOrder() const;
+    // The first enabled light, or null.
+    const Light* mainLight() const { return lights_.empty() ? nullptr : lights_.front(); }
+    // Ascending priority.
+    std::vector<PostProcessVolume*> Volumes() const;
+
+    // The quad batches submitted this frame, stable-sorted by (sortingLayer, sortingOrder).
+    static std::vector<const QuadBatch*> SortedBatches();
+
+    void Add(Renderer* r);
+    void Remove(Renderer* r);
+    void Add(Camera* c);
+    void Remove(Camera* c);
+    void Add(Light* l);
+    void Remove(Light* l);
+    void Add(PostProcessVolume* v);
+    void Remove(PostProcessVolume* v);
+
+private:
+    std::vector<Renderer*> renderers_;
+    std::vector<Camera*> cameras_;
+    std::vector<Light*> lights_;
+    std::vector<PostProcessVolume*> volumes_;
+};
+
+}  // namespace engine

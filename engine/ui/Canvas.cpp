@@ -1,0 +1,187 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Screen.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/MeshBuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SortingLayers.h"
+
+namespace engine {
+namespace {
+
+std::vector<Canvas*>& Enabled() {
+    static std::vector<Canvas*> list;
+    return list;
+}
+
+const Canvas* ParentCanvas(const Canvas& c) {
+    for (const Transform* t = c.transform().parent(); t; t = t->parent())
+        if (const Canvas* p = t->gameObject().GetComponent<Canvas>(); p && p->enabled()) return p;
+    return nullptr;
+}
+
+const Canvas* SortingCanvasOf(const Canvas& c) {
+    const Canvas* at = &c;
+    while (!at->overrideSorting) {
+        const Canvas* up = ParentCanvas(*at);
+        if (!up) break;
+        at = up;
+    }
+    return at;
+}
+
+const Canvas* RootOf(const Canvas& c) {
+    const Canvas* at = &c;
+    while (const Canvas* up = ParentCanvas(*at)) at = up;
+    return at;
+}
+
+void Unqueue(const QuadBatch* batch) { std::erase(QuadQueue::batches(), batch); }
+
+}  // namespace
+
+void Canvas::Awake() {
+    if (!dynamic_cast<RectTransform*>(&transform()))
+        throw std::logic_error("Canvas on '" + gameObject().name + "' needs a RectTransform (create it with Create<RectTransform>)");
+}
+
+void Canvas::OnEnable() {
+    Enabled().push_back(this);
+    UpdateRootLayout();
+}
+
+void Canvas::OnDisable() {
+    std::erase(Enabled(), this);
+    Unqueue(&batch_);
+}
+
+std::vector<Canvas*> Canvas::EnabledCanvases(const Scene& scene) {
+    std::vector<Canvas*> out;
+    for (Canvas* c : Enabled())
+        if (&c->scene() == &scene && c->isActiveAndEnabled()) out.push_back(c);
+    return out;
+}
+
+void Canvas::SetSortingLayerName(std::string_view name) {
+    std::optional<int> value = SortingLayers::ValueOf(name);
+    if (!value)
+        throw std::invalid_argument("Canvas '" + gameObject().name + "': no sorting layer named \"" + std::string(name) + "\"");
+    sortingLayerName_ = std::string(name);
+    sortingLayerValue_ = *value;
+}
+
+const std::string& Canvas::sortingLayerName() const { return SortingCanvasOf(*this)->sortingLayerName_; }
+int Canvas::sortingLayerValue() const { return SortingCanvasOf(*this)->sortingLayerValue_; }
+int Canvas::effectiveSortingOrder() const { return SortingCanvasOf(*this)->sortingOrder; }
+
+void Canvas::SetScaleFactor(float f) {
+    if (f > 0) scaleFactor_ = f;
+}
+
+RectTransform& Canvas::rectTransform() const { return static_cast<RectTransform&>(transform()); }
+bool Canvas::isRootCanvas() const { return ParentCanvas(*this) == nullptr; }
+Canvas* Canvas::rootCanvas() { return const_cast<Canvas*>(RootOf(*this)); }
+Canvas* Canvas::sortingCanvas() { return const_cast<Canvas*>(SortingCanvasOf(*this)); }
+
+RenderMode Canvas::effectiveRenderMode() const {
+    const Canvas* root = RootOf(*this);
+    if (root->renderMode == RenderMode::ScreenSpaceCamera && !root->worldCamera) return RenderMode::ScreenSpaceOverlay;
+    return root->renderMode;
+}
+
+const Camera* Canvas::eventCamera() const {
+    if (effectiveRenderMode() == RenderMode::ScreenSpaceOverlay) return nullptr;
+    return RootOf(*this)->worldCamera.get();
+}
+
+void Canvas::UpdateRootLayout() {
+    if (!isRootCanvas()) return;
+    RenderMode mode = effectiveRenderMode();
+    if (mode == RenderMode::WorldSpace) return;
+    const Camera* cam = mode == RenderMode::ScreenSpaceCamera ? worldCamera.get() : nullptr;
+    Vec2 pixels = cam ? Vec2(cam->pixelWidth() * cam->rect.width, cam->pixelHeight() * cam->rect.height)
+                      : Vec2(Screen::width, Screen::height);
+    if (pixels.x <= 0 || pixels.y <= 0) return;  // a minimised window keeps the last layout
+    if (auto* scaler = gameObject().GetComponent<CanvasScaler>(); scaler && scaler->enabled())
+        SetScaleFactor(scaler->ScaleFor(pixels));
+
+    Vec3 position(pixels * 0.5f, 0);
+    Quat rotation(1, 0, 0, 0);
+    float unitsPerPixel = 1;  // world units per screen pixel
+    if (cam) {
+        const Transform& ct = cam->transform();
+        float viewHeight = cam->orthographic ? 2 * cam->orthographicSize
+                                             : 2 * planeDistance * std::tan(glm::radians(cam->fieldOfView) * 0.5f);
+        unitsPerPixel = viewHeight / pixels.y;
+        position = ct.position() + ct.forward() * planeDistance;
+        rotation = ct.rotation();
+    }
+
+    RectTransform& rt = rectTransform();
+    if (rt.pivot() != Vec2(0.5f)) rt.SetPivot(Vec2(0.5f));
+    Vec2 size = pixels / scaleFactor_;
+    if (rt.sizeDelta() != size) rt.SetSizeDelta(size);
+    Vec3 parentScale = rt.parent() ? rt.parent()->lossyScale() : Vec3(1);
+    Vec3 scale = Vec3(scaleFactor_ * unitsPerPixel) / parentScale;
+    if (rt.localScale() != scale) rt.SetLocalScale(scale);
+    if (glm::distance(rt.position(), position) > 1e-4f) rt.SetPosition(position);
+    if (rt.rotation() != rotation) rt.SetRotation(rotation);
+}
+
+namespace {
+void Collect(const GameObject& go, const Canvas& owner, CanvasGroup::State parentState, std::vector<CanvasGraphic>& out) {
+    if (!go.activeInHierarchy() || go.destroyPending()) return;
+    if (auto* nested = go.GetComponent<Canvas>(); nested && nested != &owner && nested->enabled() && nested->overrideSorting)
+        return;  // draws itself
+    CanvasGroup::State state = CanvasGroup::Apply(parentState, go);
+    for (const auto& c : go.components())
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled())
+            out.push_back({g, state.alpha, state.blocksRaycasts, state.interactable, static_cast<int>(out.size())});
+    for (const Transform* child : go.transform().children()) Collect(child->gameObject(), owner, state, out);
+}
+}  // namespace
+
+void Canvas::CollectGraphics(std::vector<CanvasGraphic>& out) const {
+    out.clear();
+    const Transform* parent = transform().parent();
+    CanvasGroup::State above = parent ? CanvasGroup::StateOf(*parent) : CanvasGroup::State{};
+    Collect(gameObject(), *this, above, out);
+}
+
+void Canvas::Rebuild() {
+    batch_.Clear();
+    RenderMode mode = effectiveRenderMode();
+    batch_.space = mode == RenderMode::ScreenSpaceOverlay ? QuadBatch::Space::Screen : QuadBatch::Space::World;
+    batch_.camera = eventCamera();
+    batch_.sortingLayer = sortingLayerValue();
+    batch_.sortingOrder = effectiveSortingOrder();
+    CollectGraphics(graphics_);
+    MeshBuilder mesh(batch_);
+    for (const CanvasGraphic& e : graphics_) {
+        if (e.alpha <= 0) continue;
+        mesh.Begin(e.graphic->transform().localToWorldMatrix(), e.alpha, e.graphic->material);
+        e.graphic->Populate(mesh);
+    }
+}
+
+void Canvas::LateUpdate() {
+    if (SortingCanvasOf(*this) != this) return;  // drawn with the canvas above
+    UpdateRootLayout();
+    Rebuild();
+    if (batch_.space == QuadBatch::Space::World && !batch_.camera) {
+        Unqueue(&batch_);  // nothing to draw through
+        return;
+    }
+    auto& queued = QuadQueue::batches();
+    if (std::find(queued.begin(), queued.end(), &batch_) == queued.end()) QuadQueue::Submit(&batch_);
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include <vector>
+
+#include "engine/GameObject.h"
+
+namespace engine {
+
+CanvasGroup::State CanvasGroup::State::Under(const CanvasGroup& group) const {
+    if (group.ignoreParentGroups) return {group.alpha, group.interactable, group.blocksRaycasts};
+    return {alpha * group.alpha, interactable && group.interactable, blocksRaycasts && group.blocksRaycasts};
+}
+
+CanvasGroup::State CanvasGroup::Apply(const State& parent, const GameObject& object) {
+    State s = parent;
+    for (const auto& c : object.components())
+        if (auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && g->enabled() && !g->gameObject().destroyPending())
+            s = s.Under(*g);
+    return s;
+}
+
+CanvasGroup::State CanvasGroup::StateOf(const Transform& t) {
+    std::vector<const GameObject*> path;
+    for (const Transform* p = &t; p; p = p->parent()) path.push_back(&p->gameObject());
+    State s;
+    for (auto it = path.rbegin(); it != path.rend(); ++it) s = Apply(s, **it);
+    return s;
+}
+
+}  // namespace engine
