@@ -2,11 +2,22 @@
 
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/RenderWorld.h"
 
 namespace engine {
 
-int Camera::pixelWidth() const { return Screen::width; }
-int Camera::pixelHeight() const { return Screen::height; }
+int Camera::pixelWidth() const { return targetTexture ? targetTexture->width() : Screen::width; }
+int Camera::pixelHeight() const { return targetTexture ? targetTexture->height() : Screen::height; }
+
+void Camera::Render() {
+    ++renderRequests_;
+    if (Graphics::device) Graphics::device->RenderCamera(*this);
+}
+
+void Camera::OnEnable() { RenderWorld::Of(scene()).Add(this); }
+void Camera::OnDisable() { RenderWorld::Of(scene()).Remove(this); }
 
 float Camera::aspect() const {
     float w = static_cast<float>(pixelWidth()) * rect.width;

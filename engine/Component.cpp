@@ -8,8 +8,6 @@ namespace engine {
 Transform& Component::transform() const { return gameObject_->transform(); }
 Scene& Component::scene() const { return gameObject_->scene(); }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && !destroyPending_ && gameObject_->activeInHierarchy(); }
-
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

@@ -25,7 +25,7 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     // Enabled and on an object that is active in the hierarchy.
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const { return enabled_ && !destroyPending_ && objectActive_; }
 
 protected:
     virtual void Awake() {}
@@ -52,6 +52,9 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyPending_ = false;
+    // The object's activeInHierarchy, kept here by the object: the frame reads it for every
+    // component in every phase, and the object itself is a cache miss away.
+    bool objectActive_ = false;
 };
 
 }  // namespace engine

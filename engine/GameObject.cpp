@@ -7,7 +7,7 @@ namespace engine {
 GameObject::GameObject(Scene& scene, std::string name_) : name(std::move(name_)), scene_(&scene) {}
 
 GameObject::~GameObject() {
-    scene_->tweens.Kill(transform_.get());
+    scene_->tweens.Forget(*transform_);
     // Components go first: their destructors may still read the transform.
     components_.clear();
 }
@@ -15,6 +15,7 @@ GameObject::~GameObject() {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
+    c->objectActive_ = activeInHierarchy_;
     components_.push_back(std::move(component));
     scene_->Register(c);
     if (activeInHierarchy_) {
@@ -50,6 +51,7 @@ void GameObject::RefreshActive(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    for (auto& c : components_) c->objectActive_ = now;
     if (now) {
         // Awake for all first, then OnEnable, object by object as they switch on.
         for (std::size_t i = 0; i < components_.size(); ++i) {

@@ -5,43 +5,58 @@
 #include "engine/Scene.h"
 
 namespace engine {
+namespace {
+
+bool Gone(const Weak<GameObject>& copy) { return !copy || copy->destroyPending(); }
+
+}  // namespace
 
 ObjectPool::ObjectPool(Scene& scene, Builder builder, std::string name, int preload, int capacity)
-    : scene_(scene), builder_(std::move(builder)), capacity_(std::max(0, capacity)) {
-    GameObject* h = scene_.Create(std::move(name) + " (pool)");
-    h->SetActive(false);
-    holder_ = h;
+    : scene_(scene), builder_(std::move(builder)), name_(std::move(name)), capacity_(std::max(0, capacity)) {
+    holder();
     all_.reserve(static_cast<std::size_t>(std::max(preload, capacity_)));
     free_.reserve(all_.capacity());
-    for (int i = 0; i < preload && (capacity_ == 0 || i < capacity_); ++i) {
-        GameObject* copy = Make();
-        free_.push_back(copy);
-    }
+    for (int i = 0; i < preload && (capacity_ == 0 || i < capacity_); ++i) free_.push_back(Make());
 }
 
 ObjectPool::~ObjectPool() = default;
 
-Transform& ObjectPool::holder() const { return holder_->transform(); }
+Transform& ObjectPool::holder() const {
+    if (!holder_ || holder_->destroyPending()) {
+        GameObject* h = scene_.Create(name_ + " (pool)");
+        h->SetActive(false);
+        holder_ = h;
+    }
+    return holder_->transform();
+}
+
+int ObjectPool::countAll() const {
+    return static_cast<int>(std::count_if(all_.begin(), all_.end(), [](const Weak<GameObject>& c) { return !Gone(c); }));
+}
+
+int ObjectPool::countInactive() const {
+    return static_cast<int>(std::count_if(free_.begin(), free_.end(), [](const Weak<GameObject>& c) { return !Gone(c); }));
+}
+
+void ObjectPool::Forget() {
+    std::erase_if(all_, Gone);
+    std::erase_if(free_, Gone);
+}
 
 GameObject* ObjectPool::Make() {
     GameObject* copy = builder_(scene_, &holder());
     copy->transform().SetParent(&holder(), false);
-    all_.push_back(copy);
+    all_.emplace_back(copy);
     return copy;
 }
 
 GameObject* ObjectPool::Spawn(Transform* parent) {
+    Forget();
     GameObject* copy = nullptr;
-    // Copies destroyed from outside are forgotten here.
-    while (!free_.empty() && !copy) {
-        copy = free_.back();
+    if (!free_.empty()) {
+        copy = free_.back().get();
         free_.pop_back();
-        if (copy->destroyPending()) {
-            std::erase(all_, copy);
-            copy = nullptr;
-        }
-    }
-    if (!copy) {
+    } else {
         if (capacity_ > 0 && countAll() >= capacity_) return nullptr;
         copy = Make();
     }
@@ -52,14 +67,16 @@ GameObject* ObjectPool::Spawn(Transform* parent) {
     return copy;
 }
 
-bool ObjectPool::Owns(const GameObject* copy) const { return std::find(all_.begin(), all_.end(), copy) != all_.end(); }
+bool ObjectPool::Owns(const GameObject* copy) const {
+    return copy && std::any_of(all_.begin(), all_.end(), [copy](const Weak<GameObject>& c) { return c.get() == copy; });
+}
 
 bool ObjectPool::Despawn(GameObject* copy) {
-    if (!copy || !Owns(copy)) return false;
-    if (std::find(free_.begin(), free_.end(), copy) != free_.end()) return false;
+    if (!Owns(copy) || copy->destroyPending()) return false;
+    if (std::any_of(free_.begin(), free_.end(), [copy](const Weak<GameObject>& c) { return c.get() == copy; })) return false;
     copy->SetActive(false);
     copy->transform().SetParent(&holder(), false);
-    free_.push_back(copy);
+    free_.emplace_back(copy);
     return true;
 }
 

@@ -2,7 +2,8 @@
 // Copies of one template, reused. Spawn activates a copy under the given parent (making one when
 // none is free); Despawn deactivates it and moves it under the pool's own holder, so the spawn
 // parent no longer lists it. Copies are made by the template's builder: a spawned copy starts
-// with the template's local placement.
+// with the template's local placement. Copies destroyed from outside (or unloaded with the
+// scene, holder and all) are forgotten: they no longer count against the capacity.
 #include <string>
 #include <vector>
 
@@ -28,20 +29,23 @@ public:
     // Returns a copy of this pool; copies of other pools and despawned copies are ignored.
     bool Despawn(GameObject* copy);
 
+    // The inactive parent of the despawned copies (made again if it was destroyed).
     Transform& holder() const;
-    int countAll() const { return static_cast<int>(all_.size()); }
-    int countInactive() const { return static_cast<int>(free_.size()); }
+    int countAll() const;
+    int countInactive() const;
     int countActive() const { return countAll() - countInactive(); }
     int capacity() const { return capacity_; }
     bool Owns(const GameObject* copy) const;
 
 private:
     GameObject* Make();
+    void Forget();  // drops the copies that are gone or going
     Scene& scene_;
     Builder builder_;
-    Weak<GameObject> holder_;
-    std::vector<GameObject*> all_;
-    std::vector<GameObject*> free_;
+    std::string name_;
+    mutable Weak<GameObject> holder_;
+    std::vector<Weak<GameObject>> all_;
+    std::vector<Weak<GameObject>> free_;
     int capacity_;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/Random.h"
 
+#include <algorithm>
 #include <random>
 
 namespace engine::Random {
@@ -30,7 +31,11 @@ std::uint64_t CurrentSeed() { return state().seed; }
 
 float Value() { return static_cast<float>(Unit53()); }
 
-float Range(float min, float max) { return min + static_cast<float>(Unit53() * (static_cast<double>(max) - min)); }
+float Range(float min, float max) {
+    // One rounding, in double, then a clamp: min + float(u * span) can land past max.
+    double v = min + Unit53() * (static_cast<double>(max) - min);
+    return std::clamp(static_cast<float>(v), std::min(min, max), std::max(min, max));
+}
 
 int Range(int min, int max) {
     if (max <= min) return min;

@@ -24,13 +24,13 @@ Routine::~Routine() {
 void WaitScaled::await_suspend(Routine::Handle h) const noexcept {
     auto& p = h.promise();
     p.wait = Routine::promise_type::Wait::Scaled;
-    p.until = static_cast<double>(Scene::Current()->time.time) + seconds;
+    p.until = static_cast<double>(p.scene->time.time) + seconds;
 }
 
 void WaitRealtime::await_suspend(Routine::Handle h) const noexcept {
     auto& p = h.promise();
     p.wait = Routine::promise_type::Wait::Realtime;
-    p.until = static_cast<double>(Scene::Current()->time.unscaledTime) + seconds;
+    p.until = static_cast<double>(p.scene->time.unscaledTime) + seconds;
 }
 
 RoutineScheduler::~RoutineScheduler() {
@@ -45,6 +45,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
         e.handle.destroy();
         return {};
     }
+    e.handle.promise().scene = &scene_;
     RoutineHandle handle{e.id};
     if (!Resume(e, scene_.time.frameCount)) return handle;  // finished in its first step
     (updating_ ? started_ : entries_).push_back(std::move(e));

@@ -23,6 +23,7 @@ public:
         enum class Wait { None, Frame, Scaled, Realtime };
         Wait wait = Wait::None;
         double until = 0;  // clock value at which the wait ends
+        const Scene* scene = nullptr;  // whose clocks the waits read; set by Start
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

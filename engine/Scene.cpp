@@ -119,12 +119,12 @@ void Scene::FlushDestroyed() {
             std::erase(pendingStart_, c);
             std::erase_if(go.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
         }
-        std::vector<GameObject*> gos;
-        gos.swap(destroyQueue_);
-        for (GameObject* go : gos) {
-            // Parents first in the queue; a child is destroyed with its parent.
-            Transform* p = go->transform().parent();
-            if (p && p->gameObject().destroyPending_) continue;
+        // A child goes with its top-most doomed ancestor. DestroyNow takes every object it frees
+        // out of the queue, so no entry is left pointing at a freed child.
+        while (!destroyQueue_.empty()) {
+            GameObject* go = destroyQueue_.front();
+            for (Transform* p = go->transform().parent(); p && p->gameObject().destroyPending_; p = p->parent())
+                go = &p->gameObject();
             DestroyNow(go);
         }
     }
@@ -147,6 +147,8 @@ void Scene::DestroyNow(GameObject* go) {
         auto it = std::find(behaviours_.begin(), behaviours_.end(), c.get());
         if (it != behaviours_.end()) { *it = nullptr; holesInBehaviours_ = true; }
         std::erase(pendingStart_, c.get());
+        // Marked by a teardown callback of this flush: it goes now, with its object.
+        if (c->destroyPending_) std::erase(componentDestroyQueue_, c.get());
     }
     std::erase(destroyQueue_, go);
     go->transform().DetachForDestroy();

@@ -10,34 +10,38 @@ namespace engine {
 
 enum class TweenKind : std::uint8_t { Float, Move, LocalMove, Scale, Rotate, LocalRotate, PunchPosition, PunchScale, PunchRotation, Jump, LocalJump, Delay };
 
-struct Tweens::Slot {
+// Laid out for the per-frame pass: what a running float tween reads, its setter and the
+// onUpdate check fill the first two cache lines (10,000 slots do not fit in L2); the rest is
+// read when the tween starts, loops or ends.
+struct alignas(64) Tweens::Slot {
     std::uint32_t generation = 0;
     bool active = false;
-    TweenKind kind = TweenKind::Float;
-    Ease ease = Ease::OutQuad;
-    LoopType loopType = LoopType::Restart;
     bool unscaled = false;
-    bool speedBased = false;
     bool started = false;  // start values captured (after the delay)
+    bool speedBased = false;
+    TweenKind kind = TweenKind::Float;
     bool snapping = false;
+    LoopType loopType = LoopType::Restart;
+    Ease ease = Ease::OutQuad;
+    float duration = 0;
+    float delayLeft = 0;  // seconds of start delay still to wait
+    float elapsed = 0;    // of the current loop, after the delay
+    float overshoot = kDefaultOvershoot;
+    float period = kDefaultPeriod;
+    Vec3 from{0}, change{0};
+    std::function<void(float)> setter;
+    std::function<void()> onUpdate;
+
     int loops = 1;
     int loopsDone = 0;
     int vibrato = 10;
     int numJumps = 1;
-    float overshoot = kDefaultOvershoot;
-    float period = kDefaultPeriod;
-    float duration = 0;
-    float delay = 0;
-    float elapsed = 0;  // of the current loop, after the delay
-    float delayElapsed = 0;
     float elasticity = 1;
     float power = 0;
+    Vec3 to{0};
     Transform* transform = nullptr;
     const void* target = nullptr;
-    Vec3 from{0}, to{0}, change{0};
     Quat fromRot{1, 0, 0, 0}, toRot{1, 0, 0, 0};
-    std::function<void(float)> setter;
-    std::function<void()> onUpdate;
     std::function<void()> onComplete;
 };
 
@@ -56,6 +60,9 @@ Vec3 Read(TweenKind kind, const Transform& t) {
         default: return Vec3(0);
     }
 }
+
+// from + change * e misses `to` by a rounding step at e == 1; the end must be exact.
+Vec3 Lerp(const Vec3& from, const Vec3& to, const Vec3& change, float e) { return e == 1 ? to : from + change * e; }
 
 // Punch offset factor at progress t: decays linearly to 0, swings vibrato times.
 float PunchWave(float t, int vibrato, float elasticity) {
@@ -79,7 +86,7 @@ void Tween::Kill(bool complete) {
     if (complete) {
         // Run out every remaining loop in one step: the end value is set and the completion runs.
         if (s->loops < 0) s->loops = s->loopsDone + 1;
-        s->delayElapsed = s->delay;
+        s->delayLeft = 0;
         owner_->Advance(slot_, 1e30f);
         if (!owner_->Get(slot_, generation_)) return;
     }
@@ -95,7 +102,7 @@ void Tween::Kill(bool complete) {
     return *this
 
 Tween& Tween::SetEase(Ease ease, float overshoot, float period) { TWEEN_SETTER(s->ease = ease; s->overshoot = overshoot; s->period = period); }
-Tween& Tween::SetDelay(float seconds) { TWEEN_SETTER(s->delay = std::max(0.0f, seconds)); }
+Tween& Tween::SetDelay(float seconds) { TWEEN_SETTER(s->delayLeft = std::max(0.0f, seconds)); }
 Tween& Tween::SetLoops(int loops, LoopType type) { TWEEN_SETTER(s->loops = loops; s->loopType = type); }
 Tween& Tween::SetSpeedBased(bool speedBased) { TWEEN_SETTER(s->speedBased = speedBased); }
 Tween& Tween::SetUpdate(bool unscaledTime) { TWEEN_SETTER(s->unscaled = unscaledTime); }
@@ -234,7 +241,9 @@ Tween Tweens::DelayedCall(float delay, std::function<void()> callback) {
 int Tweens::Kill(const void* target, bool complete) {
     if (!target) return 0;
     int n = 0;
-    for (std::size_t i = 0; i < active_.size(); ++i) {
+    // Only the tweens running now: completions may start new ones on the same target.
+    const std::size_t count = active_.size();
+    for (std::size_t i = 0; i < count; ++i) {
         Slot& s = slots_[active_[i]];
         if (s.active && s.target == target) {
             Tween(this, active_[i], s.generation).Kill(complete);
@@ -251,6 +260,16 @@ void Tweens::KillAll() {
     }
 }
 
+void Tweens::Forget(const Transform& t) {
+    for (std::uint32_t i : active_) {
+        Slot& s = slots_[i];
+        if (s.active && (s.transform == &t || s.target == &t)) {
+            s.active = false;
+            ++s.generation;
+        }
+    }
+}
+
 int Tweens::activeCount() const {
     int n = 0;
     for (std::uint32_t i : active_) n += slots_[i].active ? 1 : 0;
@@ -258,17 +277,21 @@ int Tweens::activeCount() const {
 }
 
 void Tweens::Update(float deltaTime, float unscaledDeltaTime) {
-    // Tweens started by callbacks during this pass are appended and step from the next frame.
+    // One pass steps each tween and compacts the list behind it, keeping the start order and
+    // freeing finished slots. Tweens started by callbacks during the pass are appended and step
+    // from the next frame; one killed behind the pass is freed on the next.
     const std::size_t count = active_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const Slot& s = slots_[active_[i]];
-        if (s.active) Advance(active_[i], s.unscaled ? unscaledDeltaTime : deltaTime);
-    }
-    // Compact: free the slots of finished tweens, keep the start order of the rest.
     std::size_t w = 0;
-    for (std::size_t r = 0; r < active_.size(); ++r) {
-        if (slots_[active_[r]].active) active_[w++] = active_[r];
-        else free_.push_back(active_[r]);
+    for (std::size_t r = 0; r < count; ++r) {
+        const std::uint32_t index = active_[r];
+        if (slots_[index].active) Advance(index, slots_[index].unscaled ? unscaledDeltaTime : deltaTime);
+        if (slots_[index].active) active_[w++] = index;
+        else free_.push_back(index);
+    }
+    for (std::size_t r = count; r < active_.size(); ++r) {
+        const std::uint32_t index = active_[r];
+        if (slots_[index].active) active_[w++] = index;
+        else free_.push_back(index);
     }
     active_.resize(w);
 }
@@ -276,10 +299,11 @@ void Tweens::Update(float deltaTime, float unscaledDeltaTime) {
 void Tweens::Advance(std::uint32_t index, float dt) {
     Slot* s = &slots_[index];
     const std::uint32_t generation = s->generation;
-    if (s->delayElapsed < s->delay) {
-        s->delayElapsed += dt;
-        if (s->delayElapsed < s->delay) return;
-        dt = s->delayElapsed - s->delay;
+    if (s->delayLeft > 0) {
+        s->delayLeft -= dt;
+        if (s->delayLeft > 0) return;
+        dt = -s->delayLeft;
+        s->delayLeft = 0;
     }
     if (!s->started) {
         s->started = true;
@@ -300,7 +324,13 @@ void Tweens::Advance(std::uint32_t index, float dt) {
         bool loopEnded = s->elapsed >= s->duration;
         float t = s->duration > 0 ? std::min(s->elapsed / s->duration, 1.0f) : 1.0f;
         bool backwards = s->loopType == LoopType::Yoyo && (s->loopsDone % 2 == 1);
-        Apply(*s, Evaluate(s->ease, backwards ? 1 - t : t, s->overshoot, s->period));
+        const float e = Evaluate(s->ease, backwards ? 1 - t : t, s->overshoot, s->period);
+        // Float tweens are most of them: skip the dispatch over the transform kinds.
+        if (s->kind == TweenKind::Float) {
+            if (s->setter) s->setter(e == 1 ? s->to.x : s->from.x + s->change.x * e);
+        } else {
+            Apply(*s, e);
+        }
         // Callbacks may start tweens (growing the table) or kill this one.
         s = &slots_[index];
         if (!s->active || s->generation != generation) return;
@@ -334,14 +364,11 @@ void Tweens::Advance(std::uint32_t index, float dt) {
 
 void Tweens::Apply(Slot& s, float e) {
     switch (s.kind) {
-        case TweenKind::Float:
-            if (s.setter) s.setter(s.from.x + s.change.x * e);
-            break;
-        case TweenKind::Move: s.transform->SetPosition(s.from + s.change * e); break;
-        case TweenKind::LocalMove: s.transform->SetLocalPosition(s.from + s.change * e); break;
-        case TweenKind::Scale: s.transform->SetLocalScale(s.from + s.change * e); break;
-        case TweenKind::Rotate: s.transform->SetRotation(glm::slerp(s.fromRot, s.toRot, e)); break;
-        case TweenKind::LocalRotate: s.transform->SetLocalRotation(glm::slerp(s.fromRot, s.toRot, e)); break;
+        case TweenKind::Move: s.transform->SetPosition(Lerp(s.from, s.to, s.change, e)); break;
+        case TweenKind::LocalMove: s.transform->SetLocalPosition(Lerp(s.from, s.to, s.change, e)); break;
+        case TweenKind::Scale: s.transform->SetLocalScale(Lerp(s.from, s.to, s.change, e)); break;
+        case TweenKind::Rotate: s.transform->SetRotation(e == 1 ? s.toRot : glm::slerp(s.fromRot, s.toRot, e)); break;
+        case TweenKind::LocalRotate: s.transform->SetLocalRotation(e == 1 ? s.toRot : glm::slerp(s.fromRot, s.toRot, e)); break;
         case TweenKind::PunchPosition: {
             Vec3 p = s.from + s.to * PunchWave(e, s.vibrato, s.elasticity);
             if (s.snapping) p = glm::round(p);
@@ -352,13 +379,14 @@ void Tweens::Apply(Slot& s, float e) {
         case TweenKind::PunchRotation: s.transform->SetLocalEulerAngles(s.from + s.to * PunchWave(e, s.vibrato, s.elasticity)); break;
         case TweenKind::Jump:
         case TweenKind::LocalJump: {
-            Vec3 p = s.from + s.change * e;
+            Vec3 p = Lerp(s.from, s.to, s.change, e);
             float phase = e * static_cast<float>(s.numJumps);
             p.y += e >= 1 ? 0 : s.power * std::sin(std::numbers::pi_v<float> * (phase - std::floor(phase)));
             if (s.kind == TweenKind::Jump) s.transform->SetPosition(p);
             else s.transform->SetLocalPosition(p);
             break;
         }
+        case TweenKind::Float:  // applied by Advance itself
         case TweenKind::Delay: break;
     }
 }

@@ -6,7 +6,7 @@
 // Each tween has a target (a transform for the transform tweens, any pointer the caller sets
 // for float tweens and delayed calls); Kill(target) stops every tween of that target. Nothing
 // kills a target's tweens implicitly: code that restarts an animation kills first, explicitly.
-// Destroying a transform kills its tweens (without completion).
+// Destroying a transform kills the tweens that move it or target it (without completion).
 //
 // Punch: oscillates around the start value and ends exactly there. The offset is
 // punch * decay(t) * sin(vibrato * pi * t') over the duration, where vibrato is the number of
@@ -84,6 +84,9 @@ public:
     // Stops every tween of the target; returns how many.
     int Kill(const void* target, bool complete = false);
     void KillAll();
+    // Kills every tween that moves t or has it as target, without completion: t is being
+    // destroyed. A transform tween given another target still writes to t.
+    void Forget(const Transform& t);
     int activeCount() const;
 
     // The frame's tween phase.

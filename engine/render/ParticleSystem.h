@@ -57,7 +57,7 @@ public:
     struct EmissionModule {
         bool enabled = true;
         float rateOverTime = 10;  // particles per second while playing
-        std::vector<Burst> bursts;
+        std::vector<Burst> bursts;  // in ascending time
     };
     enum class ShapeType { Cone, Sphere, Hemisphere, Point };
     struct ShapeModule {

@@ -167,7 +167,7 @@ void Canvas::Rebuild() {
     MeshBuilder mesh(batch_);
     for (const CanvasGraphic& e : graphics_) {
         if (e.alpha <= 0) continue;
-        mesh.Begin(e.graphic->transform().localToWorldMatrix(), e.alpha);
+        mesh.Begin(e.graphic->transform().localToWorldMatrix(), e.alpha, e.graphic->material);
         e.graphic->Populate(mesh);
     }
 }

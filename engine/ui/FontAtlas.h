@@ -5,8 +5,6 @@
 // s / pixelHeight().
 #include <memory>
 #include <string>
-#include <unordered_map>
-#include <vector>
 
 #include "engine/Math.h"
 #include "engine/render/Texture.h"

@@ -1,6 +1,7 @@
 #pragma once
 // Base of everything a canvas draws: a colour, whether it catches pointer rays, and the
-// triangles it adds to its canvas's batch. It must sit on a RectTransform.
+// triangles it adds to its canvas's batch. It must sit on a RectTransform. A material (shared,
+// not owned) draws it with another shader, such as a mask cut out of an overlay.
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -8,6 +9,7 @@ namespace engine {
 
 class Camera;
 class Canvas;
+class Material;
 class MeshBuilder;
 class RectTransform;
 
@@ -15,6 +17,7 @@ class Graphic : public Component {
 public:
     Color color = Color::White();
     bool raycastTarget = true;
+    const Material* material = nullptr;  // null: the plain UI shader
 
     RectTransform& rectTransform() const;
     // The nearest canvas above (or on) this object; null when there is none.

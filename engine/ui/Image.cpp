@@ -71,82 +71,91 @@ void Image::SetNativeSize() {
     rt.SetSizeDelta(Vec2(sprite->rect.width, sprite->rect.height) * k);
 }
 
+Rect Image::FittedRect(Rect r) const {
+    if (!preserveAspect || !sprite || sprite->rect.height <= 0 || r.height <= 0) return r;
+    if (type != Type::Simple && type != Type::Filled) return r;
+    float spriteRatio = sprite->rect.width / sprite->rect.height;
+    Vec2 pivot = rectTransform().pivot();
+    if (r.width / r.height > spriteRatio) {
+        float w = r.height * spriteRatio;
+        r.x += (r.width - w) * pivot.x;
+        r.width = w;
+    } else {
+        float h = r.width / spriteRatio;
+        r.y += (r.height - h) * pivot.y;
+        r.height = h;
+    }
+    return r;
+}
+
 void Image::Populate(MeshBuilder& mesh) const {
-    Rect r = rectTransform().rect();
-    const Texture* tex = sprite ? sprite->texture : nullptr;
-    Vec2 uvMin(0), uvMax(1), texSize(1);
-    if (sprite && tex) {
-        texSize = Vec2(tex->width(), tex->height());
-        uvMin = sprite->rect.min() / texSize;
-        uvMax = sprite->rect.max() / texSize;
+    Picture pic;
+    if (sprite && sprite->texture) {
+        pic.texture = sprite->texture;
+        pic.texSize = Vec2(pic.texture->width(), pic.texture->height());
+        pic.uvMin = sprite->rect.min() / pic.texSize;
+        pic.uvMax = sprite->rect.max() / pic.texSize;
     }
-
-    if (preserveAspect && sprite && sprite->rect.height > 0 && r.height > 0 && (type == Type::Simple || type == Type::Filled)) {
-        float spriteRatio = sprite->rect.width / sprite->rect.height;
-        Vec2 pivot = rectTransform().pivot();
-        if (r.width / r.height > spriteRatio) {
-            float w = r.height * spriteRatio;
-            r.x += (r.width - w) * pivot.x;
-            r.width = w;
-        } else {
-            float h = r.width / spriteRatio;
-            r.y += (r.height - h) * pivot.y;
-            r.height = h;
-        }
+    Rect r = FittedRect(rectTransform().rect());
+    bool bordered = pic.texture && (sprite->border != Vec4(0) || type == Type::Tiled);
+    switch (type) {
+        case Type::Sliced:
+        case Type::Tiled:
+            if (bordered) {
+                PopulateSliced(mesh, pic, r);
+                return;
+            }
+            break;
+        case Type::Filled:
+            PopulateFilled(mesh, pic, r);
+            return;
+        case Type::Simple: break;
     }
+    mesh.Quad(pic.texture, r.min(), r.max(), pic.uvMin, pic.uvMax, color);
+}
 
-    bool bordered = sprite && tex && (sprite->border != Vec4(0) || type == Type::Tiled);
-    if (type == Type::Simple || ((type == Type::Sliced || type == Type::Tiled) && !bordered)) {
-        mesh.Quad(tex, r.min(), r.max(), uvMin, uvMax, color);
-        return;
-    }
-
-    if (type == Type::Sliced || type == Type::Tiled) {
-        float k = unitsPerPixel();
-        const Vec4& b = sprite->border;  // left, bottom, right, top (pixels)
-        Vec2 ub0 = (sprite->rect.min() + Vec2(b.x, b.y)) / texSize;
-        Vec2 ub1 = (sprite->rect.max() - Vec2(b.z, b.w)) / texSize;
-        std::vector<Span> xs = Slices(r.x, r.width, b.x * k, b.z * k, uvMin.x, uvMax.x, ub0.x, ub1.x);
-        std::vector<Span> ys = Slices(r.y, r.height, b.y * k, b.w * k, uvMin.y, uvMax.y, ub0.y, ub1.y);
-        if (type == Type::Tiled) {
-            // The middle (and the edges along it) repeat at the sprite's size.
-            float tileW = (sprite->rect.width - b.x - b.z) * k, tileH = (sprite->rect.height - b.y - b.w) * k;
-            float midW = xs[1].b - xs[1].a, midH = ys[1].b - ys[1].a;
-            if (tileW > 0 && tileH > 0 && std::ceil(midW / tileW) * std::ceil(midH / tileH) > kMaxTiles) {
-                float grow = std::sqrt(std::ceil(midW / tileW) * std::ceil(midH / tileH) / kMaxTiles);
+void Image::PopulateSliced(MeshBuilder& mesh, const Picture& pic, const Rect& r) const {
+    float k = unitsPerPixel();
+    const Vec4& b = sprite->border;  // left, bottom, right, top (pixels)
+    Vec2 ub0 = (sprite->rect.min() + Vec2(b.x, b.y)) / pic.texSize;
+    Vec2 ub1 = (sprite->rect.max() - Vec2(b.z, b.w)) / pic.texSize;
+    std::vector<Span> xs = Slices(r.x, r.width, b.x * k, b.z * k, pic.uvMin.x, pic.uvMax.x, ub0.x, ub1.x);
+    std::vector<Span> ys = Slices(r.y, r.height, b.y * k, b.w * k, pic.uvMin.y, pic.uvMax.y, ub0.y, ub1.y);
+    if (type == Type::Tiled) {
+        // The middle (and the edges along it) repeat at the sprite's size.
+        float tileW = (sprite->rect.width - b.x - b.z) * k, tileH = (sprite->rect.height - b.y - b.w) * k;
+        float midW = xs[1].b - xs[1].a, midH = ys[1].b - ys[1].a;
+        if (tileW > 0 && tileH > 0) {
+            float tiles = std::ceil(midW / tileW) * std::ceil(midH / tileH);
+            if (tiles > kMaxTiles) {
+                float grow = std::sqrt(tiles / kMaxTiles);
                 tileW *= grow;
                 tileH *= grow;
             }
-            std::vector<Span> tx, ty;
-            tx.push_back(xs[0]);
-            Tile(xs[1], tileW, tx);
-            tx.push_back(xs[2]);
-            ty.push_back(ys[0]);
-            Tile(ys[1], tileH, ty);
-            ty.push_back(ys[2]);
-            std::size_t midX0 = 1, midX1 = tx.size() - 1, midY0 = 1, midY1 = ty.size() - 1;
-            for (std::size_t j = 0; j < ty.size(); ++j)
-                for (std::size_t i = 0; i < tx.size(); ++i) {
-                    bool middle = i >= midX0 && i < midX1 && j >= midY0 && j < midY1;
-                    if (middle && !fillCenter) continue;
-                    mesh.Quad(tex, {tx[i].a, ty[j].a}, {tx[i].b, ty[j].b}, {tx[i].u0, ty[j].u0}, {tx[i].u1, ty[j].u1}, color);
-                }
-            return;
         }
-        for (int j = 0; j < 3; ++j)
-            for (int i = 0; i < 3; ++i) {
-                if (i == 1 && j == 1 && !fillCenter) continue;
-                mesh.Quad(tex, {xs[i].a, ys[j].a}, {xs[i].b, ys[j].b}, {xs[i].u0, ys[j].u0}, {xs[i].u1, ys[j].u1}, color);
-            }
-        return;
+        std::vector<Span> tx{xs[0]}, ty{ys[0]};
+        Tile(xs[1], tileW, tx);
+        Tile(ys[1], tileH, ty);
+        tx.push_back(xs[2]);
+        ty.push_back(ys[2]);
+        xs.swap(tx);
+        ys.swap(ty);
     }
+    // Every cell but the outer ring belongs to the middle.
+    for (std::size_t j = 0; j < ys.size(); ++j)
+        for (std::size_t i = 0; i < xs.size(); ++i) {
+            bool middle = i > 0 && i + 1 < xs.size() && j > 0 && j + 1 < ys.size();
+            if (middle && !fillCenter) continue;
+            mesh.Quad(pic.texture, {xs[i].a, ys[j].a}, {xs[i].b, ys[j].b}, {xs[i].u0, ys[j].u0}, {xs[i].u1, ys[j].u1}, color);
+        }
+}
 
-    // Filled.
+void Image::PopulateFilled(MeshBuilder& mesh, const Picture& pic, const Rect& r) const {
     float amount = std::clamp(fillAmount, 0.0f, 1.0f);
     if (amount <= 0) return;
     auto uvAt = [&](Vec2 p) {
         Vec2 t((p.x - r.x) / std::max(r.width, 1e-6f), (p.y - r.y) / std::max(r.height, 1e-6f));
-        return uvMin + (uvMax - uvMin) * t;
+        return pic.uvMin + (pic.uvMax - pic.uvMin) * t;
     };
     if (fillMethod == FillMethod::Horizontal || fillMethod == FillMethod::Vertical) {
         Vec2 min = r.min(), max = r.max();
@@ -154,11 +163,11 @@ void Image::Populate(MeshBuilder& mesh) const {
         float size = (axis == 0 ? r.width : r.height) * amount;
         if (fillOrigin == 1) min[axis] = max[axis] - size;
         else max[axis] = min[axis] + size;
-        mesh.Quad(tex, min, max, uvAt(min), uvAt(max), color);
+        mesh.Quad(pic.texture, min, max, uvAt(min), uvAt(max), color);
         return;
     }
 
-    // Radial: a fan from the centre over the swept part of the rectangle.
+    // Radial: a fan from the centre through the swept corners to the edge at the end angle.
     constexpr float pi = std::numbers::pi_v<float>;
     const float startAngles[4] = {-pi / 2, 0, pi / 2, pi};  // bottom, right, top, left
     float start = startAngles[std::clamp(fillOrigin, 0, 3)];
@@ -169,11 +178,9 @@ void Image::Populate(MeshBuilder& mesh) const {
         Vec2 p;
     };
     std::vector<Stop> stops{{0, EdgePoint(r, start)}};
-    Vec2 corners[4] = {r.min(), {r.x, r.y + r.height}, r.max(), {r.x + r.width, r.y}};
-    Vec2 c = r.center();
-    for (Vec2 k : corners) {
-        float a = std::atan2(k.y - c.y, k.x - c.x);
-        float along = std::fmod((a - start) * dir + 4 * pi, 2 * pi);
+    const Vec2 c = r.center();
+    for (Vec2 k : {r.min(), Vec2(r.x, r.y + r.height), r.max(), Vec2(r.x + r.width, r.y)}) {
+        float along = std::fmod((std::atan2(k.y - c.y, k.x - c.x) - start) * dir + 4 * pi, 2 * pi);
         if (along > 0 && along < sweep) stops.push_back({along, k});
     }
     stops.push_back({sweep, EdgePoint(r, start + dir * sweep)});
@@ -181,7 +188,7 @@ void Image::Populate(MeshBuilder& mesh) const {
     for (std::size_t i = 0; i + 1 < stops.size(); ++i) {
         Vec2 p[3] = {c, stops[i].p, stops[i + 1].p};
         Vec2 uv[3] = {uvAt(p[0]), uvAt(p[1]), uvAt(p[2])};
-        mesh.Triangle(tex, p, uv, color);
+        mesh.Triangle(pic.texture, p, uv, color);
     }
 }
 

@@ -10,6 +10,7 @@
 namespace engine {
 
 struct Sprite;
+class Texture;
 
 class Image : public Graphic {
 public:
@@ -33,6 +34,15 @@ public:
     float unitsPerPixel() const;
 
     void Populate(MeshBuilder& mesh) const override;
+
+private:
+    struct Picture {
+        const Texture* texture = nullptr;  // null: plain colour
+        Vec2 uvMin{0}, uvMax{1}, texSize{1};
+    };
+    Rect FittedRect(Rect r) const;  // preserveAspect
+    void PopulateSliced(MeshBuilder& mesh, const Picture& pic, const Rect& r) const;  // and tiled
+    void PopulateFilled(MeshBuilder& mesh, const Picture& pic, const Rect& r) const;
 };
 
 }  // namespace engine

@@ -2,16 +2,18 @@
 
 namespace engine {
 
-void MeshBuilder::Begin(const Mat4& localToBatch, float alpha) {
+void MeshBuilder::Begin(const Mat4& localToBatch, float alpha, const Material* material) {
     matrix_ = localToBatch;
     alpha_ = alpha;
+    material_ = material;
 }
 
 void MeshBuilder::Command(const Texture* texture) {
     auto& commands = batch_.commands;
-    if (commands.empty() || commands.back().texture != texture) {
+    if (commands.empty() || commands.back().texture != texture || commands.back().material != material_) {
         QuadBatch::Command c;
         c.texture = texture;
+        c.material = material_;
         c.firstVertex = static_cast<std::uint32_t>(batch_.vertices.size());
         commands.push_back(c);
     }

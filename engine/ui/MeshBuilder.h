@@ -1,20 +1,21 @@
 #pragma once
 // Appends a graphic's triangles to a quad batch: points in the graphic's local space go through
 // its matrix into the batch's space, colours get the canvas-group alpha. Consecutive triangles
-// with the same texture share one draw command.
+// with the same texture and material share one draw command.
 #include "engine/Math.h"
 #include "engine/render/QuadBatch.h"
 
 namespace engine {
 
+class Material;
 class Texture;
 
 class MeshBuilder {
 public:
     explicit MeshBuilder(QuadBatch& batch) : batch_(batch) {}
 
-    // The matrix and alpha of the graphic about to be added.
-    void Begin(const Mat4& localToBatch, float alpha);
+    // The matrix, alpha and material (null: the plain UI shader) of the graphic about to be added.
+    void Begin(const Mat4& localToBatch, float alpha, const Material* material = nullptr);
 
     // An axis-aligned local rectangle; uv corners in texture units (0..1).
     void Quad(const Texture* texture, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, Color color);
@@ -27,6 +28,7 @@ private:
     QuadBatch& batch_;
     Mat4 matrix_{1};
     float alpha_ = 1;
+    const Material* material_ = nullptr;
 };
 
 }  // namespace engine

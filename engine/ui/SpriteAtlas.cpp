@@ -1,14 +1,47 @@
 #include "engine/ui/SpriteAtlas.h"
 
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "engine/ui/BuiltinIcons.h"
 #include "engine/ui/Painter.h"
 
 namespace engine {
 
+namespace {
+
+// Transparent white: filtering at a picture's edge then blends towards white, which tinted
+// shapes take on, never towards black.
+constexpr Color32 kEmpty{255, 255, 255, 0};
+
+// Gives every fully transparent pixel next to a drawn one that pixel's colour, so bilinear
+// filtering across an anti-aliased rim does not darken it.
+void BleedEdges(Texture2D& tex, const PixelRect& area) {
+    std::vector<Color32> source;  // the area as drawn, so bled pixels do not bleed further
+    source.reserve(static_cast<std::size_t>(area.width) * area.height);
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x) source.push_back(tex.GetPixel(area.x + x, area.y + y));
+    auto at = [&](int x, int y) { return source[static_cast<std::size_t>(y) * area.width + x]; };
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x) {
+            if (at(x, y).a != 0) continue;
+            for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                int nx = x + dx, ny = y + dy;
+                if (nx < 0 || ny < 0 || nx >= area.width || ny >= area.height) continue;
+                if (Color32 n = at(nx, ny); n.a != 0) {
+                    tex.SetPixel(area.x + x, area.y + y, {n.r, n.g, n.b, 0});
+                    break;
+                }
+            }
+        }
+}
+
+}  // namespace
+
 SpriteAtlas::SpriteAtlas(int size, std::string name) : texture_(std::make_unique<Texture2D>(size, size)), packer_(size, size) {
     texture_->name = std::move(name);
+    for (Color32& p : texture_->pixels()) p = kEmpty;
 }
 
 SpriteAtlas& SpriteAtlas::Default() {
@@ -27,8 +60,9 @@ const Sprite& SpriteAtlas::Add(std::string name, int width, int height, const Dr
         throw std::length_error("SpriteAtlas '" + texture_->name + "' is full: no room for \"" + name + "\" (" +
                                 std::to_string(width) + " x " + std::to_string(height) + ")");
     Painter painter(*texture_, *place);
-    painter.Clear();
+    painter.Clear(Color(1, 1, 1, 0));
     if (draw) draw(painter);
+    BleedEdges(*texture_, *place);
     texture_->Apply();
     Sprite& s = sprites_.emplace_back();
     s.name = name;

@@ -1,6 +1,25 @@
 #include "core/Helper.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Screen.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/Png.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 
 using namespace engine;
 
@@ -103,6 +122,202 @@ void Helper::Fit(Transform& transform) {
 void Helper::DecreaseClamped(int& value) {
     value -= 1;
     if (value < 0) value = 0;
+}
+
+namespace {
+// A colour tween from 0 to 1 that writes through SetColor into the given slots.
+Tween ColourTween(Renderer& renderer, MaterialPropertyBlock& mpb, const std::string& key, Color from, Color to, float duration,
+                  Ease ease, std::vector<int> slots) {
+    // The renderer may go while the tween runs: write only while it lives.
+    Weak<Renderer> target(&renderer);
+    MaterialPropertyBlock* block = &mpb;
+    Tween t = renderer.scene().tweens.Float(0, 1, duration, [=](float p) {
+        Renderer* r = target.get();
+        if (!r) return;
+        Color c = from + (to - from) * std::clamp(p, 0.0f, 1.0f);
+        for (int slot : slots) Helper::SetColor(*r, *block, key, c, slot);
+    });
+    t.SetEase(ease).SetTarget(&renderer);
+    return t;
+}
+}  // namespace
+
+Tween Helper::AnimateShaderColor(Renderer& renderer, MaterialPropertyBlock& mpb, const std::string& key, Color fromColor,
+                                 Color toColor, float duration, Ease ease) {
+    return ColourTween(renderer, mpb, key, fromColor, toColor, duration, ease, {0});
+}
+
+Tween Helper::AnimateShaderColor(Renderer& renderer, MaterialPropertyBlock& mpb, const std::string& key, Color fromColor,
+                                 Color toColor, float duration, Ease ease, const std::vector<int>& indexes) {
+    return ColourTween(renderer, mpb, key, fromColor, toColor, duration, ease, indexes);
+}
+
+void Helper::SetFloat(Renderer& renderer, MaterialPropertyBlock& mpb, const std::string& key, float value) {
+    renderer.GetPropertyBlock(mpb, 0);
+    mpb.SetFloat(key, value);
+    renderer.SetPropertyBlock(mpb, 0);
+}
+
+void Helper::SetVector(Renderer& renderer, MaterialPropertyBlock& mpb, const std::string& key, Vec2 value) {
+    renderer.GetPropertyBlock(mpb, 0);
+    mpb.SetVector(key, Vec4(value, 0, 0));
+    renderer.SetPropertyBlock(mpb, 0);
+}
+
+void Helper::SetColor(SpriteRenderer& renderer, MaterialPropertyBlock& mpb, const std::string& key, Color value) {
+    renderer.GetPropertyBlock(mpb);
+    mpb.SetColor(key, value);
+    renderer.SetPropertyBlock(mpb);
+}
+
+void Helper::SetColor(Renderer& renderer, MaterialPropertyBlock& mpb, const std::string& key, Color value, int matIndex) {
+    renderer.GetPropertyBlock(mpb, matIndex);
+    mpb.SetColor(key, value);
+    renderer.SetPropertyBlock(mpb, matIndex);
+}
+
+void Helper::SetTexture(Renderer& renderer, MaterialPropertyBlock& mpb, const std::string& key, const Texture* value) {
+    renderer.GetPropertyBlock(mpb, 0);
+    mpb.SetTexture(key, value);
+    renderer.SetPropertyBlock(mpb, 0);
+}
+
+RenderTexture* Helper::CreateRenderTexture(Camera& cam, std::unique_ptr<RenderTexture>& renderTexture, std::pair<int, int> screenSize,
+                                           RenderTextureFormat textureFormat, FilterMode filterMode) {
+    renderTexture = std::make_unique<RenderTexture>(screenSize.first, screenSize.second, 0, textureFormat);
+    renderTexture->filterMode = filterMode;
+    cam.targetTexture = renderTexture.get();
+    return renderTexture.get();
+}
+
+std::unique_ptr<Texture2D> Helper::ToTexture2D(RenderTexture& renderTexture) { return renderTexture.ToTexture2D(); }
+
+bool Helper::WriteToFile(RenderTexture& renderTexture, const std::string& path) { return WriteToFile(*ToTexture2D(renderTexture), path); }
+
+bool Helper::WriteToFile(const Texture2D& texture2D, const std::string& path) { return engine::Png::Write(texture2D, path); }
+
+Rect Helper::GetWorldRect(const RectTransform& rt) {
+    auto corners = rt.GetWorldCorners();
+    Vec3 scale = rt.lossyScale();
+    Rect r = rt.rect();
+    return {corners[0].x, corners[0].y, r.width * scale.x, r.height * scale.y};
+}
+
+Rect Helper::GetScreenPositionFromRect(const RectTransform& rt, const Camera* camera) {
+    auto corners = rt.GetWorldCorners();
+    Vec2 bottomLeft = RectTransformUtility::WorldToScreenPoint(camera, corners[0]);
+    Vec2 topLeft = RectTransformUtility::WorldToScreenPoint(camera, corners[1]);
+    Vec2 topRight = RectTransformUtility::WorldToScreenPoint(camera, corners[2]);
+    float screenHeight = camera ? static_cast<float>(camera->pixelHeight()) : static_cast<float>(engine::Screen::height);
+    return {topLeft.x, screenHeight - topLeft.y, topRight.x - bottomLeft.x, topRight.y - bottomLeft.y};
+}
+
+Rect Helper::ScreenPosition(const RectTransform& transform) {
+    Vec3 scale = transform.lossyScale();
+    Rect r = transform.rect();
+    float w = r.width * scale.x, h = r.height * scale.y;
+    Vec3 centre = transform.position();
+    return {centre.x - w / 2, centre.y - h / 2, w, h};
+}
+
+Tween Helper::GoFade(Graphic& image, float targetAlpha, float duration, Ease ease, bool isIndependentUpdate, float delay,
+                     std::optional<float> startAlpha, std::function<void()> onEndCallback) {
+    Color color = image.color;
+    if (startAlpha) {
+        color.a = *startAlpha;
+        image.color = color;
+    }
+    // The graphic may be destroyed while the fade runs: write only while it lives.
+    Weak<Graphic> target(&image);
+    Tween t = image.scene().tweens.Float(color.a, targetAlpha, duration, [target, color](float x) mutable {
+        color.a = x;
+        if (Graphic* g = target.get()) g->color = color;
+    });
+    t.SetEase(ease).SetDelay(delay).SetUpdate(isIndependentUpdate).SetTarget(&image);
+    if (onEndCallback) t.OnComplete(std::move(onEndCallback));
+    return t;
+}
+
+namespace {
+void SetHeightByAspect(RectTransform& rt, float pictureWidth, float pictureHeight) {
+    float w = rt.rect().width;
+    rt.SetSizeDelta({w, w / (pictureWidth / pictureHeight)});
+}
+}  // namespace
+
+void Helper::SetImageSize(Image& image) {
+    if (!image.sprite) throw std::invalid_argument("SetImageSize: image '" + image.gameObject().name + "' has no sprite");
+    SetHeightByAspect(image.rectTransform(), image.sprite->rect.width, image.sprite->rect.height);
+}
+
+void Helper::SetImageSize(RawImage& rawImage) {
+    if (!rawImage.texture)
+        throw std::invalid_argument("SetImageSize: raw image '" + rawImage.gameObject().name + "' has no texture");
+    SetHeightByAspect(rawImage.rectTransform(), static_cast<float>(rawImage.texture->width()),
+                      static_cast<float>(rawImage.texture->height()));
+}
+
+void Helper::SetAllActive(const std::vector<Weak<GameObject>>& list, bool state) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        GameObject* go = list[i].get();
+        if (!go) throw std::invalid_argument("SetAllActive: element " + std::to_string(i) + " of the list is missing");
+        go->SetActive(state);
+    }
+}
+
+void Helper::SetAllActive(const std::vector<std::vector<Weak<GameObject>>>& list, bool state) {
+    SetAllActive(list, {}, state);
+}
+
+void Helper::SetAllActive(const std::vector<std::vector<Weak<GameObject>>>& list,
+                          const std::unordered_set<const GameObject*>& alwaysFalseList, bool state) {
+    for (const auto& inner : list)
+        for (const Weak<GameObject>& w : inner)
+            if (GameObject* go = w.get()) go->SetActive(alwaysFalseList.count(go) ? false : state);
+}
+
+namespace {
+Tweens& TweensOf(const Transform& t) { return t.gameObject().scene().tweens; }
+}  // namespace
+
+void Helper::KillChildTweens(Transform& transform) {
+    for (int i = 0; i < transform.childCount(); ++i) TweensOf(transform).Kill(transform.GetChild(i));
+}
+
+void Helper::KillChildTweensAndDespawn(Transform& transform, const DespawnAction& OnDespawnAction) {
+    while (transform.childCount() > 0) {
+        Transform* child = transform.GetChild(0);
+        TweensOf(transform).Kill(child);
+        OnDespawnAction(&child->gameObject(), 0);
+        if (transform.childCount() > 0 && transform.GetChild(0) == child) {
+            engine::Log::Error("KillChildTweensAndDespawn: the despawn action left '" + child->gameObject().name + "' under '" +
+                               transform.gameObject().name + "'");
+            return;
+        }
+    }
+}
+
+void Helper::KillChildTweensAndDestroy(Transform& transform) {
+    std::vector<Transform*> children = transform.children();
+    for (Transform* child : children) {
+        TweensOf(transform).Kill(child);
+        transform.gameObject().scene().Destroy(&child->gameObject());
+    }
+}
+
+void Helper::DestroyAllChildren(Transform& transform) {
+    std::vector<Transform*> children = transform.children();
+    for (Transform* child : children) transform.gameObject().scene().Destroy(&child->gameObject());
+}
+
+void Helper::DestoryChildsBreak(Transform& transform, const CanDestroy& OnCanDestroy, const OnChildDestroy& OnChildDestroy) {
+    std::vector<Transform*> children = transform.children();
+    for (Transform* child : children) {
+        if (!OnCanDestroy(child)) continue;
+        if (OnChildDestroy) OnChildDestroy(child);
+        transform.gameObject().scene().Destroy(&child->gameObject());
+        return;
+    }
 }
 
 }  // namespace Internal::Core

@@ -45,8 +45,8 @@ TEST(Lifecycle, CallsRunInFrameOrder) {
 }
 
 TEST(Lifecycle, InactiveObjectWakesOnFirstActivation) {
+    std::vector<std::string> log;  // outlives the scene, whose teardown still logs
     Scene scene;
-    std::vector<std::string> log;
     GameObject* parent = scene.Create("p");
     parent->SetActive(false);
     GameObject* child = scene.Create("c", &parent->transform());
@@ -76,8 +76,8 @@ TEST(Lifecycle, WeakHandleAnswersGoneAfterDestruction) {
 }
 
 TEST(Lifecycle, DisabledComponentSkipsUpdateButKeepsStartPending) {
+    std::vector<std::string> log;  // outlives the scene, whose teardown still logs
     Scene scene;
-    std::vector<std::string> log;
     GameObject* go = scene.Create("a");
     auto* r = go->AddComponent<Recorder>(&log, "a");
     r->SetEnabled(false);
@@ -91,8 +91,8 @@ TEST(Lifecycle, DisabledComponentSkipsUpdateButKeepsStartPending) {
 }
 
 TEST(Lifecycle, FindObjectOfTypeSkipsInactiveAndFindsDerived) {
+    std::vector<std::string> log;  // outlives the scene, whose teardown still logs
     Scene scene;
-    std::vector<std::string> log;
     GameObject* a = scene.Create("a");
     a->AddComponent<Recorder>(&log, "a");
     a->SetActive(false);
@@ -100,4 +100,89 @@ TEST(Lifecycle, FindObjectOfTypeSkipsInactiveAndFindsDerived) {
     auto* rb = b->AddComponent<Recorder>(&log, "b");
     EXPECT_EQ(scene.FindObjectOfType<Recorder>(), rb);
     EXPECT_EQ(scene.FindObjectOfType<Component>(), rb);
+}
+
+TEST(Lifecycle, ComponentAddedDuringUpdateStartsNextFrameOnce) {
+    struct Adder : Component {
+        std::vector<std::string>* log;
+        explicit Adder(std::vector<std::string>* l) : log(l) {}
+        void Update() override {
+            if (!added) gameObject().AddComponent<Recorder>(log, "late");
+            added = true;
+        }
+        bool added = false;
+    };
+    std::vector<std::string> log;  // outlives the scene, whose teardown still logs
+    Scene scene;
+    scene.time.fixedDeltaTime = 1.0f;  // no fixed steps in these short frames
+    GameObject* go = scene.Create("a");
+    go->AddComponent<Adder>(&log);
+    scene.Step(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"late:Awake", "late:OnEnable"})) << "no Update in the frame it was added";
+    log.clear();
+    scene.Step(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"late:Start", "late:Update", "late:LateUpdate"}));
+    log.clear();
+    go->SetActive(false);
+    go->SetActive(true);
+    scene.Step(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"late:OnDisable", "late:OnEnable", "late:Update", "late:LateUpdate"}))
+        << "Start runs once in a component's life";
+}
+
+TEST(Lifecycle, DestroyingAParentDestroysItsChildrenAtTheEndOfTheFrame) {
+    std::vector<std::string> log;
+    Scene scene;
+    GameObject* parent = scene.Create("p");
+    GameObject* child = scene.Create("c", &parent->transform());
+    GameObject* grandchild = scene.Create("g", &child->transform());
+    GameObject* sibling = scene.Create("s");
+    grandchild->AddComponent<Recorder>(&log, "g");
+    Weak<GameObject> weakChild(child), weakGrandchild(grandchild);
+    scene.time.fixedDeltaTime = 1.0f;
+    scene.Step(0.1f);
+    scene.Destroy(parent);
+    EXPECT_TRUE(child->destroyPending());
+    EXPECT_TRUE(grandchild->destroyPending());
+    EXPECT_TRUE(weakGrandchild);
+    log.clear();
+    scene.Step(0.1f);
+    EXPECT_FALSE(weakChild);
+    EXPECT_FALSE(weakGrandchild);
+    EXPECT_EQ(log, (std::vector<std::string>{"g:Update", "g:LateUpdate", "g:OnDisable", "g:OnDestroy"}));
+    EXPECT_EQ(scene.objectCount(), 1u);
+    EXPECT_EQ(scene.roots(), std::vector<GameObject*>{sibling});
+}
+
+TEST(Lifecycle, DestroyingAComponentKeepsItsObject) {
+    std::vector<std::string> log;
+    Scene scene;
+    GameObject* go = scene.Create("a");
+    Weak<Recorder> weak(go->AddComponent<Recorder>(&log, "a"));
+    scene.Destroy(weak.get());
+    EXPECT_EQ(go->GetComponent<Recorder>(), nullptr) << "a component marked for destruction is no longer found";
+    scene.Step(0.1f);
+    EXPECT_FALSE(weak);
+    EXPECT_EQ(log.back(), "a:OnDestroy");
+    EXPECT_TRUE(go->components().empty());
+    EXPECT_EQ(scene.objectCount(), 1u);
+}
+
+TEST(Lifecycle, ComponentDestroyedFromATeardownCallbackGoesWithItsObject) {
+    // A child's OnDestroy marks a component of its parent, which is freed in the same flush.
+    struct DestroysParentPart : Component {
+        Component* part;
+        explicit DestroysParentPart(Component* p) : part(p) {}
+        void OnDestroy() override { scene().Destroy(part); }
+    };
+    std::vector<std::string> log;
+    Scene scene;
+    GameObject* parent = scene.Create("p");
+    Weak<Recorder> part(parent->AddComponent<Recorder>(&log, "p"));
+    scene.Create("c", &parent->transform())->AddComponent<DestroysParentPart>(part.get());
+    scene.Destroy(parent);
+    scene.Step(0.1f);
+    EXPECT_FALSE(part);
+    EXPECT_EQ(scene.objectCount(), 0u);
+    scene.Step(0.1f);
 }

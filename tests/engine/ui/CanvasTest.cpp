@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"
@@ -203,6 +204,18 @@ TEST_F(UiTest, RawImageShowsItsUvRect) {
     EXPECT_EQ(b.commands[0].texture, &tex);
     EXPECT_EQ(b.vertices[0].uv, Vec2(0.5f, 0));
     EXPECT_EQ(b.vertices[2].uv, Vec2(1, 1));
+    EXPECT_EQ(b.commands[0].material, nullptr);
+
+    // A graphic with a material draws in a command of its own.
+    Material mask("UI");
+    raw->material = &mask;
+    GameObject* after = scene.Create<RectTransform>("after", &canvas->transform());
+    after->AddComponent<RawImage>()->texture = &tex;
+    canvas->Rebuild();
+    ASSERT_EQ(b.commands.size(), 2u);
+    EXPECT_EQ(b.commands[0].material, &mask);
+    EXPECT_EQ(b.commands[1].material, nullptr);
+    EXPECT_EQ(b.commands[1].texture, &tex);
 }
 
 TEST_F(UiTest, ScreenCameraCanvasDrawsThroughItsCamera) {

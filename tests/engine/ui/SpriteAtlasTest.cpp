@@ -22,6 +22,13 @@ TEST(SpriteAtlas, CoinIsAGoldDiscWithADarkerRim) {
     EXPECT_EQ(rim.a, 255);
     EXPECT_LT(rim.r + rim.g, face.r + face.g) << "the rim is darker";
     EXPECT_EQ(corner.a, 0);
+    // Filtering at the edge of a picture blends towards the rim's colour, never black.
+    Color32 outside = PixelOf(coin, 32, -1), besideRim = PixelOf(coin, 32, 0);
+    EXPECT_EQ(outside.a, 0);
+    EXPECT_EQ(outside.r, 255);
+    EXPECT_EQ(besideRim.a, 0);
+    EXPECT_EQ(besideRim.r, rim.r) << "transparent neighbours of the rim carry its colour";
+    EXPECT_EQ(besideRim.g, rim.g);
     EXPECT_THROW(SpriteAtlas::Default().Get("no such icon"), std::out_of_range);
 }
 

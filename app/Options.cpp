@@ -1,0 +1,109 @@
+#include "Options.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+bool ParseDouble(const std::string& text, double& out) {
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    out = std::strtod(begin, &end);
+    return !text.empty() && end == begin + text.size() && std::isfinite(out);
+}
+
+template <class Int>
+bool ParseInt(const std::string& text, Int& out) {
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return !text.empty() && ec == std::errc() && ptr == text.data() + text.size();
+}
+
+}  // namespace
+
+std::string HelpText() {
+    return "usage: deckfront [options]\n"
+           "  --help               show this text\n"
+           "  --headless           run without a window, in fixed steps of 1/60 s\n"
+           "                       (stops after --seconds, 10 by default)\n"
+           "  --seconds S          stop after S seconds of game time\n"
+           "  --seed X             seed of the random generator (default: from the clock)\n"
+           "  --save-dir D         where the save lives (default: $DECKFRONT_SAVE_DIR, or the user's data folder)\n"
+           "  --assets DIR         the authored data (default: assets/ next to the program or of the source)\n"
+           "  --screenshot FILE    write the frame at --at seconds of game time to FILE as PNG\n"
+           "  --at SECONDS         when to take the screenshot (default 0: the first frame)\n"
+           "  --width W --height H window size in points (default 540 x 960)\n";
+}
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, const char* environmentSaveDir,
+                                    std::string& error) {
+    Options o;
+    if (environmentSaveDir) o.saveDir = environmentSaveDir;
+    bool atGiven = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            if (out.empty()) {
+                error = a + " needs a value, not an empty one";
+                return false;
+            }
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--seconds") {
+            double s = 0;
+            if (!value(v)) return std::nullopt;
+            if (!ParseDouble(v, s) || s <= 0) {
+                error = "--seconds wants a positive number of seconds, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.seconds = s;
+        } else if (a == "--seed") {
+            std::uint64_t s = 0;
+            if (!value(v)) return std::nullopt;
+            if (!ParseInt(v, s)) {
+                error = "--seed wants a whole number from 0 to 18446744073709551615, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.seed = s;
+        } else if (a == "--save-dir") {
+            if (!value(o.saveDir)) return std::nullopt;
+        } else if (a == "--assets") {
+            if (!value(o.assetsDir)) return std::nullopt;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshotPath)) return std::nullopt;
+        } else if (a == "--at") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseDouble(v, o.screenshotAt) || o.screenshotAt < 0) {
+                error = "--at wants seconds of game time, 0 or more, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            atGiven = true;
+        } else if (a == "--width" || a == "--height") {
+            int n = 0;
+            if (!value(v)) return std::nullopt;
+            if (!ParseInt(v, n) || n < 16 || n > 16384) {
+                error = a + " wants a size in points from 16 to 16384, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            (a == "--width" ? o.width : o.height) = n;
+        } else {
+            error = "unknown option \"" + a + "\" (see --help)";
+            return std::nullopt;
+        }
+    }
+    if (atGiven && o.screenshotPath.empty()) {
+        error = "--at needs --screenshot FILE";
+        return std::nullopt;
+    }
+    return o;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The command line of deckfront. Parsing never exits: it returns the options or one error
+// line, and the caller prints it and exits with code 2.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Options {
+    bool help = false;
+    bool headless = false;
+    std::optional<double> seconds;         // game seconds (the scene's unscaled clock) until the run stops
+    std::optional<std::uint64_t> seed;     // none: from the clock
+    std::string saveDir;                   // --save-dir, else $DECKFRONT_SAVE_DIR, else empty (the default place)
+    std::string assetsDir;                 // empty: the default assets folder
+    std::string screenshotPath;            // empty: none
+    double screenshotAt = 0;               // game seconds
+    int width = 540;                       // window points
+    int height = 960;
+};
+
+// A headless run without --seconds stops after this many game seconds.
+inline constexpr double kDefaultHeadlessSeconds = 10;
+
+// `args` excludes the program name. `environmentSaveDir` is $DECKFRONT_SAVE_DIR (null: unset).
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, const char* environmentSaveDir,
+                                    std::string& error);
+std::string HelpText();

@@ -1,0 +1,409 @@
+#include "engine/backend/GlRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstddef>
+
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/Screen.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/PostProcessVolume.h"
+#include "engine/render/QuadBatch.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace engine {
+
+struct GlRenderer::Item {
+    const Renderer* renderer = nullptr;
+    const Material* material = nullptr;
+    const Mesh* mesh = nullptr;
+    const ParticleSystem* particles = nullptr;
+    int slot = 0;
+    Mat4 model{1};
+    Color vertexColor = Color::White();
+    PropertySet extra;  // what the renderer kind feeds in under its blocks (a sprite's picture)
+    float distance = 0;
+};
+
+namespace {
+constexpr int kTransparentQueue = 2500;
+
+void SetUniform(const GlProgram& p, const char* name, const Mat4& m) {
+    if (int l = p.Location(name); l >= 0) glUniformMatrix4fv(l, 1, GL_FALSE, &m[0][0]);
+}
+void SetUniform(const GlProgram& p, const char* name, Vec3 v) {
+    if (int l = p.Location(name); l >= 0) glUniform3f(l, v.x, v.y, v.z);
+}
+void SetUniform(const GlProgram& p, const char* name, Color c) {
+    if (int l = p.Location(name); l >= 0) glUniform4f(l, c.r, c.g, c.b, c.a);
+}
+void SetUniform(const GlProgram& p, const char* name, float f) {
+    if (int l = p.Location(name); l >= 0) glUniform1f(l, f);
+}
+void SetUniform(const GlProgram& p, const char* name, Vec2 v) {
+    if (int l = p.Location(name); l >= 0) glUniform2f(l, v.x, v.y);
+}
+
+std::shared_ptr<Material> Transparent(const char* shader) {
+    auto m = Material::Make(shader, Color::White());
+    m->blend = BlendMode::Alpha;
+    m->renderQueue = 3000;
+    return m;
+}
+}  // namespace
+
+GlRenderer::GlRenderer(bool gles)
+    : gles_(gles), shaders_(resources_, gles), defaultLit_(Material::Make("Lit", Color::White())),
+      defaultSprite_(Transparent("Unlit")), defaultParticle_(Transparent("Particle")) {
+    glGenVertexArrays(1, &quadVao_);
+    glGenBuffers(1, &quadVbo_);
+    glBindVertexArray(quadVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    const GLsizei qs = sizeof(QuadVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, qs, reinterpret_cast<void*>(offsetof(QuadVertex, position)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, qs, reinterpret_cast<void*>(offsetof(QuadVertex, uv)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, qs, reinterpret_cast<void*>(offsetof(QuadVertex, color)));
+
+    glGenVertexArrays(1, &particleVao_);
+    glGenBuffers(1, &particleVbo_);
+    glBindVertexArray(particleVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+    const GLsizei ps = 12 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, ps, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, ps, reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, ps, reinterpret_cast<void*>(6 * sizeof(float)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, ps, reinterpret_cast<void*>(8 * sizeof(float)));
+    glBindVertexArray(0);
+
+    glDisable(GL_CULL_FACE);
+    glDepthFunc(GL_LEQUAL);
+    shaders_.Get("Lit");  // a broken built-in shader should fail at start, not mid-game
+}
+
+GlRenderer::~GlRenderer() {
+    glDeleteVertexArrays(1, &quadVao_);
+    glDeleteBuffers(1, &quadVbo_);
+    glDeleteVertexArrays(1, &particleVao_);
+    glDeleteBuffers(1, &particleVbo_);
+}
+
+void GlRenderer::SetBlend(BlendMode mode, bool depthWrite) {
+    glDepthMask(depthWrite ? GL_TRUE : GL_FALSE);
+    if (mode == BlendMode::Opaque) {
+        glDisable(GL_BLEND);
+        return;
+    }
+    glEnable(GL_BLEND);
+    if (mode == BlendMode::Additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void GlRenderer::UseProgram(const GlProgram& program, const View& view, const Mat4& model) {
+    glUseProgram(program.id());
+    SetUniform(program, "uModel", model);
+    SetUniform(program, "uView", view.view);
+    SetUniform(program, "uProj", view.proj);
+    SetUniform(program, "uCameraRight", view.right);
+    SetUniform(program, "uCameraUp", view.up);
+    SetUniform(program, "uLightDir", view.lightDir);
+    SetUniform(program, "uLightColor", view.lightColor);
+    SetUniform(program, "uAmbient", view.ambient);
+    SetUniform(program, "uTime", view.time);
+    SetUniform(program, "uScreenSize", Vec2(static_cast<float>(view.width), static_cast<float>(view.height)));
+}
+
+bool GlRenderer::BeginCamera(const Camera& camera, View& view, bool clear) {
+    bool depth = true;
+    if (camera.targetTexture) {
+        const GlTarget& t = resources_.TargetFor(*camera.targetTexture);
+        glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+        view.width = t.width;
+        view.height = t.height;
+        depth = t.hasDepth;
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        view.width = Screen::width;
+        view.height = Screen::height;
+    }
+    const Rect& r = camera.rect;
+    auto x = static_cast<GLint>(r.x * static_cast<float>(view.width));
+    auto y = static_cast<GLint>(r.y * static_cast<float>(view.height));
+    auto w = static_cast<GLsizei>(r.width * static_cast<float>(view.width));
+    auto h = static_cast<GLsizei>(r.height * static_cast<float>(view.height));
+    if (w <= 0 || h <= 0) return false;
+    glViewport(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+    if (clear) {
+        glDepthMask(GL_TRUE);
+        const Color& c = camera.backgroundColor;
+        glClearColor(c.r, c.g, c.b, c.a);
+        glClear((camera.clearColor ? GL_COLOR_BUFFER_BIT : 0) | GL_DEPTH_BUFFER_BIT);
+    }
+    if (depth) glEnable(GL_DEPTH_TEST);
+    else glDisable(GL_DEPTH_TEST);
+
+    view.view = camera.worldToCameraMatrix();
+    view.proj = camera.projectionMatrix();
+    const Transform& t = camera.transform();
+    view.right = t.right();
+    view.up = t.up();
+    view.position = t.position();
+    view.time = camera.scene().time.unscaledTime;
+    if (const Light* light = RenderWorld::Of(camera.scene()).mainLight()) {
+        view.lightDir = -light->transform().forward();
+        view.lightColor = light->color * light->intensity;
+        view.lightColor.a = 1;
+        view.ambient = light->ambient;
+    }
+    return true;
+}
+
+void GlRenderer::CollectItems(const Camera& camera, const View& view, std::vector<Item>& items) {
+    for (const Renderer* r : RenderWorld::Of(camera.scene()).renderers()) {
+        const GameObject& go = r->gameObject();
+        if (!(camera.cullingMask & (1u << (go.layer & 31)))) continue;
+        Item base;
+        base.renderer = r;
+        base.model = r->transform().localToWorldMatrix();
+        base.distance = glm::length(Vec3(base.model[3]) - view.position);
+        if (auto* mr = dynamic_cast<const MeshRenderer*>(r)) {
+            if (!mr->mesh) continue;
+            for (int i = 0; i < mr->mesh->subMeshCount(); ++i) {
+                Item item = base;
+                item.mesh = mr->mesh.get();
+                item.slot = i;
+                item.material = i < r->materialCount() && r->sharedMaterials[static_cast<std::size_t>(i)]
+                                    ? r->sharedMaterials[static_cast<std::size_t>(i)].get()
+                                    : defaultLit_.get();
+                items.push_back(std::move(item));
+            }
+        } else if (auto* sr = dynamic_cast<const SpriteRenderer*>(r)) {
+            if (!sr->sprite) continue;
+            Vec2 size = sr->size();
+            Item item = base;
+            item.model = base.model * glm::scale(Mat4(1), Vec3(size.x * (sr->flipX ? -1.0f : 1.0f),
+                                                                size.y * (sr->flipY ? -1.0f : 1.0f), 1));
+            item.mesh = Mesh::Primitive(PrimitiveType::Quad).get();
+            item.material = r->sharedMaterial() ? r->sharedMaterial() : defaultSprite_.get();
+            item.vertexColor = sr->color;
+            if (const Texture* tex = sr->sprite->texture) {
+                float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
+                const Rect& rc = sr->sprite->rect;
+                item.extra.SetTexture("_MainTex", tex);
+                item.extra.SetVector("_MainTex_ST", Vec4(rc.width / tw, rc.height / th, rc.x / tw, rc.y / th));
+            }
+            items.push_back(std::move(item));
+        } else if (auto* ps = dynamic_cast<const ParticleSystem*>(r)) {
+            if (ps->particleCount() == 0) continue;
+            Item item = base;
+            item.particles = ps;
+            item.material = r->sharedMaterial() ? r->sharedMaterial() : defaultParticle_.get();
+            items.push_back(std::move(item));
+        }
+    }
+    auto transparent = [](const Item& i) { return i.material->renderQueue >= kTransparentQueue; };
+    std::stable_sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
+        if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
+        if (!transparent(a)) return a.material->shader < b.material->shader;
+        if (a.renderer->sortingLayer != b.renderer->sortingLayer) return a.renderer->sortingLayer < b.renderer->sortingLayer;
+        if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
+        return a.distance > b.distance;
+    });
+}
+
+void GlRenderer::DrawItem(const Item& item, const View& view) {
+    const Material& m = *item.material;
+    if (item.particles) {
+        DrawParticles(*item.particles, m, view);
+        return;
+    }
+    const GlProgram& program = shaders_.Get(m.shader);
+    UseProgram(program, view, item.model);
+    shaders_.ApplyProperties(program, {item.renderer->slotBlock(item.slot), &item.renderer->rendererBlock(), &item.extra,
+                                       &m.properties});
+    SetBlend(m.blend, m.renderQueue < kTransparentQueue);
+    const GlMesh& g = resources_.MeshFor(*item.mesh);
+    glBindVertexArray(g.vao);
+    glVertexAttrib4f(3, item.vertexColor.r, item.vertexColor.g, item.vertexColor.b, item.vertexColor.a);
+    SubMesh sm = item.mesh->GetSubMesh(item.slot);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sm.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<std::size_t>(sm.firstIndex) * sizeof(std::uint32_t)));
+}
+
+void GlRenderer::DrawParticles(const ParticleSystem& system, const Material& material, const View& view) {
+    const auto& sheet = system.textureSheetAnimation;
+    int tilesX = sheet.enabled ? std::max(1, sheet.numTilesX) : 1;
+    int tilesY = sheet.enabled ? std::max(1, sheet.numTilesY) : 1;
+    scratch_.clear();
+    const Vec2 corners[6] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
+    for (const Particle& p : system.particles()) {
+        float a = glm::radians(p.rotation), c = std::cos(a), s = std::sin(a);
+        Vec3 right = (view.right * c + view.up * s) * (p.size * 0.5f);
+        Vec3 up = (view.up * c - view.right * s) * (p.size * 0.5f);
+        int tile = system.TileOf(p);
+        // Tiles run left to right from the top row, as sheets are drawn.
+        float tu = static_cast<float>(tile % tilesX), tv = static_cast<float>(tilesY - 1 - tile / tilesX);
+        for (Vec2 k : corners) {
+            Vec3 pos = p.position + right * k.x + up * k.y;
+            Vec2 uv((tu + (k.x + 1) * 0.5f) / static_cast<float>(tilesX), (tv + (k.y + 1) * 0.5f) / static_cast<float>(tilesY));
+            scratch_.insert(scratch_.end(), {pos.x, pos.y, pos.z, k.x, k.y, 0, uv.x, uv.y, p.color.r, p.color.g, p.color.b,
+                                             p.color.a});
+        }
+    }
+    const GlProgram& program = shaders_.Get(material.shader);
+    UseProgram(program, view, Mat4(1));
+    shaders_.ApplyProperties(program, {system.slotBlock(0), &system.rendererBlock(), &material.properties});
+    SetBlend(material.blend, false);
+    glBindVertexArray(particleVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)), scratch_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(scratch_.size() / 12));
+}
+
+void GlRenderer::Draw3D(const Camera& camera) {
+    View view;
+    if (!BeginCamera(camera, view, true)) return;
+    std::vector<Item> items;
+    CollectItems(camera, view, items);
+    for (const Item& item : items) DrawItem(item, view);
+    glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::DrawBatch(const QuadBatch& batch) {
+    if (batch.vertices.empty() || batch.commands.empty()) return;
+    View view;
+    if (batch.space == QuadBatch::Space::World) {
+        if (!batch.camera || !BeginCamera(*batch.camera, view, false)) return;
+        glDisable(GL_DEPTH_TEST);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        view.width = Screen::width;
+        view.height = Screen::height;
+        glViewport(0, 0, view.width, view.height);
+        view.proj = glm::ortho(0.0f, static_cast<float>(view.width), 0.0f, static_cast<float>(view.height), -1.0f, 1.0f);
+        glDisable(GL_DEPTH_TEST);
+        glEnable(GL_SCISSOR_TEST);
+    }
+    glBindVertexArray(quadVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(QuadVertex)),
+                 batch.vertices.data(), GL_STREAM_DRAW);
+    glVertexAttrib3f(1, 0, 0, -1);
+    PropertySet texture;
+    for (const QuadBatch::Command& c : batch.commands) {
+        if (c.vertexCount == 0 || c.firstVertex + c.vertexCount > batch.vertices.size()) continue;
+        if (c.clip.width > 0 && c.clip.height > 0)
+            glScissor(static_cast<GLint>(c.clip.x), static_cast<GLint>(c.clip.y), static_cast<GLsizei>(c.clip.width),
+                      static_cast<GLsizei>(c.clip.height));
+        else if (batch.space == QuadBatch::Space::Screen)
+            glScissor(0, 0, view.width, view.height);
+        const GlProgram& program = shaders_.Get(c.material ? c.material->shader : "UI");
+        UseProgram(program, view, Mat4(1));
+        texture.SetTexture("_MainTex", c.texture);
+        if (c.material) shaders_.ApplyProperties(program, {&c.material->properties, &texture});
+        else shaders_.ApplyProperties(program, {&texture});
+        // UI is always blended; a material may ask for additive.
+        SetBlend(c.material && c.material->blend == BlendMode::Additive ? BlendMode::Additive : BlendMode::Alpha, false);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(c.firstVertex), static_cast<GLsizei>(c.vertexCount));
+    }
+    glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::DrawVolumes(const Scene& scene) {
+    std::vector<PostProcessVolume*> volumes = RenderWorld::Of(scene).Volumes();
+    if (volumes.empty()) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, Screen::width, Screen::height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    SetBlend(BlendMode::Alpha, false);
+    const QuadVertex quad[6] = {{{-1, -1, 0}, {0, 0}, Color::White()}, {{1, -1, 0}, {1, 0}, Color::White()},
+                                {{1, 1, 0}, {1, 1}, Color::White()},   {{-1, -1, 0}, {0, 0}, Color::White()},
+                                {{1, 1, 0}, {1, 1}, Color::White()},   {{-1, 1, 0}, {0, 1}, Color::White()}};
+    glBindVertexArray(quadVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
+    View view;
+    view.width = Screen::width;
+    view.height = Screen::height;
+    view.time = scene.time.unscaledTime;
+    const GlProgram& program = shaders_.Get("PostProcess");
+    for (const PostProcessVolume* v : volumes) {
+        if (v->weight <= 0) continue;
+        PropertySet p;
+        p.SetFloat("_Weight", v->weight);
+        p.SetColor("_Tint", v->tint);
+        p.SetFloat("_VignetteIntensity", v->vignetteIntensity);
+        p.SetColor("_VignetteColor", v->vignetteColor);
+        UseProgram(program, view, Mat4(1));
+        shaders_.ApplyProperties(program, {&p});
+        glDrawArrays(GL_TRIANGLES, 0, 6);
+    }
+    glBindVertexArray(0);
+}
+
+void GlRenderer::RenderCamera(const Camera& camera) {
+    Draw3D(camera);
+    // A hand-driven render also draws the world-space batches queued for this camera so far.
+    for (const QuadBatch* b : RenderWorld::SortedBatches())
+        if (b->space == QuadBatch::Space::World && b->camera == &camera) DrawBatch(*b);
+}
+
+void GlRenderer::DrawFrame(const Scene& scene) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, Screen::width, Screen::height);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    for (const Camera* camera : RenderWorld::Of(scene).CamerasInDepthOrder()) Draw3D(*camera);
+    DrawVolumes(scene);
+    for (const QuadBatch* b : RenderWorld::SortedBatches()) DrawBatch(*b);
+    QuadQueue::Clear();
+}
+
+void GlRenderer::ReadPixels(const RenderTexture& source, int sx, int sy, int width, int height, Texture2D& dest, int dx,
+                            int dy) {
+    if (!resources_.HasTarget(source) || width <= 0 || height <= 0) return;
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, resources_.TargetFor(source).fbo);
+    std::vector<Color32> pixels(static_cast<std::size_t>(width) * height);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(sx, sy, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (dx + x >= 0 && dy + y >= 0 && dx + x < dest.width() && dy + y < dest.height())
+                dest.SetPixel(dx + x, dy + y, pixels[static_cast<std::size_t>(y) * width + x]);
+}
+
+std::unique_ptr<Texture2D> GlRenderer::ReadScreen() {
+    auto out = std::make_unique<Texture2D>(Screen::width, Screen::height);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, Screen::width, Screen::height, GL_RGBA, GL_UNSIGNED_BYTE, out->pixels().data());
+    for (Color32& c : out->pixels()) c.a = 255;
+    out->Apply();
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+// Draws the rendering model with OpenGL. A frame: every enabled camera in depth order (into
+// its target texture or the screen), then the post-processing volumes over the screen, then
+// the frame's quad batches in (sortingLayer, sortingOrder) order, screen-space ones in pixels
+// and world-space ones through their camera. Within a camera, opaque materials (render queue
+// below 2500) draw first, then transparent ones back to front by (layer, order, distance).
+// Faces are not culled: primitives and quads show from both sides.
+#include <memory>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/backend/GlResources.h"
+#include "engine/backend/GlShaders.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/Material.h"
+
+namespace engine {
+
+class Camera;
+class ParticleSystem;
+class Renderer;
+class Scene;
+struct QuadBatch;
+
+class GlRenderer : public GraphicsDevice {
+public:
+    explicit GlRenderer(bool gles);
+    ~GlRenderer() override;
+
+    // Draws a whole frame of `scene` onto the screen (the window's framebuffer), sized
+    // Screen::width x Screen::height, and clears the frame's quad queue.
+    void DrawFrame(const Scene& scene);
+    // The screen's pixels as drawn so far this frame (row 0 at the bottom, opaque).
+    std::unique_ptr<Texture2D> ReadScreen();
+
+    void RenderCamera(const Camera& camera) override;
+    void ReadPixels(const RenderTexture& source, int sx, int sy, int width, int height, Texture2D& dest, int dx,
+                    int dy) override;
+    void Forget(const Texture& texture) override { resources_.Forget(texture); }
+    void Forget(const Mesh& mesh) override { resources_.Forget(mesh); }
+
+private:
+    struct View {
+        Mat4 view{1}, proj{1};
+        Vec3 right{1, 0, 0}, up{0, 1, 0}, position{0};
+        int width = 0, height = 0;  // pixels of the target
+        float time = 0;
+        Vec3 lightDir{0, 1, 0};
+        Color lightColor = Color::Black();
+        Color ambient{0.35f, 0.37f, 0.42f, 1};
+    };
+    struct Item;
+
+    // Binds the camera's target and viewport, clears as the camera asks; false when there is
+    // nothing to draw into.
+    bool BeginCamera(const Camera& camera, View& view, bool clear);
+    void Draw3D(const Camera& camera);
+    void CollectItems(const Camera& camera, const View& view, std::vector<Item>& items);
+    void DrawItem(const Item& item, const View& view);
+    void DrawParticles(const ParticleSystem& system, const Material& material, const View& view);
+    void DrawBatch(const QuadBatch& batch);
+    void DrawVolumes(const Scene& scene);
+    void UseProgram(const GlProgram& program, const View& view, const Mat4& model);
+    static void SetBlend(BlendMode mode, bool depthWrite);
+
+    bool gles_;
+    GlResources resources_;
+    GlShaders shaders_;
+    unsigned quadVao_ = 0, quadVbo_ = 0;          // QuadVertex layout, streamed
+    unsigned particleVao_ = 0, particleVbo_ = 0;  // position, corner, uv, colour, streamed
+    std::shared_ptr<Material> defaultLit_;
+    std::shared_ptr<Material> defaultSprite_;
+    std::shared_ptr<Material> defaultParticle_;
+    std::vector<float> scratch_;
+};
+
+}  // namespace engine

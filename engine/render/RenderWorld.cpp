@@ -1,0 +1,56 @@
+#include "engine/render/RenderWorld.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/Camera.h"
+#include "engine/render/PostProcessVolume.h"
+#include "engine/render/QuadBatch.h"
+
+namespace engine {
+namespace {
+std::unordered_map<const Scene*, RenderWorld>& worlds() {
+    static std::unordered_map<const Scene*, RenderWorld> map;
+    return map;
+}
+
+template <class T>
+void AddOnce(std::vector<T*>& list, T* item) {
+    if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+}
+}  // namespace
+
+RenderWorld& RenderWorld::Of(const Scene& scene) { return worlds()[&scene]; }
+
+std::vector<Camera*> RenderWorld::CamerasInDepthOrder() const {
+    std::vector<Camera*> out = cameras_;
+    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    return out;
+}
+
+std::vector<PostProcessVolume*> RenderWorld::Volumes() const {
+    std::vector<PostProcessVolume*> out = volumes_;
+    std::stable_sort(out.begin(), out.end(),
+                     [](const PostProcessVolume* a, const PostProcessVolume* b) { return a->priority < b->priority; });
+    return out;
+}
+
+std::vector<const QuadBatch*> RenderWorld::SortedBatches() {
+    std::vector<const QuadBatch*> out = QuadQueue::batches();
+    std::stable_sort(out.begin(), out.end(), [](const QuadBatch* a, const QuadBatch* b) {
+        if (a->sortingLayer != b->sortingLayer) return a->sortingLayer < b->sortingLayer;
+        return a->sortingOrder < b->sortingOrder;
+    });
+    return out;
+}
+
+void RenderWorld::Add(Renderer* r) { AddOnce(renderers_, r); }
+void RenderWorld::Remove(Renderer* r) { std::erase(renderers_, r); }
+void RenderWorld::Add(Camera* c) { AddOnce(cameras_, c); }
+void RenderWorld::Remove(Camera* c) { std::erase(cameras_, c); }
+void RenderWorld::Add(Light* l) { AddOnce(lights_, l); }
+void RenderWorld::Remove(Light* l) { std::erase(lights_, l); }
+void RenderWorld::Add(PostProcessVolume* v) { AddOnce(volumes_, v); }
+void RenderWorld::Remove(PostProcessVolume* v) { std::erase(volumes_, v); }
+
+}  // namespace engine
