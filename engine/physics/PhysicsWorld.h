@@ -2,8 +2,8 @@
 // The rigid-body world of one scene: owns the simulation, steps it once per fixed step, keeps
 // colliders on their transforms, writes moving bodies back to theirs and tells trigger crossings.
 // Colliders and bodies join it when they are enabled on an active object and leave when they are
-// disabled, deactivated or destroyed. Make the world before the scene's colliders, or they are
-// adopted when it is made; destroy it before the scene or after, either is safe.
+// disabled, deactivated or destroyed. Colliders made before the world are adopted when it is
+// made. Destroy the world before its scene.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -38,7 +38,7 @@ public:
 
     // See Physics::Raycast. Colliders moved since the last step are placed first.
     std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, std::uint32_t layerMask,
-                                      QueryTriggers triggers) const;
+                                      QueryTriggers triggers);
 
     int colliderCount() const { return static_cast<int>(colliders_.size()); }
     int bodyCount() const { return static_cast<int>(bodies_.size()); }
@@ -63,7 +63,7 @@ private:
     void Remove(Collider& collider);
     void Add(Rigidbody& body);
     void Remove(Rigidbody& body);
-    void SyncFromTransforms() const;
+    void SyncFromTransforms();
     void WriteBackBodies();
     void UpdateTriggers();
     void DropPairsOf(const Collider& collider);

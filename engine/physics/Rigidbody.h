@@ -19,6 +19,7 @@ class PhysicsWorld;
 
 class Rigidbody final : public Component {
 public:
+    Rigidbody();
     ~Rigidbody() override;
 
     float mass() const { return mass_; }  // kilograms
@@ -54,8 +55,10 @@ private:
     friend class Collider;
     void AddCollider(Collider& collider);
     void RemoveCollider(Collider& collider);
-    void Rebuild();  // shape, mass and flags from the current colliders and settings
-    void ApplyFlags();
+    // Shape, mass, flags and place in the world from the current colliders and settings.
+    void Refresh();
+    void ApplyDamping();
+    void ApplyGravity();
     bool SyncFromTransform();  // kinematic follow, or a teleport of a dynamic body
     void WriteBack();
     void Join();
