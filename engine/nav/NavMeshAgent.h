@@ -26,6 +26,8 @@ public:
     // Walks to the point of the mesh nearest point. Setting the same destination again is free.
     // False when the agent is not on a mesh or no mesh lies near point.
     bool SetDestination(Vec3 point);
+    // The point as asked (not the mesh point nearest it), so a caller comparing it with its
+    // target sees no difference when the target stands inside an obstacle.
     Vec3 destination() const { return destination_; }
     bool hasPath() const { return hasDestination_; }
     void ResetPath();
