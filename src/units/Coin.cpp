@@ -1,6 +1,7 @@
 #include "units/Coin.h"
 
 #include "battle/SceneManager.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -32,13 +33,20 @@ void Coin::Ignite(engine::Vec3 position, float speed, int value) {
 void Coin::FlyToWallet() {
     engine::Vec3 position = transform().position();
     PoolManager::THIS()->Depawn(this);
-    SceneManager& cameras = *SceneManager::THIS();
-    UILerper& lerper = *UILerper::THIS();
+    SceneManager* scenes = SceneManager::THIS();
+    UILerper* lerpers = UILerper::THIS();
+    SavedMeta* meta = SavedMeta::THIS();
+    if (!scenes || !lerpers || !meta) {
+        engine::Log::Error("Coin: the scene has no coin counter to fly to; a coin of " + std::to_string(value_) + " is lost");
+        return;
+    }
+    SceneManager& cameras = *scenes;
+    UILerper& lerper = *lerpers;
     engine::Vec3 screen = cameras.gameCamera->WorldToScreenPoint(position);
     engine::Vec3 start = engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(*lerper.flightRectangle, {screen.x, screen.y},
                                                                                           cameras.uiCamera.get())
                              .value_or(lerper.flightRectangle->position());
-    engine::Vec3 end = SavedMeta::THIS()->GetRectTransform("coin").position();
+    engine::Vec3 end = meta->GetRectTransform("coin")->position();
     int value = value_;
     lerper.Move(kCoinIcon, start, end, kFlightDuration, [value] { SavedMeta::THIS()->Transaction("coin", value); });
 }

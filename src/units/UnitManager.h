@@ -24,10 +24,10 @@
 #include "engine/ObjectPool.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "units/Team.h"
+#include "units/Building.h"
 #include "units/Unit.h"
 #include "units/UnitType.h"
 
-class Building;
 
 class UnitManager : public Internal::Core::Singleton<UnitManager> {
 public:
