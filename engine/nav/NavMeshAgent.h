@@ -26,6 +26,8 @@ public:
     // Walks to the point of the mesh nearest point. Setting the same destination again is free.
     // False when the agent is not on a mesh or no mesh lies near point.
     bool SetDestination(Vec3 point);
+    // The point as asked (not the mesh point nearest it), so a caller comparing it with its
+    // target sees no difference when the target stands inside an obstacle.
     Vec3 destination() const { return destination_; }
     bool hasPath() const { return hasDestination_; }
     void ResetPath();
@@ -40,29 +42,34 @@ public:
     // Places the agent on the mesh point nearest position; false (and off the mesh) when none.
     bool Warp(Vec3 position);
 
+    ~NavMeshAgent() override;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     friend class NavWorld;
+    // What the crowd was last told, so that unchanged settings cost nothing per frame.
     struct Pushed {
         float speed = -1, acceleration = -1, radius = -1, height = -1;
-        bool holding = false;
+        int flags = -1;
     };
 
     NavWorld* world_ = nullptr;
-    int crowdIndex_ = -1;     // slot in the crowd, -1 when not in it
-    bool queued_ = false;     // a path request waits in the world's queue
-    bool holding_ = false;    // stopped within stopping distance (or by isStopped)
+    int crowdIndex_ = -1;       // slot in the crowd, -1 when not in it
+    bool queued_ = false;       // a path request waits in the world's queue
+    bool standing_ = true;      // no move target in the crowd: idle, arrived or stopped
+    bool wasStopped_ = false;   // isStopped as last seen
     bool hasDestination_ = false;
-    Vec3 destination_{0};     // as asked
-    Vec3 target_{0};          // on the mesh
+    Vec3 destination_{0};       // as asked
+    Vec3 target_{0};            // the mesh point nearest the destination
     std::uint32_t targetRef_ = 0;
+    Vec3 goal_{0};              // where a standing agent stands for: its path's end
+    bool pathFailed_ = false;   // no path to the destination; waits for a new one
     float remainingDistance_ = 0;
     Vec3 velocity_{0};
-    Vec3 writtenPosition_{0};  // where the agent last put its transform
+    Vec3 writtenPosition_{0};   // where the agent last put its transform
     unsigned writtenStamp_ = 0;
     Pushed pushed_;
 };

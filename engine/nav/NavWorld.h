@@ -26,8 +26,9 @@ struct CrowdSettings {
     float maxAgentRadius = 1;    // world units, the largest agent radius in use
     AvoidanceQuality avoidance = AvoidanceQuality::High;
     // Bits of the crowd's update flags: 1 anticipate turns, 2 obstacle avoidance (set from
-    // avoidance), 4 separation, 8 optimise visibility, 16 optimise topology.
-    std::uint8_t updateFlags = 1 | 4 | 8 | 16;
+    // avoidance), 4 separation (keeps agents apart, but also short of goals near each other),
+    // 8 optimise visibility, 16 optimise topology.
+    std::uint8_t updateFlags = 1 | 8 | 16;
     // Neighbours and walls within this many agent radii are avoided; the library caps the
     // neighbours at six, so a shorter range is how fewer are considered.
     float collisionQueryRange = 12;
@@ -35,7 +36,9 @@ struct CrowdSettings {
     float separationWeight = 2;
     // Path requests handed to the crowd per update; the rest wait, reported as pending.
     int maxPathRequestsPerUpdate = 32;
-    float maxDeltaTime = 0.1f;  // seconds; a longer frame moves the crowd by this much
+    float maxDeltaTime = 0.1f;       // seconds; a longer frame moves the crowd by this much
+    float placementExtent = 2;       // world units searched around an agent for the mesh
+    float destinationExtent = 10;    // world units searched around a destination (inside obstacles too)
 };
 
 class NavWorld final : public System {
@@ -72,17 +75,24 @@ private:
     friend class NavMeshAgent;
     void Register(NavMeshAgent& agent);
     void Unregister(NavMeshAgent& agent);
-    bool AddToCrowd(NavMeshAgent& agent, Vec3 position);
-    void RemoveFromCrowd(NavMeshAgent& agent);
-    void RequestPath(NavMeshAgent& agent);  // queues it
-    void CancelRequest(NavMeshAgent& agent);
-    bool Retarget(NavMeshAgent& agent);    // hands one queued request to the crowd
-    bool TryStraightPath(NavMeshAgent& agent);
+    bool Join(NavMeshAgent& agent, Vec3 position);  // into the crowd at the mesh point nearest position
+    void Leave(NavMeshAgent& agent);
+    bool SetDestination(NavMeshAgent& agent, Vec3 point);
+    void Queue(NavMeshAgent& agent);
+    void Unqueue(NavMeshAgent& agent);
     void ServeRequests();
-    void ApplyParams(NavMeshAgent& agent);
+    void Retarget(NavMeshAgent& agent);
+    // Length of the unobstructed straight path from the agent to its target, or a negative
+    // number when the straight line leaves the mesh.
+    float StraightPath(NavMeshAgent& agent, int& polyCount);
+    void Stand(NavMeshAgent& agent, Vec3 goal);
+    void Push(NavMeshAgent& agent);  // agent settings into the crowd when they changed
+    void BeforeStep(NavMeshAgent& agent);
+    void AfterStep(NavMeshAgent& agent, float dt);
+    float CornerDistance(const NavMeshAgent& agent) const;
+    float StopRadius(const NavMeshAgent& agent) const;
     void ApplyAvoidancePresets();
     void RebuildCrowd();
-    void AfterCrowdStep(NavMeshAgent& agent, float dt);
 
     Scene* scene_;
     CrowdSettings settings_;

@@ -22,7 +22,12 @@ constexpr const char* kSelect = "SELECT value FROM prefs WHERE key = ?1";
 // One statement, so each write is its own transaction.
 constexpr const char* kUpsert = "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value";
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted.append(1, '"').append(text).append(1, '"');
+    return quoted;
+}
 
 // SQLite's message, with the system's reason when there is one, on one line.
 std::string Problem(sqlite3* db, int rc) {

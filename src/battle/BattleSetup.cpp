@@ -3,11 +3,13 @@
 #include "battle/ActionManager.h"
 #include "battle/GameManager.h"
 #include "battle/LevelManager.h"
+#include "battle/PlacementSetup.h"
 #include "battle/SaveManager.h"
 #include "battle/SceneManager.h"
 #include "battle/templates/BattleUITemplate.h"
 #include "engine/Camera.h"
-#include "units/UnitManager.h"
+#include "units/templates/Battlefield.h"
+#include "units/templates/UnitsRig.h"
 
 namespace {
 
@@ -33,10 +35,8 @@ engine::GameObject* BuildBattleManagers(engine::Scene& scene, GameAssets& assets
 
     engine::GameObject* actionObject = scene.Create("ActionManager", parent);
     engine::GameObject* soldiers = scene.Create("Soldiers", &actionObject->transform());
-    actionObject->AddComponent<ActionManager>()->soldierParent = &soldiers->transform();
-
-    scene.Create("UnitManager", parent)->AddComponent<UnitManager>();
-    BattleUITemplate::Build(scene, parent);
+    auto* actions = actionObject->AddComponent<ActionManager>();
+    actions->soldierParent = &soldiers->transform();
 
     engine::GameObject* gameCameraObject = scene.Create("Game Camera", parent);
     gameCameraObject->transform().SetPosition(kGameCameraPosition);
@@ -51,6 +51,11 @@ engine::GameObject* BuildBattleManagers(engine::Scene& scene, GameAssets& assets
     sceneManager->mainCamera = gameCamera;
     sceneManager->gameCamera = gameCamera;
     sceneManager->uiCamera = uiCamera;
+
+    scene.Create("Battlefield", parent)->AddComponent<Battlefield>()->Build();
+    BuildUnitsRig(scene, parent, uiCamera);
+    PlacementParts placement = BuildPlacement(scene, parent, *actions, uiCamera, 1u << Battlefield::kGroundLayer);
+    BattleUITemplate::Build(scene, parent, *placement.canvas);
 
     root->SetActive(true);
     return root;

@@ -1,13 +1,12 @@
 #pragma once
-// The battle's UI canvas: a screen overlay scaled from the 1080 x 1920 portrait reference (the
-// whole reference area always shows), the event system that delivers the pointer to it, and on
-// it the level label, the coin counter, the upgrade toggle and the two screens, wired to a
-// UIManager. Other battle UI (the hand) joins the same canvas. Sorting, lowest first: the canvas
-// itself, the upgrade screen, the toggle (so it can close the screen it opened), the coin counter
-// (seen to shake when a payment is refused), the reward screen (which covers all).
+// The battle's own UI on the battle canvas (the hand's, scaled from the 1080 x 1920 portrait
+// reference): the level label, the coin counter, the upgrade toggle and the two screens, wired
+// to a UIManager. The scene's event system delivers the pointer to them. Sorting, lowest first:
+// the canvas itself (the hand), the upgrade screen, the toggle (so it can close the screen it
+// opened), the coin counter (seen to shake when a payment is refused), the reward screen (which
+// covers all).
 namespace engine {
 class Canvas;
-class EventSystem;
 class Scene;
 class Transform;
 }  // namespace engine
@@ -21,8 +20,6 @@ class UIManager;
 class UpgradeScreen;
 
 struct BattleUI {
-    engine::Canvas* canvas = nullptr;
-    engine::EventSystem* eventSystem = nullptr;
     UIManager* uiManager = nullptr;
     Internal::SavedMeta::SavedMeta* coinCounter = nullptr;
     EarnScreen* earnScreen = nullptr;
@@ -35,5 +32,6 @@ struct BattleUITemplate {
     static constexpr int kCoinCounterOrder = 25;
     static constexpr int kEarnScreenOrder = 30;
 
-    static BattleUI Build(engine::Scene& scene, engine::Transform* parent);
+    // The UIManager goes under parent, everything it shows on canvas.
+    static BattleUI Build(engine::Scene& scene, engine::Transform* parent, engine::Canvas& canvas);
 };

@@ -8,6 +8,7 @@
 
 #include "../battle/BattleFixture.h"
 #include "battle/UpgradeScreen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -38,10 +39,11 @@ protected:
         }
     }
 
-    // The screen pixel at the centre of a UI element (the battle canvas is a screen overlay).
+    // The screen pixel at the centre of a UI element, through its canvas's camera.
     static engine::Vec2 Centre(const engine::Transform& element) {
+        const engine::Camera* camera = element.gameObject().GetComponentInParent<engine::Canvas>()->rootCanvas()->eventCamera();
         auto corners = static_cast<const engine::RectTransform&>(element).GetWorldCorners();
-        return engine::RectTransformUtility::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f);
+        return engine::RectTransformUtility::WorldToScreenPoint(camera, (corners[0] + corners[2]) * 0.5f);
     }
     // Press and release over the element on two frames.
     void Tap(const engine::Transform& element) {
