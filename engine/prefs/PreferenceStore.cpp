@@ -2,6 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -18,7 +22,25 @@ constexpr const char* kSelect = "SELECT value FROM prefs WHERE key = ?1";
 // One statement, so each write is its own transaction.
 constexpr const char* kUpsert = "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value";
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted.append(1, '"').append(text).append(1, '"');
+    return quoted;
+}
+
+// SQLite's message, with the system's reason when there is one.
+std::string Problem(sqlite3* db, int rc) {
+    std::string problem = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    if (int err = db ? sqlite3_system_errno(db) : 0) problem += std::string(" (") + std::strerror(err) + ")";
+    return problem;
+}
+
+std::string OneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\n') c = ' ';
+    return text;
+}
 
 }  // namespace
 
@@ -40,6 +62,34 @@ private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
+namespace {
+
+// Empty when the freshly opened connection is ready for use, else why not.
+std::string Configure(sqlite3* db) {
+    // SQLite falls back to reading a file it may not write; a store that cannot save is a fault.
+    if (sqlite3_db_readonly(db, "main") == 1) return "the file is read-only";
+    sqlite3_busy_timeout(db, kBusyTimeoutMilliseconds);
+    // synchronous=FULL: a save happens when the app goes to the background, which is also when a
+    // phone may lose power; one more sync per save costs little at that rate.
+    const char* setup =
+        "PRAGMA journal_mode=WAL;"
+        "PRAGMA synchronous=FULL;"
+        "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;";
+    if (int rc = sqlite3_exec(db, setup, nullptr, nullptr, nullptr); rc != SQLITE_OK) return Problem(db, rc);
+    // A damaged page may lie anywhere; the store is small, so check it all once.
+    sqlite3_stmt* check = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
+    std::string problem;
+    if (int rc = check ? sqlite3_step(check) : SQLITE_ERROR; rc != SQLITE_ROW)
+        problem = Problem(db, rc);
+    else if (const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0)); !verdict || std::string_view(verdict) != "ok")
+        problem = std::string("the file is damaged (") + (verdict ? verdict : "") + ")";
+    sqlite3_finalize(check);
+    return problem;
+}
+
+}  // namespace
+
 PreferenceStore::PreferenceStore(std::string path) : path_(std::move(path)) { Open(); }
 
 PreferenceStore::~PreferenceStore() {
@@ -57,36 +107,18 @@ void PreferenceStore::Open() {
     }
 
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     std::string problem;
-    if (rc != SQLITE_OK) {
-        problem = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    } else if (sqlite3_db_readonly(db, "main") == 1) {
-        // SQLite falls back to reading a file it may not write; a store that cannot save is a fault.
-        problem = "the file is read-only";
-    } else {
-        sqlite3_busy_timeout(db, kBusyTimeoutMilliseconds);
-        // synchronous=FULL: a save happens when the app goes to the background, which is also when a
-        // phone may lose power; the extra sync per save costs little at that rate.
-        const char* setup =
-            "PRAGMA journal_mode=WAL;"
-            "PRAGMA synchronous=FULL;"
-            "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;";
-        if (sqlite3_exec(db, setup, nullptr, nullptr, nullptr) != SQLITE_OK) {
-            problem = sqlite3_errmsg(db);
-        } else {
-            // A damaged page may lie anywhere; the store is small, so check it all once.
-            Query check(db, "PRAGMA quick_check");
-            if (!check.ok() || sqlite3_step(check.get()) != SQLITE_ROW) {
-                problem = sqlite3_errmsg(db);
-            } else if (const auto* verdict = sqlite3_column_text(check.get(), 0);
-                       !verdict || std::string_view(reinterpret_cast<const char*>(verdict)) != "ok") {
-                problem = "the file is damaged (" + std::string(verdict ? reinterpret_cast<const char*>(verdict) : "") + ")";
-            }
-        }
-    }
+    const bool existed = std::filesystem::exists(path_, ec);
+    // The write-ahead log lives beside the file, so even an existing store needs a writable directory.
+    if (access(directory.empty() ? "." : directory.c_str(), W_OK | X_OK) != 0)
+        problem = "the directory " + Quoted(directory.string()) + " is not writable (" + std::strerror(errno) + ")";
+    else if (int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr); rc != SQLITE_OK)
+        problem = Problem(db, rc);
+    else
+        problem = Configure(db);
     if (!problem.empty()) {
-        Log::Error("prefs: cannot open " + Quoted(path_) + ": " + problem + "; the file is left as it is, reads give defaults and nothing is saved");
+        Log::Error("prefs: cannot open " + Quoted(path_) + ": " + OneLine(problem) + (existed ? "; the file is left as it is" : "") +
+                   "; reads give defaults and nothing is saved");
         sqlite3_close(db);
         return;
     }

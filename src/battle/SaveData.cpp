@@ -16,23 +16,25 @@ struct Unreadable : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-Json Finite(float value, const std::string& field) {
+std::string CardPath(std::size_t index) { return "_PlayerDeck._Cards[" + std::to_string(index) + "]"; }
+
+Json Finite(float value, std::size_t card, const char* key) {
     // JSON has no text for these; written as null they would make the whole record unreadable.
-    if (!std::isfinite(value)) throw std::domain_error(field + " is not a finite number");
+    if (!std::isfinite(value)) throw std::domain_error(CardPath(card) + "." + key + " is not a finite number");
     return Json(value);
 }
 
-Json CardJson(const Card::Data& card, const std::string& field) {
+Json CardJson(const Card::Data& card, std::size_t index) {
     Json j = Json::object();
     j["unitType"] = static_cast<int>(card.unitType);
     j["level"] = card.level;
     j["spawnAmount"] = card.spawnAmount;
     j["maxHealth"] = card.maxHealth;
     j["damage"] = card.damage;
-    j["fireRate"] = Finite(card.fireRate, field + ".fireRate");
-    j["accuracy"] = Finite(card.accuracy, field + ".accuracy");
-    j["range"] = Finite(card.range, field + ".range");
-    j["speed"] = Finite(card.speed, field + ".speed");
+    j["fireRate"] = Finite(card.fireRate, index, "fireRate");
+    j["accuracy"] = Finite(card.accuracy, index, "accuracy");
+    j["range"] = Finite(card.range, index, "range");
+    j["speed"] = Finite(card.speed, index, "speed");
     return j;
 }
 
@@ -40,8 +42,7 @@ Json DeckJson(const Deck::Data& deck) {
     Json j = Json::object();
     if (deck._Cards) {
         Json cards = Json::array();
-        for (std::size_t i = 0; i < deck._Cards->size(); ++i)
-            cards.push_back(CardJson(*(*deck._Cards)[i], "_PlayerDeck._Cards[" + std::to_string(i) + "]"));
+        for (std::size_t i = 0; i < deck._Cards->size(); ++i) cards.push_back(CardJson(*(*deck._Cards)[i], i));
         j["_Cards"] = std::move(cards);
     } else {
         j["_Cards"] = nullptr;
@@ -61,6 +62,14 @@ std::string KindOf(const Json& j) {
     return "null";
 }
 
+// Where a value sits, for the error line: the parent's path (empty at the top) and the key.
+// Built only when something is wrong, so reading a good record makes no path strings.
+struct Where {
+    const std::string& parent;
+    const char* key;
+    std::string Name() const { return parent.empty() ? std::string(key) : parent + "." + key; }
+};
+
 [[noreturn]] void WrongType(const std::string& field, const Json& j, const char* expected) {
     throw Unreadable(field + " is " + KindOf(j) + ", not " + expected);
 }
@@ -71,44 +80,44 @@ const Json* Member(const Json& object, const char* key) {
     return it == object.end() ? nullptr : &*it;
 }
 
-void Read(const Json& object, const char* key, const std::string& field, bool& out) {
-    if (const Json* j = Member(object, key)) {
-        if (!j->is_boolean()) WrongType(field, *j, "a boolean");
+void Read(const Json& object, Where at, bool& out) {
+    if (const Json* j = Member(object, at.key)) {
+        if (!j->is_boolean()) WrongType(at.Name(), *j, "a boolean");
         out = j->get<bool>();
     }
 }
 
-void Read(const Json& object, const char* key, const std::string& field, std::int32_t& out) {
-    if (const Json* j = Member(object, key)) {
-        if (!j->is_number_integer()) WrongType(field, *j, "an integer");
+void Read(const Json& object, Where at, std::int32_t& out) {
+    if (const Json* j = Member(object, at.key)) {
+        if (!j->is_number_integer()) WrongType(at.Name(), *j, "an integer");
         bool fits = j->is_number_unsigned() ? j->get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max()
                                             : j->get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
                                                   j->get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
-        if (!fits) throw Unreadable(field + " is " + j->dump() + ", outside the 32-bit integer range");
+        if (!fits) throw Unreadable(at.Name() + " is " + j->dump() + ", outside the 32-bit integer range");
         out = static_cast<std::int32_t>(j->get<std::int64_t>());
     }
 }
 
-void Read(const Json& object, const char* key, const std::string& field, float& out) {
-    if (const Json* j = Member(object, key)) {
-        if (!j->is_number()) WrongType(field, *j, "a number");
+void Read(const Json& object, Where at, float& out) {
+    if (const Json* j = Member(object, at.key)) {
+        if (!j->is_number()) WrongType(at.Name(), *j, "a number");
         out = j->get<float>();
     }
 }
 
-void Read(const Json& object, const char* key, const std::string& field, std::string& out) {
-    if (const Json* j = Member(object, key)) {
-        if (!j->is_string()) WrongType(field, *j, "a string");
+void Read(const Json& object, Where at, std::string& out) {
+    if (const Json* j = Member(object, at.key)) {
+        if (!j->is_string()) WrongType(at.Name(), *j, "a string");
         out = j->get<std::string>();
     }
 }
 
 // Enumerations are stored as their integer values; one that names no enumerator is unreadable.
 template <class E>
-void ReadEnum(const Json& object, const char* key, const std::string& field, E& out, std::string_view (*name)(E)) {
+void ReadEnum(const Json& object, Where at, E& out, std::string_view (*name)(E)) {
     std::int32_t value = static_cast<std::int32_t>(out);
-    Read(object, key, field, value);
-    if (name(static_cast<E>(value)) == "?") throw Unreadable(field + " is " + std::to_string(value) + ", which names no value");
+    Read(object, at, value);
+    if (name(static_cast<E>(value)) == "?") throw Unreadable(at.Name() + " is " + std::to_string(value) + ", which names no value");
     out = static_cast<E>(value);
 }
 
@@ -116,42 +125,48 @@ void RequireObject(const Json& j, const std::string& field) {
     if (!j.is_object()) WrongType(field, j, "an object");
 }
 
-std::unique_ptr<Card::Data> ReadCard(const Json& j, const std::string& field) {
-    RequireObject(j, field);
+std::unique_ptr<Card::Data> ReadCard(const Json& j, std::size_t index) {
+    if (!j.is_object()) WrongType(CardPath(index), j, "an object");
     auto card = std::make_unique<Card::Data>(Card{});
-    ReadEnum(j, "unitType", field + ".unitType", card->unitType, &UnitTypeName);
-    Read(j, "level", field + ".level", card->level);
-    Read(j, "spawnAmount", field + ".spawnAmount", card->spawnAmount);
-    Read(j, "maxHealth", field + ".maxHealth", card->maxHealth);
-    Read(j, "damage", field + ".damage", card->damage);
-    Read(j, "fireRate", field + ".fireRate", card->fireRate);
-    Read(j, "accuracy", field + ".accuracy", card->accuracy);
-    Read(j, "range", field + ".range", card->range);
-    Read(j, "speed", field + ".speed", card->speed);
+    // Fields are read without the card's path, which is put in front only when one is wrong.
+    try {
+        static const std::string kNoPath;
+        ReadEnum(j, {kNoPath, "unitType"}, card->unitType, &UnitTypeName);
+        Read(j, {kNoPath, "level"}, card->level);
+        Read(j, {kNoPath, "spawnAmount"}, card->spawnAmount);
+        Read(j, {kNoPath, "maxHealth"}, card->maxHealth);
+        Read(j, {kNoPath, "damage"}, card->damage);
+        Read(j, {kNoPath, "fireRate"}, card->fireRate);
+        Read(j, {kNoPath, "accuracy"}, card->accuracy);
+        Read(j, {kNoPath, "range"}, card->range);
+        Read(j, {kNoPath, "speed"}, card->speed);
+    } catch (const Unreadable& e) {
+        throw Unreadable(CardPath(index) + "." + e.what());
+    }
     return card;
 }
 
 std::unique_ptr<Deck::Data> ReadDeck(const Json& j) {
-    const std::string field = "_PlayerDeck";
-    RequireObject(j, field);
+    static const std::string kDeck = "_PlayerDeck";
+    RequireObject(j, kDeck);
     auto deck = std::make_unique<Deck::Data>();
     if (const Json* cards = Member(j, "_Cards"); cards && !cards->is_null()) {
-        if (!cards->is_array()) WrongType(field + "._Cards", *cards, "an array");
+        if (!cards->is_array()) WrongType(kDeck + "._Cards", *cards, "an array");
         Deck::Data::CardList list;
-        for (std::size_t i = 0; i < cards->size(); ++i)
-            list.push_back(ReadCard((*cards)[i], field + "._Cards[" + std::to_string(i) + "]"));
+        list.reserve(cards->size());
+        for (std::size_t i = 0; i < cards->size(); ++i) list.push_back(ReadCard((*cards)[i], i));
         deck->_Cards = std::move(list);
     }
-    Read(j, "maxBuildingHealh", field + ".maxBuildingHealh", deck->maxBuildingHealh);
-    ReadEnum(j, "teamTag", field + ".teamTag", deck->teamTag, &TeamName);
+    Read(j, {kDeck, "maxBuildingHealh"}, deck->maxBuildingHealh);
+    ReadEnum(j, {kDeck, "teamTag"}, deck->teamTag, &TeamName);
     return deck;
 }
 
-std::vector<bool> ReadFlags(const Json& j, const std::string& field) {
-    if (!j.is_array()) WrongType(field, j, "an array");
+std::vector<bool> ReadFlags(const Json& j) {
+    if (!j.is_array()) WrongType("onboardingList", j, "an array");
     std::vector<bool> flags;
     for (std::size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_boolean()) WrongType(field + "[" + std::to_string(i) + "]", j[i], "a boolean");
+        if (!j[i].is_boolean()) WrongType("onboardingList[" + std::to_string(i) + "]", j[i], "a boolean");
         flags.push_back(j[i].get<bool>());
     }
     return flags;
@@ -180,14 +195,14 @@ std::optional<SaveData> SaveData::FromJson(std::string_view text, std::string& e
     try {
         const Json j = Json::parse(text);
         RequireObject(j, "the record");
+        static const std::string kTop;
         SaveData record;
-        Read(j, "saveGenerated", "saveGenerated", record.saveGenerated);
-        if (const Json* flags = Member(j, "onboardingList"); flags && !flags->is_null())
-            record.onboardingList = ReadFlags(*flags, "onboardingList");
+        Read(j, {kTop, "saveGenerated"}, record.saveGenerated);
+        if (const Json* flags = Member(j, "onboardingList"); flags && !flags->is_null()) record.onboardingList = ReadFlags(*flags);
         if (const Json* deck = Member(j, "_PlayerDeck"); deck && !deck->is_null()) record._PlayerDeck = ReadDeck(*deck);
-        Read(j, "levelIndex", "levelIndex", record.levelIndex);
-        Read(j, "coinCount", "coinCount", record.coinCount);
-        Read(j, "baseInfo", "baseInfo", record.baseInfo);
+        Read(j, {kTop, "levelIndex"}, record.levelIndex);
+        Read(j, {kTop, "coinCount"}, record.coinCount);
+        Read(j, {kTop, "baseInfo"}, record.baseInfo);
         return record;
     } catch (const Unreadable& e) {
         error = e.what();

@@ -1,8 +1,19 @@
 #include "battle/SaveManager.h"
 
+#include <stdexcept>
 #include <vector>
 
 #include "battle/OnboardingStep.h"
+#include "meta/SavedMeta.h"
+
+namespace {
+
+SaveManager& Alive(const engine::Weak<SaveManager>& manager) {
+    if (!manager) throw std::logic_error("the coin counter outlived its SaveManager");
+    return *manager;
+}
+
+}  // namespace
 
 void SaveManager::Awake() {
     SaveManagerBase::Awake();
@@ -10,4 +21,16 @@ void SaveManager::Awake() {
     engine::Log::Info("First Save Data Generated");
     saveData.saveGenerated = true;
     saveData.onboardingList = std::vector<bool>(kOnboardingStepCount, true);
+}
+
+void SaveManager::Start() {
+    // A scene without counters (a bare battle) has nothing to bind; paying or earning coins
+    // there fails at the counter lookup.
+    auto* meta = Internal::SavedMeta::SavedMeta::THIS();
+    if (!meta) return;
+    // The load callback answers the coins whatever key it is asked for: "coin" is the only counter.
+    engine::Weak<SaveManager> self(this);
+    meta->SetUp(
+        "coin", [self](const std::string&) { return Alive(self).saveData.coinCount; },
+        [self](const std::string&, int amount) { Alive(self).saveData.coinCount = amount; });
 }

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "SaveFixture.h"
+
+namespace {
+
+SaveData Parse(const std::string& text) {
+    std::string error;
+    std::optional<SaveData> record = SaveData::FromJson(text, error);
+    EXPECT_TRUE(record) << error;
+    return record ? std::move(*record) : SaveData();
+}
+
+}  // namespace
+
+TEST(SaveDataText, KnownRecordByteForByte) {
+    EXPECT_EQ(KnownRecord().ToJson(), kKnownRecordText);
+    ExpectSameRecord(Parse(kKnownRecordText), KnownRecord());
+}
+
+TEST(SaveDataText, AbsentPartsAreNullAndReadBackAbsent) {
+    EXPECT_EQ(SaveData().ToJson(),
+              R"({"saveGenerated":false,"onboardingList":null,"_PlayerDeck":null,"levelIndex":0,"coinCount":0,"baseInfo":"SAVE END"})");
+    SaveData unfilled;
+    unfilled._PlayerDeck = std::make_unique<Deck::Data>();
+    EXPECT_EQ(unfilled.ToJson(),
+              R"({"saveGenerated":false,"onboardingList":null,"_PlayerDeck":{"_Cards":null,"maxBuildingHealh":0,"teamTag":0},)"
+              R"("levelIndex":0,"coinCount":0,"baseInfo":"SAVE END"})");
+
+    SaveData fresh = Parse(SaveData().ToJson());
+    EXPECT_FALSE(fresh.onboardingList);
+    EXPECT_EQ(fresh._PlayerDeck, nullptr) << "an absent deck must stay absent, so the default deck is filled in";
+    SaveData emptyDeck = Parse(unfilled.ToJson());
+    ASSERT_NE(emptyDeck._PlayerDeck, nullptr);
+    EXPECT_FALSE(emptyDeck._PlayerDeck->_Cards);
+}
+
+TEST(SaveDataText, ExtremeValuesRoundTripExactly) {
+    const float floats[] = {0.1f, 1.025f, 1.0f / 3.0f, 16777217.0f, std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::min(), -2.5e-7f};
+    SaveData record;
+    record._PlayerDeck = std::make_unique<Deck::Data>();
+    record._PlayerDeck->_Cards.emplace();
+    for (float f : floats)
+        record._PlayerDeck->_Cards->push_back(std::make_unique<Card::Data>(MakeCard(
+            UnitType::SOLDIER_SNIPER, std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min(), -1, 0,
+            f, -f, f * 0.5f, f)));
+    record._PlayerDeck->teamTag = Team::TEAM_GRAY;
+    record.onboardingList = std::vector<bool>{false, true, false};
+    record.levelIndex = std::numeric_limits<std::int32_t>::max();
+    record.coinCount = std::numeric_limits<std::int32_t>::min();
+    record.baseInfo = "quote \" backslash \\ newline \n tab \t unicode \xc3\xa9\xe2\x82\xac";
+    ExpectSameRecord(Parse(record.ToJson()), record);
+}
+
+TEST(SaveDataText, MissingKeysKeepDefaultsAndUnknownKeysAreIgnored) {
+    SaveData record = Parse(R"({"levelIndex":4,"future":{"x":[1,2]},"_PlayerDeck":{"_Cards":[{"unitType":6,"damage":20,"extra":1}]}})");
+    EXPECT_FALSE(record.saveGenerated);
+    EXPECT_FALSE(record.onboardingList);
+    EXPECT_EQ(record.levelIndex, 4);
+    EXPECT_EQ(record.coinCount, 0);
+    EXPECT_EQ(record.baseInfo, "SAVE END");
+    ASSERT_NE(record._PlayerDeck, nullptr);
+    EXPECT_EQ(record._PlayerDeck->maxBuildingHealh, 0);
+    EXPECT_EQ(record._PlayerDeck->teamTag, Team::TEAM_BLUE);
+    ASSERT_EQ(record._PlayerDeck->_Cards->size(), 1u);
+    Card::Data expected = MakeCard(UnitType::SOLDIER_HEAVY, 1, 1, 100, 20, 1.0f, 1.0f, 5.0f, 1.0f);
+    EXPECT_TRUE(*(*record._PlayerDeck->_Cards)[0] == expected);
+}
+
+TEST(SaveDataText, IntegersAreAcceptedWhereFloatsAreStored) {
+    SaveData record = Parse(R"({"_PlayerDeck":{"_Cards":[{"fireRate":2,"range":7}]}})");
+    EXPECT_EQ((*record._PlayerDeck->_Cards)[0]->fireRate, 2.0f);
+    EXPECT_EQ((*record._PlayerDeck->_Cards)[0]->range, 7.0f);
+}
+
+TEST(SaveDataText, ARecordThatJsonCannotHoldIsRefused) {
+    SaveData notFinite = KnownRecord();
+    (*notFinite._PlayerDeck->_Cards)[1]->range = std::numeric_limits<float>::infinity();
+    EXPECT_THROW(notFinite.ToJson(), std::exception);
+    SaveData nan = KnownRecord();
+    (*nan._PlayerDeck->_Cards)[0]->speed = std::nanf("");
+    EXPECT_THROW(nan.ToJson(), std::exception);
+    SaveData notUtf8 = KnownRecord();
+    notUtf8.baseInfo = "\xff\xfe";
+    EXPECT_THROW(notUtf8.ToJson(), std::exception);
+}

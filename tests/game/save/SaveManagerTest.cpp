@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "SaveFixture.h"
+
+using engine::Prefs;
+
+using SaveManagerTest = SaveFixture;
+
+TEST_F(SaveManagerTest, FirstStartGeneratesOnceThenThePausedRecordIsLoaded) {
+    SaveManager& first = Start();
+    EXPECT_EQ(Count(infos, "First Save Data Generated"), 1);
+    EXPECT_TRUE(first.saveData.saveGenerated);
+    EXPECT_EQ(first.saveData.onboardingList, std::vector<bool>{true});
+    EXPECT_EQ(first.saveData._PlayerDeck, nullptr);
+    EXPECT_FALSE(Prefs::HasKey("SaveData")) << "the record reaches the store only when the app is paused";
+
+    // A won level: the reward card joins the deck and the index advances, in memory only.
+    first.saveData = KnownRecord();
+    first.saveData._PlayerDeck->_Cards->push_back(
+        std::make_unique<Card::Data>(MakeCard(UnitType::SOLDIER_BAZOOKA, 1, 2, 90, 30, 0.5f, 0.9f, 6, 1)));
+    first.saveData.levelIndex = 8;
+    scene->ApplicationPause(false);
+    EXPECT_FALSE(Prefs::HasKey("SaveData")) << "coming back does not save";
+    scene->ApplicationPause(true);
+    const std::string stored = Prefs::GetString("SaveData");
+    EXPECT_EQ(stored, first.saveData.ToJson());
+    EXPECT_EQ(infos.back(), stored) << "every save logs its text";
+    EXPECT_NE(stored.find(R"({"unitType":7,"level":1,"spawnAmount":2,"maxHealth":90,"damage":30,"fireRate":0.5,"accuracy":0.9,"range":6.0,"speed":1.0}],)"),
+              std::string::npos);
+
+    infos.clear();
+    SaveManager& second = Start();
+    EXPECT_EQ(Count(infos, "First Save Data Generated"), 0);
+    EXPECT_EQ(Count(infos, stored), 1) << "a non-empty load logs its text";
+    EXPECT_EQ(second.saveData.levelIndex, 8);
+    EXPECT_EQ(second.saveData._PlayerDeck->_Cards->size(), 3u);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(SaveManagerTest, LoadsAStoredRecord) {
+    Prefs::SetString("SaveData", kKnownRecordText);
+    SaveManager& manager = Start();
+    ExpectSameRecord(manager.saveData, KnownRecord());
+    EXPECT_EQ(SaveManager::THIS(), &manager);
+}
+
+TEST_F(SaveManagerTest, DeleteAtStartWipesEveryKeyAndStartsAFirstRun) {
+    Prefs::SetString("SaveData", kKnownRecordText);
+    Prefs::SetString("SaveData.unreadable", "{");
+    Prefs::SetInt("music", 1);
+    for (int run = 0; run < 2; ++run) {
+        infos.clear();
+        SaveManager& manager = Start(true);
+        EXPECT_EQ(Count(infos, "First Save Data Generated"), 1) << "run " << run;
+        EXPECT_EQ(manager.saveData.levelIndex, 0);
+        EXPECT_FALSE(Prefs::HasKey("music"));
+        EXPECT_FALSE(Prefs::HasKey("SaveData.unreadable"));
+        manager.saveData.levelIndex = 3;
+        scene->ApplicationPause(true);
+    }
+}
+
+TEST_F(SaveManagerTest, AFailedSerialisationKeepsTheStoredRecord) {
+    Prefs::SetString("SaveData", kKnownRecordText);
+    SaveManager& manager = Start();
+    manager.saveData.baseInfo = "\xff";
+    manager.saveData.levelIndex = 99;
+    scene->ApplicationPause(true);
+    EXPECT_EQ(Prefs::GetString("SaveData"), kKnownRecordText);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("cannot be written"), std::string::npos) << errors[0];
+}
+
+TEST_F(SaveManagerTest, AnUnreadableStoreFileLeavesTheGameRunningWithoutSaving) {
+    const std::string garbage(8192, '\x7f');
+    std::ofstream(dir / Prefs::kFileName, std::ios::binary) << garbage;
+    SaveManager& manager = Start();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find((dir / Prefs::kFileName).string()), std::string::npos) << errors[0];
+    EXPECT_TRUE(manager.saveData.saveGenerated) << "play goes on from a first run";
+    scene->ApplicationPause(true);
+    EXPECT_EQ(errors.size(), 2u) << "the failed write is reported";
+    EXPECT_EQ(Count(infos, manager.saveData.ToJson()), 1);
+    std::ifstream in(dir / Prefs::kFileName, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), garbage) << "the file is never replaced";
+}
+
+namespace {
+
+struct Unreadable {
+    const char* name;
+    std::string text;
+    const char* reason;  // a part of the error line that says what is wrong
+};
+
+std::vector<Unreadable> UnreadableTexts() {
+    const std::string known = kKnownRecordText;
+    return {
+        {"NotJson", "SAVE END", "not JSON"},
+        {"Truncated", known.substr(0, known.size() / 2), "not JSON"},
+        {"TrailingGarbage", known + "}", "not JSON"},
+        {"NotAnObject", "[1,2,3]", "the record is an array"},
+        {"Null", "null", "the record is null"},
+        {"IntegerAsString", R"({"levelIndex":"5"})", "levelIndex is a string"},
+        {"FractionalInteger", R"({"coinCount":1.5})", "coinCount is a fractional number"},
+        {"IntegerOutOfRange", R"({"coinCount":3000000000})", "coinCount is 3000000000"},
+        {"BoolAsInteger", R"({"saveGenerated":1})", "saveGenerated is an integer"},
+        {"FlagNotBoolean", R"({"onboardingList":[true,0]})", "onboardingList[1] is an integer"},
+        {"DeckNotObject", R"({"_PlayerDeck":"deck"})", "_PlayerDeck is a string"},
+        {"CardsNotArray", R"({"_PlayerDeck":{"_Cards":{}}})", "_PlayerDeck._Cards is an object"},
+        {"UnknownUnitType", R"({"_PlayerDeck":{"_Cards":[{"unitType":5},{"unitType":42}]}})", "_PlayerDeck._Cards[1].unitType is 42"},
+        {"UnknownTeam", R"({"_PlayerDeck":{"teamTag":-1}})", "_PlayerDeck.teamTag is -1"},
+        {"FloatAsString", R"({"_PlayerDeck":{"_Cards":[{"speed":"fast"}]}})", "_PlayerDeck._Cards[0].speed is a string"},
+    };
+}
+
+class UnreadableSaveData : public SaveFixture, public ::testing::WithParamInterface<Unreadable> {};
+
+}  // namespace
+
+TEST_P(UnreadableSaveData, IsKeptUnderTheBackupKeyAndPlayStartsFresh) {
+    const Unreadable& c = GetParam();
+    Prefs::SetString("SaveData", c.text);
+    SaveManager& manager = Start();
+    EXPECT_EQ(Prefs::GetString("SaveData.unreadable"), c.text);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("SaveData.unreadable"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(c.reason), std::string::npos) << errors[0];
+    EXPECT_EQ(errors[0].find('\n'), std::string::npos) << errors[0];
+    EXPECT_EQ(manager.saveData.levelIndex, 0);
+    EXPECT_EQ(manager.saveData._PlayerDeck, nullptr);
+    EXPECT_EQ(Count(infos, "First Save Data Generated"), 1);
+
+    scene->ApplicationPause(true);
+    EXPECT_EQ(Prefs::GetString("SaveData"), manager.saveData.ToJson());
+    EXPECT_EQ(Prefs::GetString("SaveData.unreadable"), c.text) << "saving again leaves the backup alone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, UnreadableSaveData, ::testing::ValuesIn(UnreadableTexts()),
+                         [](const ::testing::TestParamInfo<Unreadable>& info) { return std::string(info.param.name); });
