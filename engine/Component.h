@@ -3,7 +3,8 @@
 // the object is first active), OnEnable, Start (once, before the first Update), then every frame
 // FixedUpdate (per physics step), Update, LateUpdate; OnDisable when switched off or before
 // destruction; OnDestroy (only if Awake ran). OnApplicationPause when the app goes to the
-// background or quits.
+// background or quits. OnTriggerEnter / OnTriggerExit when a trigger collider starts or stops
+// overlapping another collider (on both objects, once per crossing).
 #include "engine/Object.h"
 
 namespace engine {
@@ -11,6 +12,7 @@ namespace engine {
 class GameObject;
 class Transform;
 class Scene;
+class Collider;
 
 class Component : public Object {
 public:
@@ -37,6 +39,9 @@ protected:
 
 public:
     virtual void OnApplicationPause(bool /*paused*/) {}
+    // The other collider of the pair; it is alive for the duration of the call.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
 
 private:
     friend class GameObject;

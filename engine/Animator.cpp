@@ -1,0 +1,106 @@
+#include "engine/Animator.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+
+namespace engine {
+
+void Animator::AddState(std::string name, float lengthSeconds, bool loop, std::string speedParameter) {
+    State state{std::move(name), std::max(lengthSeconds, 1e-4f), loop, std::move(speedParameter)};
+    if (int i = Find(state.name); i >= 0) states_[static_cast<std::size_t>(i)] = std::move(state);
+    else states_.push_back(std::move(state));
+}
+
+int Animator::Find(std::string_view name) const {
+    for (std::size_t i = 0; i < states_.size(); ++i)
+        if (states_[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+void Animator::SetFloat(std::string_view name, float value) {
+    for (auto& [key, v] : floats_)
+        if (key == name) {
+            v = value;
+            return;
+        }
+    floats_.emplace_back(std::string(name), value);
+}
+
+float Animator::GetFloat(std::string_view name) const {
+    for (const auto& [key, v] : floats_)
+        if (key == name) return v;
+    return 0;
+}
+
+void Animator::Play(std::string_view state, float normalizedTime) {
+    int index = Find(state);
+    if (index < 0) {
+        Log::Error("Animator on \"" + gameObject().name + "\": no state \"" + std::string(state) + "\"");
+        return;
+    }
+    current_ = {index, normalizedTime};
+    previous_ = {};
+    fadeDuration_ = fadeElapsed_ = 0;
+}
+
+void Animator::CrossFade(std::string_view state, float durationSeconds, float normalizedTimeOffset) {
+    if (durationSeconds <= 0 || current_.state < 0) {
+        Play(state, normalizedTimeOffset);
+        return;
+    }
+    int index = Find(state);
+    if (index < 0) {
+        Play(state);  // reports the unknown state
+        return;
+    }
+    previous_ = current_;
+    current_ = {index, normalizedTimeOffset};
+    fadeDuration_ = durationSeconds;
+    fadeElapsed_ = 0;
+}
+
+void Animator::CrossFadeNormalized(std::string_view state, float normalizedDuration, float normalizedTimeOffset) {
+    float length = current_.state >= 0 ? states_[static_cast<std::size_t>(current_.state)].length : 0;
+    CrossFade(state, normalizedDuration * length, normalizedTimeOffset);
+}
+
+std::string_view Animator::currentState() const {
+    return current_.state >= 0 ? std::string_view(states_[static_cast<std::size_t>(current_.state)].name) : std::string_view();
+}
+
+std::string_view Animator::previousState() const {
+    return previous_.state >= 0 ? std::string_view(states_[static_cast<std::size_t>(previous_.state)].name) : std::string_view();
+}
+
+float Animator::transitionWeight() const {
+    if (previous_.state < 0) return 1;
+    return std::clamp(fadeElapsed_ / fadeDuration_, 0.0f, 1.0f);
+}
+
+void Animator::AdvancePlayback(StatePlayback& playback, float dt) const {
+    const State& s = states_[static_cast<std::size_t>(playback.state)];
+    float rate = s.speedParameter.empty() ? 1.0f : GetFloat(s.speedParameter);
+    playback.normalizedTime += dt * rate / s.length;
+    if (!s.loop) playback.normalizedTime = std::min(playback.normalizedTime, 1.0f);
+}
+
+void Animator::Advance(float dt) {
+    dt *= speed;
+    if (current_.state >= 0) AdvancePlayback(current_, dt);
+    if (previous_.state >= 0) {
+        AdvancePlayback(previous_, dt);
+        fadeElapsed_ += dt;
+        if (fadeElapsed_ >= fadeDuration_) {
+            previous_ = {};
+            fadeDuration_ = fadeElapsed_ = 0;
+        }
+    }
+    if (onPose) onPose(*this);
+}
+
+void Animator::Update() { Advance(scene().time.deltaTime); }
+
+}  // namespace engine

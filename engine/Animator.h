@@ -1,0 +1,75 @@
+#pragma once
+// Plays named states of a model on scaled game time, with cross-fades between them and named
+// float parameters. It computes no skeleton: the model poses itself from what the animator reports
+// (the current state, its normalized time, the state fading out and the blend weight), either by
+// reading it each frame or in onPose, called after every advance.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/Component.h"
+
+namespace engine {
+
+class Animator final : public Component {
+public:
+    struct StatePlayback {
+        int state = -1;           // index into the animator's states, -1 for none
+        float normalizedTime = 0;  // 0 at the start, 1 at the end of one pass; keeps rising while it loops
+    };
+
+    // A state that lasts lengthSeconds per pass. A looping state runs on; one that does not holds
+    // its last frame. A named speed parameter multiplies its playback rate.
+    void AddState(std::string name, float lengthSeconds, bool loop = true, std::string speedParameter = {});
+    bool HasState(std::string_view name) const { return Find(name) >= 0; }
+
+    void SetFloat(std::string_view name, float value);
+    float GetFloat(std::string_view name) const;  // 0 when never set
+
+    // Switches at once, from normalizedTime of the new state. An unknown state is logged and ignored.
+    void Play(std::string_view state, float normalizedTime = 0);
+    // Blends from the playing state into this one over durationSeconds of scaled time; the new
+    // state starts at normalizedTimeOffset. Fading into the playing state restarts it.
+    void CrossFade(std::string_view state, float durationSeconds, float normalizedTimeOffset = 0);
+    // The same with the duration given as a fraction of the playing state's length.
+    void CrossFadeNormalized(std::string_view state, float normalizedDuration, float normalizedTimeOffset = 0);
+
+    std::string_view currentState() const;   // empty before the first Play or CrossFade
+    float normalizedTime() const { return current_.normalizedTime; }
+    bool IsInState(std::string_view name) const { return currentState() == name; }
+    bool isInTransition() const { return previous_.state >= 0; }
+    std::string_view previousState() const;  // the state fading out, empty when none
+    float previousNormalizedTime() const { return previous_.normalizedTime; }
+    // Weight of the current state in a running cross-fade, 0 to 1; 1 when none runs.
+    float transitionWeight() const;
+
+    float speed = 1;  // playback rate of every state
+    std::function<void(const Animator&)> onPose;
+
+    // Moves every playing state on by dt scaled seconds; Update does this each frame.
+    void Advance(float dt);
+
+protected:
+    void Update() override;
+
+private:
+    struct State {
+        std::string name;
+        float length;  // seconds per pass
+        bool loop;
+        std::string speedParameter;
+    };
+    int Find(std::string_view name) const;
+    void AdvancePlayback(StatePlayback& playback, float dt) const;
+
+    std::vector<State> states_;
+    std::vector<std::pair<std::string, float>> floats_;
+    StatePlayback current_;
+    StatePlayback previous_;
+    float fadeDuration_ = 0;  // seconds
+    float fadeElapsed_ = 0;   // seconds
+};
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#include "engine/nav/NavMeshAgent.h"
+
+#include <DetourCrowd.h>
+
+#include "engine/GameObject.h"
+#include "engine/nav/NavWorld.h"
+
+namespace engine {
+
+NavMeshAgent::~NavMeshAgent() {
+    if (world_) world_->Unregister(*this);
+}
+
+void NavMeshAgent::OnEnable() {
+    if (NavWorld* world = NavWorld::Of(scene())) world->Register(*this);
+}
+
+void NavMeshAgent::OnDisable() {
+    if (world_) world_->Unregister(*this);
+}
+
+bool NavMeshAgent::SetDestination(Vec3 point) {
+    if (!world_ || crowdIndex_ < 0) return false;
+    if (hasDestination_ && point == destination_) return true;
+    return world_->SetDestination(*this, point);
+}
+
+void NavMeshAgent::ResetPath() {
+    hasDestination_ = false;
+    pathFailed_ = false;
+    remainingDistance_ = 0;
+    if (!world_) return;
+    world_->Unqueue(*this);
+    if (crowdIndex_ >= 0) world_->Stand(*this, transform().position());
+}
+
+bool NavMeshAgent::isOnNavMesh() const {
+    if (!world_ || crowdIndex_ < 0) return false;
+    return world_->crowd()->getAgent(crowdIndex_)->state != DT_CROWDAGENT_STATE_INVALID;
+}
+
+bool NavMeshAgent::pathPending() const {
+    if (queued_) return true;
+    if (!world_ || crowdIndex_ < 0 || standing_) return false;
+    unsigned char state = world_->crowd()->getAgent(crowdIndex_)->targetState;
+    return state == DT_CROWDAGENT_TARGET_REQUESTING || state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+           state == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+}
+
+bool NavMeshAgent::Warp(Vec3 position) {
+    if (!world_) {
+        transform().SetPosition(position);
+        return false;
+    }
+    pathFailed_ = false;
+    world_->Leave(*this);
+    if (!world_->Join(*this, position)) {
+        transform().SetPosition(position);
+        writtenPosition_ = transform().position();
+        writtenStamp_ = transform().changeStamp();
+        return false;
+    }
+    if (hasDestination_) world_->Queue(*this);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,424 @@
+#include "engine/nav/NavWorld.h"
+
+#include <DetourCommon.h>
+#include <DetourCrowd.h>
+#include <DetourNavMeshQuery.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/nav/NavMeshAgent.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+// With a stopping distance of 0 the crowd only creeps towards the goal; this is close enough.
+constexpr float kArriveTolerance = 0.05f;  // world units
+constexpr int kQueryNodes = 2048;
+constexpr int kMaxStraightPolys = 256;
+
+std::vector<std::pair<const Scene*, NavWorld*>>& Registry() {
+    static std::vector<std::pair<const Scene*, NavWorld*>> worlds;
+    return worlds;
+}
+
+Vec3 ToVec(const float* p) { return {p[0], p[1], p[2]}; }
+
+bool WithinBox(Vec3 p, Vec3 center, float halfExtent) {
+    Vec3 d = glm::abs(p - center);
+    return d.x <= halfExtent && d.y <= halfExtent && d.z <= halfExtent;
+}
+
+void ZeroVelocity(dtCrowdAgent& ag) {
+    dtVset(ag.vel, 0, 0, 0);
+    dtVset(ag.nvel, 0, 0, 0);
+    dtVset(ag.dvel, 0, 0, 0);
+}
+
+}  // namespace
+
+NavWorld::NavWorld(Scene& scene, CrowdSettings settings)
+    : scene_(&scene), settings_(settings), query_(dtAllocNavMeshQuery()), crowd_(dtAllocCrowd()) {
+    agents_.reserve(static_cast<std::size_t>(settings_.capacity));
+    requests_.reserve(static_cast<std::size_t>(settings_.capacity));
+    pathBuffer_.resize(kMaxStraightPolys);
+    scene.AddSystem(this);
+    Registry().emplace_back(&scene, this);
+    for (NavMeshAgent* agent : scene.FindObjectsOfType<NavMeshAgent>())
+        if (agent->enabled()) Register(*agent);
+}
+
+NavWorld::~NavWorld() {
+    while (!agents_.empty()) Unregister(*agents_.back());
+    dtFreeCrowd(crowd_);
+    dtFreeNavMeshQuery(query_);
+    mesh_.reset();
+    scene_->RemoveSystem(this);
+    std::erase_if(Registry(), [this](const auto& entry) { return entry.second == this; });
+}
+
+NavWorld* NavWorld::Of(const Scene& scene) {
+    for (const auto& [s, world] : Registry())
+        if (s == &scene) return world;
+    return nullptr;
+}
+
+void NavWorld::SetNavMesh(std::unique_ptr<NavMesh> mesh) {
+    for (NavMeshAgent* agent : agents_) Leave(*agent);
+    mesh_ = std::move(mesh);
+    if (!mesh_) return;
+    query_->init(&mesh_->detour(), kQueryNodes);
+    RebuildCrowd();
+}
+
+void NavWorld::SetSettings(const CrowdSettings& settings) {
+    bool rebuild = settings.capacity != settings_.capacity || settings.maxAgentRadius != settings_.maxAgentRadius;
+    settings_ = settings;
+    agents_.reserve(static_cast<std::size_t>(settings_.capacity));
+    requests_.reserve(static_cast<std::size_t>(settings_.capacity));
+    if (!mesh_) return;
+    if (rebuild) {
+        RebuildCrowd();
+        return;
+    }
+    ApplyAvoidancePresets();
+    for (NavMeshAgent* agent : agents_) {
+        agent->pushed_ = {};
+        if (agent->crowdIndex_ >= 0) Push(*agent);
+    }
+}
+
+void NavWorld::RebuildCrowd() {
+    for (NavMeshAgent* agent : agents_) Leave(*agent);
+    if (!crowd_->init(settings_.capacity, settings_.maxAgentRadius, &mesh_->detour())) {
+        Log::Error("NavWorld: could not make a crowd of " + std::to_string(settings_.capacity) + " agents");
+        return;
+    }
+    ApplyAvoidancePresets();
+    for (NavMeshAgent* agent : agents_)
+        if (Join(*agent, agent->transform().position()) && agent->hasDestination_) Queue(*agent);
+}
+
+void NavWorld::ApplyAvoidancePresets() {
+    // Low, Medium, Good, High: divisions, rings and refinement depth of the adaptive velocity
+    // sampling; each step up tries more velocities per agent and costs more.
+    static const unsigned char kPresets[4][3] = {{5, 2, 1}, {5, 2, 2}, {7, 2, 3}, {7, 3, 3}};
+    for (int i = 0; i < 4; ++i) {
+        dtObstacleAvoidanceParams params = *crowd_->getObstacleAvoidanceParams(i);
+        params.velBias = 0.5f;
+        params.adaptiveDivs = kPresets[i][0];
+        params.adaptiveRings = kPresets[i][1];
+        params.adaptiveDepth = kPresets[i][2];
+        crowd_->setObstacleAvoidanceParams(i, &params);
+    }
+}
+
+std::optional<Vec3> NavWorld::SamplePosition(Vec3 point, float maxDistance) const {
+    if (!mesh_ || !(maxDistance > 0)) return std::nullopt;
+    const float extents[3] = {maxDistance, maxDistance, maxDistance};
+    dtPolyRef ref = 0;
+    float nearest[3];
+    query_->findNearestPoly(&point.x, extents, crowd_->getFilter(0), &ref, nearest);
+    // The search takes polygons whose bounds overlap the box; the nearest point may lie outside it.
+    if (!ref || !WithinBox(ToVec(nearest), point, maxDistance)) return std::nullopt;
+    return ToVec(nearest);
+}
+
+void NavWorld::Register(NavMeshAgent& agent) {
+    if (agent.world_) return;
+    agent.world_ = this;
+    agents_.push_back(&agent);
+    agent.writtenPosition_ = agent.transform().position();
+    agent.writtenStamp_ = agent.transform().changeStamp();
+    Join(agent, agent.writtenPosition_);
+}
+
+void NavWorld::Unregister(NavMeshAgent& agent) {
+    Unqueue(agent);
+    Leave(agent);
+    std::erase(agents_, &agent);
+    agent.world_ = nullptr;
+    agent.hasDestination_ = false;
+    agent.remainingDistance_ = 0;
+}
+
+bool NavWorld::Join(NavMeshAgent& agent, Vec3 position) {
+    if (!mesh_) return false;
+    const float extents[3] = {settings_.placementExtent, settings_.placementExtent, settings_.placementExtent};
+    dtPolyRef ref = 0;
+    float nearest[3];
+    query_->findNearestPoly(&position.x, extents, crowd_->getFilter(0), &ref, nearest);
+    // Added off the mesh, a crowd agent would be invalid and never move: keep it out instead.
+    if (!ref || !WithinBox(ToVec(nearest), position, settings_.placementExtent)) return false;
+    agent.standing_ = true;
+    agent.pushed_ = {};
+    dtCrowdAgentParams params{};
+    int index = crowd_->addAgent(nearest, &params);
+    if (index < 0) {
+        Log::Error("NavWorld: the crowd is full (capacity " + std::to_string(settings_.capacity) + "); \"" +
+                   agent.gameObject().name + "\" stays off the mesh");
+        return false;
+    }
+    agent.crowdIndex_ = index;
+    agent.velocity_ = Vec3(0);
+    agent.wasStopped_ = agent.isStopped;
+    Push(agent);
+    Transform& t = agent.transform();
+    t.SetPosition(ToVec(nearest));
+    agent.writtenPosition_ = t.position();
+    agent.writtenStamp_ = t.changeStamp();
+    return true;
+}
+
+void NavWorld::Leave(NavMeshAgent& agent) {
+    if (agent.crowdIndex_ < 0) return;
+    crowd_->removeAgent(agent.crowdIndex_);
+    agent.crowdIndex_ = -1;
+    agent.standing_ = true;
+    agent.velocity_ = Vec3(0);
+}
+
+float NavWorld::StopRadius(const NavMeshAgent& agent) const { return std::max(agent.stoppingDistance, kArriveTolerance); }
+
+bool NavWorld::SetDestination(NavMeshAgent& agent, Vec3 point) {
+    const float extents[3] = {settings_.destinationExtent, settings_.destinationExtent, settings_.destinationExtent};
+    dtPolyRef ref = 0;
+    float nearest[3];
+    query_->findNearestPoly(&point.x, extents, crowd_->getFilter(0), &ref, nearest);
+    if (!ref) return false;
+    agent.destination_ = point;
+    agent.target_ = ToVec(nearest);
+    agent.targetRef_ = ref;
+    agent.hasDestination_ = true;
+    agent.pathFailed_ = false;
+    if (agent.standing_ && !agent.queued_) {
+        // Standing within reach of the new point already: nothing to walk, and no frame in
+        // which a path is pending.
+        int polys = 0;
+        float length = StraightPath(agent, polys);
+        if (length >= 0 && (agent.isStopped || length <= StopRadius(agent))) {
+            agent.goal_ = agent.target_;
+            agent.remainingDistance_ = length;
+            return true;
+        }
+    }
+    Queue(agent);
+    return true;
+}
+
+void NavWorld::Queue(NavMeshAgent& agent) {
+    if (agent.queued_) return;
+    agent.queued_ = true;
+    requests_.push_back(&agent);
+}
+
+void NavWorld::Unqueue(NavMeshAgent& agent) {
+    if (!agent.queued_) return;
+    agent.queued_ = false;
+    std::erase(requests_, &agent);
+}
+
+void NavWorld::ServeRequests() {
+    std::size_t n = std::min(requests_.size(), static_cast<std::size_t>(std::max(1, settings_.maxPathRequestsPerUpdate)));
+    for (std::size_t i = 0; i < n; ++i) {
+        requests_[i]->queued_ = false;
+        Retarget(*requests_[i]);
+    }
+    requests_.erase(requests_.begin(), requests_.begin() + static_cast<std::ptrdiff_t>(n));
+}
+
+float NavWorld::StraightPath(NavMeshAgent& agent, int& polyCount) {
+    polyCount = 0;
+    const dtCrowdAgent* ag = crowd_->getAgent(agent.crowdIndex_);
+    if (ag->state != DT_CROWDAGENT_STATE_WALKING) return -1;
+    float t = 0;
+    float normal[3];
+    dtStatus status = query_->raycast(ag->corridor.getFirstPoly(), ag->npos, &agent.target_.x, crowd_->getFilter(0), &t,
+                                      normal, pathBuffer_.data(), &polyCount, static_cast<int>(pathBuffer_.size()));
+    if (dtStatusFailed(status) || dtStatusDetail(status, DT_BUFFER_TOO_SMALL) || polyCount == 0) return -1;
+    // The target's polygon reached: the rest of the segment lies inside that convex polygon.
+    if (pathBuffer_[static_cast<std::size_t>(polyCount - 1)] != agent.targetRef_ || t < 0.999f) return -1;
+    return dtVdist2D(ag->npos, &agent.target_.x);
+}
+
+void NavWorld::Retarget(NavMeshAgent& agent) {
+    if (agent.crowdIndex_ < 0 || !agent.hasDestination_) return;
+    int polys = 0;
+    float length = StraightPath(agent, polys);
+    if (agent.isStopped || (length >= 0 && length <= StopRadius(agent))) {
+        Stand(agent, agent.target_);
+        agent.remainingDistance_ = length >= 0 ? length : kInfinity;
+        return;
+    }
+    const int index = agent.crowdIndex_;
+    crowd_->requestMoveTarget(index, agent.targetRef_, &agent.target_.x);
+    if (length >= 0) {
+        // A straight path needs no search: the corridor is the polygons along the line.
+        dtCrowdAgent* ag = crowd_->getEditableAgent(index);
+        ag->corridor.setCorridor(&agent.target_.x, pathBuffer_.data(), polys);
+        ag->boundary.reset();
+        ag->partial = false;
+        ag->targetState = DT_CROWDAGENT_TARGET_VALID;
+        ag->targetReplanTime = 0;
+        agent.remainingDistance_ = length;
+    }
+    agent.standing_ = false;
+    Push(agent);
+}
+
+void NavWorld::Stand(NavMeshAgent& agent, Vec3 goal) {
+    agent.goal_ = goal;
+    agent.standing_ = true;
+    agent.velocity_ = Vec3(0);
+    if (agent.crowdIndex_ < 0) return;
+    crowd_->resetMoveTarget(agent.crowdIndex_);
+    ZeroVelocity(*crowd_->getEditableAgent(agent.crowdIndex_));
+    Push(agent);
+}
+
+void NavWorld::Push(NavMeshAgent& agent) {
+    const float radius = std::clamp(agent.radius, 0.01f, settings_.maxAgentRadius);
+    const float height = std::max(agent.height, 0.01f);
+    const float speed = std::max(agent.speed, 0.0f);
+    const float acceleration = std::max(agent.acceleration, 0.0f);
+    int flags = settings_.updateFlags & ~DT_CROWD_OBSTACLE_AVOIDANCE;
+    if (settings_.avoidance != AvoidanceQuality::None) flags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+    // A standing agent does not dodge: it stays put (it can still be shoved aside).
+    if (agent.standing_) flags &= ~(DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION);
+    // Within the last two radii the crowd slows the agent down; dodging or keeping apart then as
+    // well holds two agents closing on nearby goals short of them for ever.
+    if (agent.remainingDistance_ <= 2 * radius) flags &= ~(DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION);
+    NavMeshAgent::Pushed& p = agent.pushed_;
+    if (p.speed == speed && p.acceleration == acceleration && p.radius == radius && p.height == height && p.flags == flags)
+        return;
+    p = {speed, acceleration, radius, height, flags};
+    dtCrowdAgentParams params{};
+    params.radius = radius;
+    params.height = height;
+    params.maxAcceleration = acceleration;
+    params.maxSpeed = speed;
+    params.collisionQueryRange = radius * settings_.collisionQueryRange;
+    params.pathOptimizationRange = radius * settings_.pathOptimizationRange;
+    params.separationWeight = settings_.separationWeight;
+    params.updateFlags = static_cast<unsigned char>(flags);
+    params.obstacleAvoidanceType =
+        settings_.avoidance == AvoidanceQuality::None ? 0 : static_cast<unsigned char>(static_cast<int>(settings_.avoidance) - 1);
+    params.queryFilterType = 0;
+    params.userData = &agent;
+    crowd_->updateAgentParameters(agent.crowdIndex_, &params);
+}
+
+void NavWorld::AfterUpdate(const Time& time) { Step(time.deltaTime); }
+
+void NavWorld::Step(float dt) {
+    if (!mesh_) return;
+    dt = std::min(dt, settings_.maxDeltaTime);
+    if (!(dt > 0)) return;
+    for (std::size_t i = 0; i < agents_.size(); ++i) BeforeStep(*agents_[i]);
+    ServeRequests();
+    crowd_->update(dt, nullptr);
+    for (std::size_t i = 0; i < agents_.size(); ++i) AfterStep(*agents_[i], dt);
+}
+
+void NavWorld::BeforeStep(NavMeshAgent& agent) {
+    Transform& t = agent.transform();
+    if (t.changeStamp() != agent.writtenStamp_) {
+        agent.writtenStamp_ = t.changeStamp();
+        Vec3 position = t.position();
+        if (glm::distance(position, agent.writtenPosition_) > 1e-4f) {
+            // Moved by someone else: a teleport.
+            agent.writtenPosition_ = position;
+            Leave(agent);
+            if (Join(agent, position) && agent.hasDestination_) Queue(agent);
+        }
+    }
+    if (agent.crowdIndex_ < 0) return;
+    if (agent.isStopped != agent.wasStopped_) {
+        agent.wasStopped_ = agent.isStopped;
+        if (agent.isStopped) Stand(agent, agent.target_);
+        else if (agent.hasDestination_) Queue(agent);
+    }
+    Push(agent);
+}
+
+float NavWorld::CornerDistance(const NavMeshAgent& agent) const {
+    const dtCrowdAgent* ag = crowd_->getAgent(agent.crowdIndex_);
+    if (ag->ncorners == 0) return dtVdist2D(ag->npos, ag->corridor.getTarget());
+    if (!(ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END)) return kInfinity;
+    float d = dtVdist2D(ag->npos, ag->cornerVerts);
+    for (int i = 1; i < ag->ncorners; ++i) d += dtVdist2D(&ag->cornerVerts[(i - 1) * 3], &ag->cornerVerts[i * 3]);
+    return d;
+}
+
+void NavWorld::AfterStep(NavMeshAgent& agent, float dt) {
+    if (agent.crowdIndex_ < 0) return;
+    dtCrowdAgent* ag = crowd_->getEditableAgent(agent.crowdIndex_);
+    if (ag->state == DT_CROWDAGENT_STATE_INVALID) {
+        agent.velocity_ = Vec3(0);
+        return;
+    }
+    if (agent.standing_) {
+        ZeroVelocity(*ag);
+        agent.velocity_ = Vec3(0);
+        if (agent.hasDestination_ && !agent.queued_) {
+            agent.remainingDistance_ = agent.pathFailed_ ? kInfinity : dtVdist2D(ag->npos, &agent.goal_.x);
+            // Shoved well out of reach: walk back.
+            if (!agent.pathFailed_ && !agent.isStopped && agent.remainingDistance_ > StopRadius(agent) + agent.radius)
+                Queue(agent);
+        }
+    } else {
+        agent.velocity_ = ToVec(ag->vel);
+        switch (ag->targetState) {
+            case DT_CROWDAGENT_TARGET_VALID:
+                agent.remainingDistance_ = CornerDistance(agent);
+                // The crowd has no arrival of its own and slows down only within two radii.
+                if (!agent.queued_ && agent.remainingDistance_ <= StopRadius(agent)) {
+                    Vec3 goal = ToVec(ag->corridor.getTarget());
+                    Stand(agent, goal);
+                    // Within the tolerance but short of a smaller stopping distance: step onto the goal.
+                    if (agent.remainingDistance_ > agent.stoppingDistance) {
+                        dtVcopy(ag->npos, &goal.x);
+                        agent.remainingDistance_ = 0;
+                    }
+                }
+                break;
+            case DT_CROWDAGENT_TARGET_FAILED:
+            case DT_CROWDAGENT_TARGET_NONE:
+                agent.pathFailed_ = true;
+                Stand(agent, agent.target_);
+                agent.remainingDistance_ = kInfinity;
+                break;
+            default: agent.remainingDistance_ = CornerDistance(agent); break;
+        }
+    }
+
+    Transform& t = agent.transform();
+    Vec3 position = ToVec(ag->npos);
+    Vec3 flat(agent.velocity_.x, 0, agent.velocity_.z);
+    bool moved = glm::distance(position, agent.writtenPosition_) > 1e-6f;
+    bool turn = glm::length(flat) > 0.05f && agent.angularSpeed > 0;
+    if (turn) {
+        Vec3 forward = t.forward();
+        float current = std::atan2(forward.x, forward.z);
+        float wanted = std::atan2(flat.x, flat.z);
+        float delta = std::remainder(wanted - current, 2 * glm::pi<float>());
+        float step = glm::radians(agent.angularSpeed) * dt;
+        float yaw = current + std::clamp(delta, -step, step);
+        turn = std::abs(delta) > 1e-5f;
+        if (turn) t.SetPositionAndRotation(position, glm::angleAxis(yaw, Vec3(0, 1, 0)));
+    }
+    if (moved && !turn) t.SetPosition(position);
+    if (moved || turn) {
+        agent.writtenPosition_ = t.position();
+        agent.writtenStamp_ = t.changeStamp();
+    }
+}
+
+}  // namespace engine

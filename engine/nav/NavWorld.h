@@ -1,0 +1,107 @@
+#pragma once
+// The navigation of one scene: the mesh, its path queries and one crowd in which every agent of
+// every team steers around the others and the obstacles. Stepped after the components' Update, so
+// destinations set there move agents in the same frame. Zero heap allocations per steady frame:
+// every buffer is sized by the crowd capacity.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/Scene.h"
+#include "engine/nav/NavMesh.h"
+
+class dtCrowd;
+class dtNavMeshQuery;
+
+namespace engine {
+
+class NavMeshAgent;
+
+// How hard agents look for a velocity that avoids the others: more samples, smoother dodging.
+enum class AvoidanceQuality : std::uint8_t { None, Low, Medium, Good, High };
+
+struct CrowdSettings {
+    int capacity = 4500;         // agents at most
+    float maxAgentRadius = 1;    // world units, the largest agent radius in use
+    AvoidanceQuality avoidance = AvoidanceQuality::High;
+    // Bits of the crowd's update flags: 1 anticipate turns, 2 obstacle avoidance (set from
+    // avoidance), 4 separation (keeps agents apart, but also short of goals near each other),
+    // 8 optimise visibility, 16 optimise topology.
+    std::uint8_t updateFlags = 1 | 8 | 16;
+    // Neighbours and walls within this many agent radii are avoided; the library caps the
+    // neighbours at six, so a shorter range is how fewer are considered.
+    float collisionQueryRange = 12;
+    float pathOptimizationRange = 30;  // agent radii
+    float separationWeight = 2;
+    // Path requests handed to the crowd per update; the rest wait, reported as pending.
+    int maxPathRequestsPerUpdate = 32;
+    float maxDeltaTime = 0.1f;       // seconds; a longer frame moves the crowd by this much
+    float placementExtent = 2;       // world units searched around an agent for the mesh
+    float destinationExtent = 10;    // world units searched around a destination (inside obstacles too)
+};
+
+class NavWorld final : public System {
+public:
+    explicit NavWorld(Scene& scene, CrowdSettings settings = {});
+    ~NavWorld() override;
+    NavWorld(const NavWorld&) = delete;
+    NavWorld& operator=(const NavWorld&) = delete;
+
+    // The world that scene steps, or null.
+    static NavWorld* Of(const Scene& scene);
+
+    Scene& scene() const { return *scene_; }
+    // Replaces the mesh; agents re-join on the new one at their transforms and plan their paths anew.
+    void SetNavMesh(std::unique_ptr<NavMesh> mesh);
+    const NavMesh* navMesh() const { return mesh_.get(); }
+
+    const CrowdSettings& settings() const { return settings_; }
+    // A new capacity or radius rebuilds the crowd (agents re-join); the rest applies at once.
+    void SetSettings(const CrowdSettings& settings);
+
+    void AfterUpdate(const Time& time) override;
+    // One crowd step of dt scaled seconds (clamped to settings().maxDeltaTime).
+    void Step(float dt);
+
+    // The nearest point of the mesh within maxDistance (world units, each axis), or none.
+    std::optional<Vec3> SamplePosition(Vec3 point, float maxDistance) const;
+
+    int agentCount() const { return static_cast<int>(agents_.size()); }
+    dtCrowd* crowd() const { return crowd_; }
+    dtNavMeshQuery* query() const { return query_; }
+
+private:
+    friend class NavMeshAgent;
+    void Register(NavMeshAgent& agent);
+    void Unregister(NavMeshAgent& agent);
+    bool Join(NavMeshAgent& agent, Vec3 position);  // into the crowd at the mesh point nearest position
+    void Leave(NavMeshAgent& agent);
+    bool SetDestination(NavMeshAgent& agent, Vec3 point);
+    void Queue(NavMeshAgent& agent);
+    void Unqueue(NavMeshAgent& agent);
+    void ServeRequests();
+    void Retarget(NavMeshAgent& agent);
+    // Length of the unobstructed straight path from the agent to its target, or a negative
+    // number when the straight line leaves the mesh.
+    float StraightPath(NavMeshAgent& agent, int& polyCount);
+    void Stand(NavMeshAgent& agent, Vec3 goal);
+    void Push(NavMeshAgent& agent);  // agent settings into the crowd when they changed
+    void BeforeStep(NavMeshAgent& agent);
+    void AfterStep(NavMeshAgent& agent, float dt);
+    float CornerDistance(const NavMeshAgent& agent) const;
+    float StopRadius(const NavMeshAgent& agent) const;
+    void ApplyAvoidancePresets();
+    void RebuildCrowd();
+
+    Scene* scene_;
+    CrowdSettings settings_;
+    std::unique_ptr<NavMesh> mesh_;
+    dtNavMeshQuery* query_ = nullptr;
+    dtCrowd* crowd_ = nullptr;
+    std::vector<NavMeshAgent*> agents_;    // registered (enabled on an active object)
+    std::vector<NavMeshAgent*> requests_;  // waiting to be handed to the crowd, oldest first
+    std::vector<std::uint32_t> pathBuffer_;  // scratch for straight-line paths
+};
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+// Makes its object a moving body. Dynamic bodies are moved by the simulation and write their pose
+// back to the transform after every step; moving the transform yourself teleports the body.
+// Kinematic bodies follow their transform and push dynamic ones. The shape is the union of the
+// object's enabled non-trigger colliders; a body without any takes no part.
+#include <memory>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+class btRigidBody;
+class btCompoundShape;
+
+namespace engine {
+
+class Collider;
+class PhysicsWorld;
+
+class Rigidbody final : public Component {
+public:
+    Rigidbody();
+    ~Rigidbody() override;
+
+    float mass() const { return mass_; }  // kilograms
+    void SetMass(float mass);
+    Vec3 velocity() const;  // world units per second
+    void SetVelocity(Vec3 velocity);
+    Vec3 angularVelocity() const;  // radians per second, about world axes
+    void SetAngularVelocity(Vec3 angularVelocity);
+    bool useGravity() const { return useGravity_; }
+    void SetUseGravity(bool useGravity);
+    bool isKinematic() const { return isKinematic_; }
+    void SetKinematic(bool kinematic);
+    float drag() const { return drag_; }  // per second: share of linear speed lost, like air
+    void SetDrag(float drag);
+    float angularDrag() const { return angularDrag_; }  // per second
+    void SetAngularDrag(float drag);
+    // Spin is clamped to this (radians per second) so thrown things stay readable.
+    float maxAngularVelocity() const { return maxAngularVelocity_; }
+    void SetMaxAngularVelocity(float limit);
+
+    // Resting bodies sleep until touched or given a velocity.
+    bool IsSleeping() const;
+    void WakeUp();
+
+    bool inWorld() const { return inWorld_; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class PhysicsWorld;
+    friend class Collider;
+    void AddCollider(Collider& collider);
+    void RemoveCollider(Collider& collider);
+    // Shape, mass, flags and place in the world from the current colliders and settings.
+    void Refresh();
+    void ApplyDamping();
+    void ApplyGravity();
+    bool SyncFromTransform();  // kinematic follow, or a teleport of a dynamic body
+    void WriteBack();
+    void Join();
+    void Leave();
+
+    float mass_ = 1;
+    Vec3 velocity_{0};
+    Vec3 angularVelocity_{0};
+    bool useGravity_ = true;
+    bool isKinematic_ = false;
+    float drag_ = 0;
+    float angularDrag_ = 0.05f;
+    float maxAngularVelocity_ = 7;
+
+    std::vector<Collider*> colliders_;
+    std::unique_ptr<btCompoundShape> compound_;
+    std::unique_ptr<btRigidBody> body_;
+    Vec3 shapeScale_{0};
+    PhysicsWorld* world_ = nullptr;
+    bool inWorld_ = false;
+    unsigned syncedStamp_ = 0;
+};
+
+}  // namespace engine
