@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -106,4 +107,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, const 
         return std::nullopt;
     }
     return o;
+}
+
+std::string DefaultAssetsDir(const std::string& programPath) {
+    std::error_code ec;
+    std::filesystem::path beside = std::filesystem::path(programPath).parent_path() / "assets";
+    if (std::filesystem::is_directory(beside, ec)) return beside.string();
+    return DECKFRONT_SOURCE_ASSETS;
 }

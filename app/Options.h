@@ -26,3 +26,5 @@ inline constexpr double kDefaultHeadlessSeconds = 10;
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, const char* environmentSaveDir,
                                     std::string& error);
 std::string HelpText();
+// The assets folder next to the program when there is one, else the source tree's.
+std::string DefaultAssetsDir(const std::string& programPath);

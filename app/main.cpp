@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "deckfront: %s\n", error.c_str());
         return 2;
     }
+    if (parsed->assetsDir.empty()) parsed->assetsDir = DefaultAssetsDir(argv[0]);
     const Options& options = *parsed;
     if (options.help) {
         std::fputs(HelpText().c_str(), stdout);

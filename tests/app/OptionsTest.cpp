@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "Options.h"
+
+namespace {
+
+std::optional<Options> Parse(std::vector<std::string> args, std::string& error, const char* env = nullptr) {
+    return ParseOptions(args, env, error);
+}
+
+}  // namespace
+
+TEST(Options, DefaultsAndEveryOption) {
+    std::string error;
+    auto none = Parse({}, error);
+    ASSERT_TRUE(none);
+    EXPECT_FALSE(none->headless);
+    EXPECT_FALSE(none->seconds);
+    EXPECT_FALSE(none->seed);
+    EXPECT_EQ(none->width, 540);
+    EXPECT_EQ(none->height, 960);
+
+    auto o = Parse({"--headless", "--seconds", "2.5", "--seed", "18446744073709551615", "--save-dir", "/tmp/s",
+                    "--assets", "data", "--screenshot", "a.png", "--at", "1.25", "--width", "320", "--height", "480"},
+                   error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->headless);
+    EXPECT_DOUBLE_EQ(*o->seconds, 2.5);
+    EXPECT_EQ(*o->seed, 18446744073709551615ull);
+    EXPECT_EQ(o->saveDir, "/tmp/s");
+    EXPECT_EQ(o->assetsDir, "data");
+    EXPECT_EQ(o->screenshotPath, "a.png");
+    EXPECT_DOUBLE_EQ(o->screenshotAt, 1.25);
+    EXPECT_EQ(o->width, 320);
+    EXPECT_EQ(o->height, 480);
+}
+
+TEST(Options, SaveDirFromEnvironmentUnlessGiven) {
+    std::string error;
+    EXPECT_EQ(Parse({}, error, "/env/dir")->saveDir, "/env/dir");
+    EXPECT_EQ(Parse({"--save-dir", "/cli"}, error, "/env/dir")->saveDir, "/cli");
+}
+
+TEST(Options, BadOptionsGiveOneClearLine) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"--frobnicate"}, "unknown option \"--frobnicate\" (see --help)"},
+        {{"extra"}, "unknown option \"extra\" (see --help)"},
+        {{"--seconds"}, "--seconds needs a value"},
+        {{"--seconds", "-1"}, "--seconds wants a positive number of seconds, not \"-1\""},
+        {{"--seconds", "3x"}, "--seconds wants a positive number of seconds, not \"3x\""},
+        {{"--seconds", "inf"}, "--seconds wants a positive number of seconds, not \"inf\""},
+        {{"--seed", "-5"}, "--seed wants a whole number from 0 to 18446744073709551615, not \"-5\""},
+        {{"--seed", "18446744073709551616"}, "--seed wants a whole number from 0 to 18446744073709551615, not \"18446744073709551616\""},
+        {{"--width", "0"}, "--width wants a size in points from 16 to 16384, not \"0\""},
+        {{"--height", "tall"}, "--height wants a size in points from 16 to 16384, not \"tall\""},
+        {{"--at", "2"}, "--at needs --screenshot FILE"},
+        {{"--screenshot", "x.png", "--at", "-0.5"}, "--at wants seconds of game time, 0 or more, not \"-0.5\""},
+        {{"--save-dir", ""}, "--save-dir needs a value, not an empty one"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(Parse(c.args, error)) << c.args[0];
+        EXPECT_EQ(error, c.error);
+    }
+}

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/render/ParticleSystem.h"
+
+using namespace engine;
+
+namespace {
+
+struct Particles : ::testing::Test {
+    Scene scene;
+    ParticleSystem* ps = nullptr;
+
+    void SetUp() override {
+        Random::Seed(7);
+        GameObject* go = scene.Create("blood1");
+        ps = go->AddComponent<ParticleSystem>();
+        ps->main.playOnAwake = false;
+        ps->Stop(true);
+        ps->emission.rateOverTime = 0;
+    }
+};
+
+}  // namespace
+
+TEST_F(Particles, EmitStartsAtTheTransformWithTheStartColourInsideTheCone) {
+    ps->transform().SetPosition({2, 1, 3});
+    ps->transform().SetForward({1, 0, 0});
+    ps->main.startColor = Color{0.9f, 0.1f, 0.1f, 1};
+    ps->main.startSpeed = MinMax(2, 4);
+    ps->shape.angle = 20;
+    ps->Emit(50);
+    ASSERT_EQ(ps->particleCount(), 50);
+    for (const Particle& p : ps->particles()) {
+        EXPECT_EQ(p.position, Vec3(2, 1, 3));
+        EXPECT_EQ(p.color, (Color{0.9f, 0.1f, 0.1f, 1}));
+        float speed = glm::length(p.velocity);
+        EXPECT_GE(speed, 2 - 1e-4f);
+        EXPECT_LE(speed, 4 + 1e-4f);
+        float angle = glm::degrees(std::acos(std::clamp(glm::dot(p.velocity / speed, Vec3(1, 0, 0)), -1.0f, 1.0f)));
+        EXPECT_LE(angle, 20.01f);
+    }
+    // A later burst at another place with another colour leaves the first one as it was.
+    ps->transform().SetPosition({-5, 0, 0});
+    ps->main.startColor = Color{0, 0, 1, 1};
+    ps->Emit(1);
+    EXPECT_EQ(ps->particles()[0].position, Vec3(2, 1, 3));
+    EXPECT_EQ(ps->particles().back().position, Vec3(-5, 0, 0));
+    EXPECT_EQ(ps->particles().back().color, (Color{0, 0, 1, 1}));
+}
+
+TEST_F(Particles, GravityLifetimeSizeAndColourOverLife) {
+    ps->main.startSpeed = 0;
+    ps->main.startLifetime = 1;
+    ps->main.startSize = 2;
+    ps->main.gravityModifier = 1;
+    ps->sizeOverLifetime.enabled = true;
+    ps->sizeOverLifetime.startMultiplier = 1;
+    ps->sizeOverLifetime.endMultiplier = 0;
+    ps->colorOverLifetime.enabled = true;
+    ps->colorOverLifetime.color.colorKeys = {{Color::White(), 0}, {Color::White(), 1}};
+    ps->colorOverLifetime.color.alphaKeys = {{1, 0}, {0, 1}};
+    ps->Emit(1);
+    for (int i = 0; i < 5; ++i) ps->Simulate(0.1f);
+    ASSERT_EQ(ps->particleCount(), 1);
+    const Particle& p = ps->particles()[0];
+    EXPECT_NEAR(p.velocity.y, -9.81f * 0.5f, 1e-4f);
+    EXPECT_LT(p.position.y, -1.0f);
+    EXPECT_NEAR(p.size, 1.0f, 1e-4f);
+    EXPECT_NEAR(p.color.a, 0.5f, 1e-4f);
+    for (int i = 0; i < 6; ++i) ps->Simulate(0.1f);
+    EXPECT_EQ(ps->particleCount(), 0) << "gone after its lifetime";
+}
+
+TEST_F(Particles, RateBurstsLoopingAndTheCap) {
+    ps->main.duration = 1;
+    ps->main.loop = false;
+    ps->main.startLifetime = 10;
+    ps->emission.rateOverTime = 30;
+    ps->emission.bursts = {{0, 5}, {0.5f, 10}};
+    ps->Play();
+    for (int i = 0; i < 4; ++i) ps->Simulate(0.25f);
+    EXPECT_FALSE(ps->isPlaying()) << "a one-shot stops after its duration";
+    EXPECT_EQ(ps->particleCount(), 30 + 5 + 10);
+    int count = ps->particleCount();
+    ps->Simulate(1);
+    EXPECT_EQ(ps->particleCount(), count);
+
+    ps->Stop(true);
+    ps->main.maxParticles = 8;
+    ps->Emit(20);
+    EXPECT_EQ(ps->particleCount(), 8);
+}
+
+TEST_F(Particles, UpdateRunsOnTheChosenClock) {
+    ps->main.startLifetime = 0.5f;
+    ps->Emit(3);
+    scene.time.timeScale = 0;
+    scene.Step(1);
+    EXPECT_EQ(ps->particleCount(), 3) << "scaled time is stopped";
+    ps->main.useUnscaledTime = true;
+    scene.Step(0.3f);
+    scene.Step(0.3f);
+    EXPECT_EQ(ps->particleCount(), 0) << "real time runs on while paused";
+}
+
+TEST_F(Particles, DeathSubEmitterAndTextureSheetTiles) {
+    auto* sparks = scene.Create("sparks")->AddComponent<ParticleSystem>();
+    sparks->main.playOnAwake = false;
+    sparks->Stop(true);
+    ps->subEmitters.enabled = true;
+    ps->subEmitters.subEmitters = {{sparks, ParticleSystem::SubEmitterType::Death, 3}};
+    ps->main.startLifetime = 0.2f;
+    ps->main.startSpeed = 0;
+    ps->transform().SetPosition({1, 2, 3});
+    ps->Emit(2);
+    ps->Simulate(0.25f);
+    EXPECT_EQ(ps->particleCount(), 0);
+    ASSERT_EQ(sparks->particleCount(), 6);
+    EXPECT_EQ(sparks->particles()[0].position, Vec3(1, 2, 3));
+
+    ps->textureSheetAnimation.enabled = true;
+    ps->textureSheetAnimation.numTilesX = 2;
+    ps->textureSheetAnimation.numTilesY = 2;
+    Particle p;
+    p.lifetime = 1;
+    const float ages[] = {0, 0.26f, 0.51f, 0.76f, 0.99f};
+    const int tiles[] = {0, 1, 2, 3, 3};
+    for (int i = 0; i < 5; ++i) {
+        p.age = ages[i];
+        EXPECT_EQ(ps->TileOf(p), tiles[i]) << "age " << ages[i];
+    }
+}
