@@ -3,7 +3,8 @@
 // agent moves its transform there (turning to face where it goes), steering around the other
 // agents. It stops, standing still, once the remaining path is within its stopping distance, and
 // walks again if a new destination or a push takes it out of it. Moving the transform yourself
-// teleports the agent. Disabled, it leaves the crowd; enabled, it joins at its transform.
+// teleports the agent. Disabled, it leaves the crowd and forgets its destination; enabled, it
+// joins at its transform. Its radius is held to the crowd's largest agent radius.
 #include <cstdint>
 
 #include "engine/Component.h"
