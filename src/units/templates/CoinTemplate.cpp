@@ -23,6 +23,7 @@ engine::GameObject* CoinTemplate::Build(engine::Scene& scene, engine::Transform*
     auto* body = root->AddComponent<engine::Rigidbody>();
     body->SetMass(0.05f);
     body->SetMaxAngularVelocity(30);
+    body->SetAngularDrag(0.5f);
     root->AddComponent<Coin>()->rb = body;
     return root;
 }
