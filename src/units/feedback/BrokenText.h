@@ -14,6 +14,7 @@
 #include "engine/Math.h"
 #include "engine/ObjectPool.h"
 #include "engine/Object.h"
+#include "engine/Tween.h"
 #include "engine/ui/Text.h"
 
 class BrokenText : public engine::Component {
@@ -33,8 +34,17 @@ public:
     static engine::ObjectPool* Pool();
 
 private:
-    static void ThrowText(engine::Transform& t, float sign, std::function<void()> OnComplete);
+    // The three tweens of one half's throw.
+    struct Throw {
+        engine::Tween jump, rotate, scale;
+        void Kill();
+    };
+    static void ThrowText(engine::Transform& t, float sign, std::function<void()> OnComplete, Throw& tweens);
     static BrokenText* SpawnCopy();
+
+    // Only a copy's own throws move its halves, so they are stopped by their handles.
+    Throw leftThrow_;
+    Throw rightThrow_;
 
     static inline std::unique_ptr<engine::ObjectPool> pool_;
     static inline engine::Weak<engine::GameObject> poolObject_;

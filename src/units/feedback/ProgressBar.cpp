@@ -36,5 +36,7 @@ void ProgressBar::SetPercent(int amount, int max) {
 void ProgressBar::SetFillColor(engine::Color color) { Helper::SetColor(*rend, Block(), "_FillColor", color); }
 
 void ProgressBar::Update() {
-    if (billboardTarget) transform().SetForward(billboardTarget->forward());
+    if (!billboardTarget) return;
+    engine::Vec3 forward = billboardTarget->forward();
+    if (glm::dot(transform().forward(), forward) < kParallelTolerance) transform().SetForward(forward);
 }

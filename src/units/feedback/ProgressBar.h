@@ -13,6 +13,8 @@
 
 class ProgressBar : public engine::Component {
 public:
+    static constexpr float kParallelTolerance = 0.99999f;  // cosine: closer is parallel enough to leave alone
+
     // Shared by every bar; GameManager creates it at set-up.
     static inline std::unique_ptr<engine::MaterialPropertyBlock> MPB_PB;
 
