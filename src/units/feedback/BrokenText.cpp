@@ -8,6 +8,7 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -33,10 +34,13 @@ BrokenText* BrokenText::SpawnCopy() {
         pool_.reset();
         inFlight_.clear();
         inFlight_.reserve(kCapacity);
-        engine::GameObject* holder = scene.Create("Broken Text Pool");
+        // The pool's object is the one world canvas that draws every number in flight.
+        engine::GameObject* holder = scene.Create<engine::RectTransform>("Broken Text Pool");
         holder->dontDestroyOnLoad = true;
+        holder->AddComponent<engine::Canvas>()->renderMode = engine::RenderMode::WorldSpace;
         pool_ = std::make_unique<engine::ObjectPool>(scene, builder, "Broken Text", kPreload, kCapacity);
         pool_->holder().SetParent(&holder->transform(), false);
+        canvas_ = holder->GetComponent<engine::Canvas>();
         poolObject_ = holder;
     }
     engine::GameObject* copy = pool_->Spawn(&poolObject_->transform());
@@ -47,8 +51,8 @@ BrokenText* BrokenText::SpawnCopy() {
     auto* text = copy->GetComponent<BrokenText>();
     if (!text) throw std::logic_error("BrokenText: the template \"Broken Text\" has no BrokenText");
     // The numbers are drawn through the game camera, like the bars they rise from.
-    if (auto* canvas = copy->GetComponent<engine::Canvas>(); canvas && !canvas->worldCamera)
-        if (SceneManager* cameras = SceneManager::THIS()) canvas->worldCamera = cameras->gameCamera;
+    if (!canvas_->worldCamera)
+        if (SceneManager* cameras = SceneManager::THIS()) canvas_->worldCamera = cameras->gameCamera;
     inFlight_.push_back(text);
     return text;
 }

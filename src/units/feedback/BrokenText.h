@@ -4,7 +4,8 @@
 // the left half lands. Copies come from one class-wide pool of the template "Broken Text", made
 // at the first Break and kept for the rest of the run: 4 made in advance, at most 250 out at a
 // time. With all 250 out, the oldest number in flight is recycled for the new one, so the
-// latest hit always shows (the oldest is nearly shrunk away by then).
+// latest hit always shows (the oldest is nearly shrunk away by then). The pool's object is a
+// world canvas: copies in flight are its children, so all numbers draw as one batch.
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "engine/ObjectPool.h"
 #include "engine/Object.h"
 #include "engine/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 
 class BrokenText : public engine::Component {
@@ -48,5 +50,6 @@ private:
 
     static inline std::unique_ptr<engine::ObjectPool> pool_;
     static inline engine::Weak<engine::GameObject> poolObject_;
+    static inline engine::Canvas* canvas_ = nullptr;  // on poolObject_
     static inline std::vector<BrokenText*> inFlight_;  // oldest first
 };

@@ -160,6 +160,7 @@ engine::GameObject* SkinTemplates::Build(engine::Scene& scene, engine::Transform
     skin->rend = renderer;
     skin->skinIndex = kTeamSlot;
     skin->highlightIndexes = {kTeam, kSkin, kGear};
+    UnitShader::PrepareSlots(*renderer, skin->highlightIndexes);
     skin->shootLocation = &muzzle->transform();
     skin->particleOnShoot = BuildMuzzleFlash(*muzzle, look.rig.flashSize);
     skin->headTarget = &head->transform();
