@@ -2,7 +2,8 @@
 // Draws the rendering model with OpenGL. A frame: every enabled camera in depth order (into
 // its target texture or the screen), then the post-processing volumes over the screen, then
 // the frame's quad batches in (sortingLayer, sortingOrder) order, screen-space ones in pixels
-// and world-space ones through their camera. Within a camera, opaque materials (render queue
+// and world-space ones through their camera, into that camera's target even when the camera
+// is switched off (a hand-driven camera's canvas reaches its texture whenever it was filled). Within a camera, opaque materials (render queue
 // below 2500) draw first, then transparent ones back to front by (layer, order, distance).
 // Faces are not culled: primitives and quads show from both sides.
 #include <memory>

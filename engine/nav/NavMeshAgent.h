@@ -3,7 +3,8 @@
 // agent moves its transform there (turning to face where it goes), steering around the other
 // agents. It stops, standing still, once the remaining path is within its stopping distance, and
 // walks again if a new destination or a push takes it out of it. Moving the transform yourself
-// teleports the agent. Disabled, it leaves the crowd; enabled, it joins at its transform.
+// teleports the agent. Disabled, it leaves the crowd and forgets its destination; enabled, it
+// joins at its transform. Its radius is held to the crowd's largest agent radius.
 #include <cstdint>
 
 #include "engine/Component.h"
@@ -26,6 +27,8 @@ public:
     // Walks to the point of the mesh nearest point. Setting the same destination again is free.
     // False when the agent is not on a mesh or no mesh lies near point.
     bool SetDestination(Vec3 point);
+    // The point as asked (not the mesh point nearest it), so a caller comparing it with its
+    // target sees no difference when the target stands inside an obstacle.
     Vec3 destination() const { return destination_; }
     bool hasPath() const { return hasDestination_; }
     void ResetPath();

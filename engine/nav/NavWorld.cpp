@@ -162,7 +162,7 @@ bool NavWorld::Join(NavMeshAgent& agent, Vec3 position) {
     dtCrowdAgentParams params{};
     int index = crowd_->addAgent(nearest, &params);
     if (index < 0) {
-        Log::Error("NavWorld: the crowd is full (" + std::to_string(settings_.capacity) + " agents); \"" +
+        Log::Error("NavWorld: the crowd is full (capacity " + std::to_string(settings_.capacity) + "); \"" +
                    agent.gameObject().name + "\" stays off the mesh");
         return false;
     }

@@ -52,7 +52,7 @@ public:
     static NavWorld* Of(const Scene& scene);
 
     Scene& scene() const { return *scene_; }
-    // Replaces the mesh; agents re-join on the new one at their transforms, paths reset.
+    // Replaces the mesh; agents re-join on the new one at their transforms and plan their paths anew.
     void SetNavMesh(std::unique_ptr<NavMesh> mesh);
     const NavMesh* navMesh() const { return mesh_.get(); }
 

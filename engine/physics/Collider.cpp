@@ -50,7 +50,7 @@ void Collider::Reshape() {
         body_->Refresh();
     } else if (object_) {
         object_->setCollisionShape(&shape());
-        if (inWorld_) world_->bullet().updateSingleAabb(object_.get());
+        if (inWorld_) world_->ShapeChanged(*object_);
     }
 }
 
@@ -84,7 +84,10 @@ bool Collider::SyncStandalone() {
     const Transform& t = transform();
     if (t.changeStamp() == syncedStamp_) return false;
     syncedStamp_ = t.changeStamp();
-    if (ScaleChanged()) object_->setCollisionShape(&shape());
+    if (ScaleChanged()) {
+        object_->setCollisionShape(&shape());
+        if (inWorld_) world_->ShapeChanged(*object_);
+    }
     Quat rotation = t.rotation();
     Vec3 origin = t.position() + rotation * (center_ * shapeScale_);
     object_->setWorldTransform(btTransform(ToBt(rotation), ToBt(origin)));

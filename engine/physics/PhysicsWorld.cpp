@@ -153,6 +153,12 @@ void PhysicsWorld::DropPairsOf(const Collider& collider) {
     std::erase_if(overlaps_, [&](const TriggerPair& p) { return p.a == &collider || p.b == &collider; });
 }
 
+void PhysicsWorld::ShapeChanged(btCollisionObject& object) {
+    if (btBroadphaseProxy* proxy = object.getBroadphaseHandle())
+        bullet_->broadphase.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &bullet_->dispatcher);
+    bullet_->world.updateSingleAabb(&object);
+}
+
 void PhysicsWorld::SyncFromTransforms() {
     for (Collider* c : colliders_)
         if (c->SyncStandalone()) bullet_->world.updateSingleAabb(c->object_.get());

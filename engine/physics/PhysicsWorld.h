@@ -13,6 +13,7 @@
 #include "engine/Scene.h"
 #include "engine/physics/Physics.h"
 
+class btCollisionObject;
 class btDiscreteDynamicsWorld;
 
 namespace engine {
@@ -67,6 +68,8 @@ private:
     void WriteBackBodies();
     void UpdateTriggers();
     void DropPairsOf(const Collider& collider);
+    // A standalone object got a new shape: contacts cached for the old one are dropped.
+    void ShapeChanged(btCollisionObject& object);
 
     Scene* scene_;
     std::unique_ptr<Bullet> bullet_;

@@ -29,7 +29,7 @@ std::string Quoted(std::string_view text) {
     return quoted;
 }
 
-// SQLite's message, with the system's reason when there is one, on one line.
+// SQLite's message, with the system's reason when there is one.
 std::string Problem(sqlite3* db, int rc) {
     std::string problem = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     if (int err = db ? sqlite3_system_errno(db) : 0) problem += std::string(" (") + std::strerror(err) + ")";

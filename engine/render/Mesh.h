@@ -1,6 +1,6 @@
 #pragma once
 // Triangle meshes with normals and uvs, split into submeshes: material slot i of a renderer
-// draws submesh i. Procedural primitives follow the usual editor sizes: a 10 x 10 plane on XZ
+// draws submesh i. The procedural primitives and their sizes: a 10 x 10 plane on XZ
 // facing +Y, a unit cube, a sphere of diameter 1, a capsule and a cylinder 2 high and 1 wide
 // (along Y), and a unit quad on XY facing -Z (towards a camera that looks along +Z).
 #include <cstdint>

@@ -3,9 +3,10 @@
 #include "battle/ActionManager.h"
 #include "battle/GameManager.h"
 #include "battle/LevelManager.h"
+#include "battle/PlacementSetup.h"
 #include "battle/SaveManager.h"
 #include "battle/SceneManager.h"
-#include "battle/UIManager.h"
+#include "battle/templates/BattleUITemplate.h"
 #include "engine/Camera.h"
 
 namespace {
@@ -33,9 +34,8 @@ engine::GameObject* BuildBattleManagers(engine::Scene& scene, GameAssets& assets
 
     engine::GameObject* actionObject = scene.Create("ActionManager", parent);
     engine::GameObject* soldiers = scene.Create("Soldiers", &actionObject->transform());
-    actionObject->AddComponent<ActionManager>()->soldierParent = &soldiers->transform();
-
-    scene.Create("UIManager", parent)->AddComponent<UIManager>();
+    auto* actions = actionObject->AddComponent<ActionManager>();
+    actions->soldierParent = &soldiers->transform();
 
     engine::GameObject* gameCameraObject = scene.Create("Game Camera", parent);
     gameCameraObject->transform().SetPosition(kGameCameraPosition);
@@ -53,6 +53,8 @@ engine::GameObject* BuildBattleManagers(engine::Scene& scene, GameAssets& assets
 
     scene.Create("Battlefield", parent)->AddComponent<Battlefield>()->Build(field);
     BuildUnitsRig(scene, parent, uiCamera, rig);
+    PlacementParts placement = BuildPlacement(scene, parent, *actions, uiCamera, 1u << Battlefield::kGroundLayer);
+    BattleUITemplate::Build(scene, parent, *placement.canvas);
 
     root->SetActive(true);
     return root;

@@ -2,6 +2,7 @@
 // A scene with a navigation world on a flat field, stepped at 60 frames per second.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>

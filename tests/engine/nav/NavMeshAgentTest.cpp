@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "NavFixture.h"
+#include "engine/Log.h"
 
 using namespace engine;
 
@@ -235,4 +236,40 @@ TEST_F(NavFixture, PausedGameHoldsTheCrowd) {
     scene.time.timeScale = 1;
     Run(10);
     EXPECT_GT(a->transform().position().z, at.z);
+}
+
+TEST(NavWorld, AgentsOutliveMeshAndCrowdChanges) {
+    Scene scene;
+    GameObject* go = scene.Create("early");
+    go->transform().SetPosition({0, 0, -5});
+    auto* early = go->AddComponent<NavMeshAgent>();
+    NavWorld world(scene);
+    EXPECT_EQ(world.agentCount(), 1) << "agents made before the world are adopted";
+    EXPECT_FALSE(early->isOnNavMesh()) << "no mesh yet";
+
+    NavMeshBuilder builder;
+    builder.AddGround({0, 0, 0}, {20, 20});
+    world.SetNavMesh(builder.Build({}));
+    ASSERT_TRUE(early->isOnNavMesh());
+    ASSERT_TRUE(early->SetDestination({0, 0, 5}));
+    for (int i = 0; i < 30; ++i) scene.Step(1.0f / 60.0f);
+
+    std::vector<std::string> errors;
+    Log::Sink previous = Log::SetSink([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) errors.emplace_back(line);
+    });
+    CrowdSettings small = world.settings();
+    small.capacity = 1;
+    world.SetSettings(small);
+    GameObject* late = scene.Create("late");
+    auto* lateAgent = late->AddComponent<NavMeshAgent>();
+    Log::SetSink(previous);
+    EXPECT_FALSE(lateAgent->isOnNavMesh());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("crowd is full"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("\"late\""), std::string::npos) << errors[0];
+
+    ASSERT_TRUE(early->isOnNavMesh()) << "the rebuilt crowd took the first agent back";
+    for (int i = 0; i < 240; ++i) scene.Step(1.0f / 60.0f);
+    EXPECT_NEAR(early->transform().position().z, 5, 0.01f) << "and its destination";
 }

@@ -179,3 +179,27 @@ TEST(PhysicsWithoutWorld, RaycastFindsNothing) {
     PhysicsWorld world(scene);
     EXPECT_TRUE(Physics::Raycast({{0, 0, -5}, {0, 0, 1}})) << "colliders made before the world are adopted";
 }
+
+TEST_F(PhysicsFixture, ResizedOrRescaledCollidersAreHitAtTheirNewSurface) {
+    BoxCollider* standalone = Box("standalone", {0, 0, 10}, {1, 1, 1});
+    BoxCollider* member = Box("member", {5, 0, 10}, {1, 1, 1});
+    member->gameObject().AddComponent<Rigidbody>()->SetKinematic(true);
+    auto distanceTo = [&](float x) {
+        std::optional<RaycastHit> hit = Physics::Raycast({{x, 0, 0}, {0, 0, 1}});
+        return hit ? hit->distance : -1.0f;
+    };
+    ASSERT_NEAR(distanceTo(0), 9.5f, kExact);
+    ASSERT_NEAR(distanceTo(5), 9.5f, kExact);
+
+    standalone->SetSize({1, 1, 3});
+    member->SetSize({1, 1, 3});
+    EXPECT_NEAR(distanceTo(0), 8.5f, kExact) << "resized";
+    EXPECT_NEAR(distanceTo(5), 8.5f, kExact) << "resized, part of a body";
+
+    standalone->transform().SetLocalScale({1, 1, 2});
+    member->transform().SetLocalScale({1, 1, 2});
+    EXPECT_NEAR(distanceTo(0), 7, kExact) << "rescaled";
+    EXPECT_NEAR(distanceTo(5), 7, kExact) << "rescaled, part of a body";
+    Run(0.1f);
+    EXPECT_NEAR(distanceTo(5), 7, kExact) << "and stays so while the world steps";
+}

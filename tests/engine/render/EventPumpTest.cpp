@@ -178,4 +178,24 @@ TEST_P(Events, ResizeUpdatesTheScreenAndScreenshotsAreWrittenOnPresent) {
     EXPECT_FALSE(std::filesystem::exists(path)) << "one request, one file";
 }
 
+TEST_P(Events, F12WritesATimestampedScreenshotIntoTheWorkingFolder) {
+    auto dir = std::filesystem::temp_directory_path() / "deckfront-f12-test";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    Key(SDL_KEYDOWN, SDLK_F12);
+    ASSERT_TRUE(Poll());
+    backend->Present(scene);
+    std::filesystem::current_path(previous);
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        ++files;
+        EXPECT_EQ(entry.path().filename().string().rfind("deckfront-", 0), 0u);
+        EXPECT_EQ(entry.path().extension(), ".png");
+    }
+    EXPECT_EQ(files, 1);
+    std::filesystem::remove_all(dir);
+}
+
 INSTANTIATE_TEST_SUITE_P(Gl, Events, ::testing::Values(GlApi::Desktop), ApiName);

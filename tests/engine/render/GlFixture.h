@@ -1,6 +1,6 @@
 #pragma once
 // Opens a hidden 128 x 128 window with SDL's offscreen video driver (EGL on Mesa, no display
-// needed) for each GL flavour. A context that cannot be made fails the test: drawing tests
+// needed) for each GL flavour; SDL_VIDEODRIVER=x11 with a DISPLAY runs them on X instead. A context that cannot be made fails the test: drawing tests
 // must never pass by not drawing.
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ namespace engine::test {
 class GlFixture : public ::testing::TestWithParam<GlApi> {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
         WindowOptions o;
         o.width = 128;
         o.height = 128;

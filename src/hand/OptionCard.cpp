@@ -1,0 +1,88 @@
+#include "hand/OptionCard.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace Internal::OptionCard {
+
+void OptionCard::Raise(const OnCardVisualAction& action) {
+    if (action) action(*this);
+}
+
+void OptionCard::OnClick_Enter() { Raise(OnHoverStart); }
+void OptionCard::OnClick_Exit() { Raise(OnHoverEnd); }
+void OptionCard::OnClick_Down() { Raise(OnDown); }
+void OptionCard::OnClick_Up() { Raise(OnUp); }
+void OptionCard::OnClick_BeginDrag() { Raise(OnBeginDrag); }
+void OptionCard::OnClick_OnClick() { Raise(OnClick); }
+
+void OptionCard::SetHover(bool hover) { backgroundImage->color = hover ? kHoverColor : engine::Color::White(); }
+
+bool OptionCard::Highlight() const { return selectedImage->enabled(); }
+void OptionCard::SetHighlight(bool highlight) { selectedImage->SetEnabled(highlight); }
+
+void OptionCard::SetCanRaycast(bool canRaycast) { backgroundImage->raycastTarget = canRaycast; }
+bool OptionCard::CanRaycast() const { return backgroundImage->raycastTarget; }
+
+float OptionCard::Width() const { return rootRect->rect().width; }
+float OptionCard::Height() const { return rootRect->rect().height; }
+
+float OptionCard::Alpha() const { return alphaGroup->alpha; }
+void OptionCard::SetAlpha(float alpha) { alphaGroup->alpha = alpha; }
+
+OptionCard& OptionCard::SetAmount(int amount) {
+    amountText->SetText("x" + std::to_string(amount));
+    return *this;
+}
+
+OptionCard& OptionCard::SetIcon(const engine::Sprite* sprite) {
+    image->sprite = sprite;
+    return *this;
+}
+
+OptionCard& OptionCard::SetInfo(const std::string& info) {
+    FitInfo(info);
+    return *this;
+}
+
+// Authored lines are broken at spaces where they would overflow the card at the full size;
+// whatever still does not fit (a long word, too many lines) is set smaller.
+void OptionCard::FitInfo(const std::string& info) {
+    engine::Text& text = *infoText;
+    text.SetFontSize(infoFontSize);
+    const engine::Rect room = text.rectTransform().rect();
+    auto width = [&text](const std::string& candidate) {
+        text.SetText(candidate);
+        return text.renderedWidth();
+    };
+    std::string wrapped;
+    std::istringstream lines(info);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string current;
+        for (std::string word; words >> word;) {
+            std::string candidate = current.empty() ? word : current + " " + word;
+            if (!current.empty() && width(candidate) > room.width) {
+                wrapped += current + "\n";
+                current = word;
+            } else {
+                current = std::move(candidate);
+            }
+        }
+        wrapped += current + "\n";
+    }
+    if (!wrapped.empty()) wrapped.pop_back();
+    text.SetText(wrapped);
+    const float w = text.renderedWidth(), h = text.renderedHeight();
+    float scale = 1;
+    if (w > room.width && w > 0) scale = room.width / w;
+    if (h > room.height && h > 0) scale = std::min(scale, room.height / h);
+    if (scale < 1) text.SetFontSize(infoFontSize * scale);
+}
+
+}  // namespace Internal::OptionCard
