@@ -8,8 +8,6 @@
 #include "battle/SceneManager.h"
 #include "battle/templates/BattleUITemplate.h"
 #include "engine/Camera.h"
-#include "units/templates/Battlefield.h"
-#include "units/templates/UnitsRig.h"
 
 namespace {
 
@@ -19,7 +17,8 @@ constexpr engine::Vec3 kGameCameraTarget{0, 0, 1};
 
 }  // namespace
 
-engine::GameObject* BuildBattleManagers(engine::Scene& scene, GameAssets& assets) {
+engine::GameObject* BuildBattleManagers(engine::Scene& scene, GameAssets& assets, const BattlefieldSettings& field,
+                                        const UnitsRigSettings& rig) {
     engine::GameObject* root = scene.Create("Battle");
     // Off while wiring, so that every set-up call sees a fully wired scene.
     root->SetActive(false);
@@ -52,8 +51,8 @@ engine::GameObject* BuildBattleManagers(engine::Scene& scene, GameAssets& assets
     sceneManager->gameCamera = gameCamera;
     sceneManager->uiCamera = uiCamera;
 
-    scene.Create("Battlefield", parent)->AddComponent<Battlefield>()->Build();
-    BuildUnitsRig(scene, parent, uiCamera);
+    scene.Create("Battlefield", parent)->AddComponent<Battlefield>()->Build(field);
+    BuildUnitsRig(scene, parent, uiCamera, rig);
     PlacementParts placement = BuildPlacement(scene, parent, *actions, uiCamera, 1u << Battlefield::kGroundLayer);
     BattleUITemplate::Build(scene, parent, *placement.canvas);
 

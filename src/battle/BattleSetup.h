@@ -4,7 +4,11 @@
 #include "battle/GameAssets.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "units/templates/Battlefield.h"
+#include "units/templates/UnitsRig.h"
 
 // Builds the managers under one root object and switches it on: their set-up runs now, their
 // start (which loads the saved level) on the next frame. assets must outlive the scene.
-engine::GameObject* BuildBattleManagers(engine::Scene& scene, GameAssets& assets);
+// The battlefield and the units wiring take their settings (field size, bases, pool preloads).
+engine::GameObject* BuildBattleManagers(engine::Scene& scene, GameAssets& assets, const BattlefieldSettings& field = {},
+                                        const UnitsRigSettings& rig = {});
