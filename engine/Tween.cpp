@@ -8,7 +8,7 @@
 
 namespace engine {
 
-enum class TweenKind : std::uint8_t { Float, Move, LocalMove, Scale, Rotate, LocalRotate, PunchPosition, PunchScale, PunchRotation, Jump, Delay };
+enum class TweenKind : std::uint8_t { Float, Move, LocalMove, Scale, Rotate, LocalRotate, PunchPosition, PunchScale, PunchRotation, Jump, LocalJump, Delay };
 
 // Laid out for the per-frame pass: what a running float tween reads, its setter and the
 // onUpdate check fill the first two cache lines (10,000 slots do not fit in L2); the rest is
@@ -53,6 +53,7 @@ Vec3 Read(TweenKind kind, const Transform& t) {
         case TweenKind::LocalMove:
         case TweenKind::PunchPosition: return t.localPosition();
         case TweenKind::Jump: return t.position();
+        case TweenKind::LocalJump: return t.localPosition();
         case TweenKind::Scale:
         case TweenKind::PunchScale: return t.localScale();
         case TweenKind::PunchRotation: return t.localEulerAngles();
@@ -218,6 +219,13 @@ Tween Tweens::Jump(Transform& t, Vec3 end, float jumpPower, int numJumps, float 
     s.ease = Ease::Linear;
     return h;
 }
+Tween Tweens::LocalJump(Transform& t, Vec3 end, float jumpPower, int numJumps, float duration) {
+    TRANSFORM_TWEEN(TweenKind::LocalJump, end, duration);
+    s.power = jumpPower;
+    s.numJumps = std::max(1, numJumps);
+    s.ease = Ease::Linear;
+    return h;
+}
 #undef TRANSFORM_TWEEN
 
 Tween Tweens::DelayedCall(float delay, std::function<void()> callback) {
@@ -369,11 +377,13 @@ void Tweens::Apply(Slot& s, float e) {
         }
         case TweenKind::PunchScale: s.transform->SetLocalScale(s.from + s.to * PunchWave(e, s.vibrato, s.elasticity)); break;
         case TweenKind::PunchRotation: s.transform->SetLocalEulerAngles(s.from + s.to * PunchWave(e, s.vibrato, s.elasticity)); break;
-        case TweenKind::Jump: {
+        case TweenKind::Jump:
+        case TweenKind::LocalJump: {
             Vec3 p = Lerp(s.from, s.to, s.change, e);
             float phase = e * static_cast<float>(s.numJumps);
             p.y += e >= 1 ? 0 : s.power * std::sin(std::numbers::pi_v<float> * (phase - std::floor(phase)));
-            s.transform->SetPosition(p);
+            if (s.kind == TweenKind::Jump) s.transform->SetPosition(p);
+            else s.transform->SetLocalPosition(p);
             break;
         }
         case TweenKind::Float:  // applied by Advance itself

@@ -77,6 +77,8 @@ public:
     Tween PunchScale(Transform& t, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
     Tween PunchRotation(Transform& t, Vec3 punchDegrees, float duration, int vibrato = 10, float elasticity = 1);
     Tween Jump(Transform& t, Vec3 end, float jumpPower, int numJumps, float duration);
+    // The same in the parent's space: end and the lift are local.
+    Tween LocalJump(Transform& t, Vec3 end, float jumpPower, int numJumps, float duration);
     Tween DelayedCall(float delay, std::function<void()> callback);
 
     // Stops every tween of the target; returns how many.

@@ -7,7 +7,8 @@
 #include "battle/SceneManager.h"
 #include "battle/UIManager.h"
 #include "engine/Camera.h"
-#include "units/UnitManager.h"
+#include "units/templates/Battlefield.h"
+#include "units/templates/UnitsRig.h"
 
 namespace {
 
@@ -35,7 +36,6 @@ engine::GameObject* BuildBattleManagers(engine::Scene& scene, GameAssets& assets
     engine::GameObject* soldiers = scene.Create("Soldiers", &actionObject->transform());
     actionObject->AddComponent<ActionManager>()->soldierParent = &soldiers->transform();
 
-    scene.Create("UnitManager", parent)->AddComponent<UnitManager>();
     scene.Create("UIManager", parent)->AddComponent<UIManager>();
 
     engine::GameObject* gameCameraObject = scene.Create("Game Camera", parent);
@@ -51,6 +51,9 @@ engine::GameObject* BuildBattleManagers(engine::Scene& scene, GameAssets& assets
     sceneManager->mainCamera = gameCamera;
     sceneManager->gameCamera = gameCamera;
     sceneManager->uiCamera = uiCamera;
+
+    scene.Create("Battlefield", parent)->AddComponent<Battlefield>()->Build();
+    BuildUnitsRig(scene, parent, uiCamera);
 
     root->SetActive(true);
     return root;

@@ -9,14 +9,19 @@
 #include "battle/SaveManager.h"
 #include "battle/UIManager.h"
 #include "engine/Scene.h"
+#include "units/PoolManager.h"
 #include "units/UnitManager.h"
+#include "units/feedback/ProgressBar.h"
 
 Internal::Game::Constants& GameManager::constants() const {
     if (!Constants) throw std::logic_error("GameManager has no Constants asset");
     return *Constants;
 }
 
-void GameManager::Awake() { constants().Init(); }
+void GameManager::Awake() {
+    if (!ProgressBar::MPB_PB) ProgressBar::MPB_PB = std::make_unique<engine::MaterialPropertyBlock>();
+    constants().Init();
+}
 
 void GameManager::Start() {
     RequireManager<LevelManager>("LevelManager").LoadLevel(RequireManager<SaveManager>("SaveManager").saveData.levelIndex);
@@ -28,6 +33,7 @@ void GameManager::Deconstruct() {
     RequireManager<ActionManager>("ActionManager").Deconstruct();
     RequireManager<UnitManager>("UnitManager").Deconstruct();
     RequireManager<LevelManager>("LevelManager").StopSpawningEnemies();
+    RequireManager<PoolManager>("PoolManager").Deconstruct();
 }
 
 void GameManager::RewardPlayer(const Card& card, std::function<void()> OnGet) {

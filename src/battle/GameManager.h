@@ -17,7 +17,7 @@ public:
 
     // Game time scale 0 while paused, else 1.
     void SetPaused(bool paused);
-    // Tears the running level down: hand and placement, units, enemy waves, in that order.
+    // Tears the running level down: hand and placement, units, enemy waves, bullets in flight, in that order.
     void Deconstruct();
     // Appends a record of card to the saved deck, then shows the reward screen with OnGet.
     void RewardPlayer(const Card& card, std::function<void()> OnGet);

@@ -1,32 +1,152 @@
 #include "units/UnitManager.h"
 
-#include <stdexcept>
-#include <string>
+#include <algorithm>
+#include <limits>
 
 #include "battle/LevelManager.h"
+#include "engine/Random.h"
 #include "engine/Scene.h"
+#include "units/Building.h"
+#include "units/Coin.h"
+#include "units/PoolManager.h"
+
+namespace {
+
+bool IsBuilding(UnitType type) {
+    return type == UnitType::BUILDING_BASE || type == UnitType::BUILDING_1 || type == UnitType::BUILDING_2 || type == UnitType::BUILDING_3;
+}
+
+}  // namespace
+
+void UnitManager::Awake() {
+    unitDic.fill(-1);
+    for (std::size_t i = 0; i < unitClusters.size(); ++i) {
+        UnitCluster& cluster = unitClusters[i];
+        std::int32_t& slot = unitDic.at(static_cast<std::size_t>(cluster.unitType));
+        if (slot >= 0) throw std::invalid_argument("UnitManager: duplicate key " + std::string(UnitTypeName(cluster.unitType)));
+        cluster.index = static_cast<std::int32_t>(i);
+        slot = cluster.index;
+    }
+    MPB_UNIT = std::make_unique<engine::MaterialPropertyBlock>();
+    MPB_UNIT_SKIN = std::make_unique<engine::MaterialPropertyBlock>();
+}
+
+UnitManager::UnitCluster& UnitManager::Cluster(UnitType unitType) {
+    return unitClusters[static_cast<std::size_t>(Key2Hash(unitType))];
+}
+
+std::int32_t UnitManager::Key2Hash(UnitType unitType) const {
+    auto index = static_cast<std::size_t>(unitType);
+    if (index >= unitDic.size() || unitDic[index] < 0)
+        throw std::out_of_range("UnitManager: no unit pool for " + std::string(UnitTypeName(unitType)));
+    return unitDic[index];
+}
+
+std::vector<Unit*>& UnitManager::TeamUnits(Team team) {
+    for (auto& [key, list] : spawnedUnitsDic)
+        if (key == team) return list;
+    throw std::out_of_range("UnitManager: no registry list for " + std::string(TeamName(team)));
+}
+
+int UnitManager::RegisteredCount() const {
+    int n = 0;
+    for (const auto& entry : spawnedUnitsDic) n += static_cast<int>(entry.second.size());
+    return n;
+}
 
 void UnitManager::GenerateTeams(const Deck::Data& playerDeck, const std::vector<const TimedDeck*>& timedDecks) {
-    std::vector<std::pair<Team, std::vector<Unit*>>> teams;
-    auto add = [&](Team team) {
-        for (const auto& entry : teams)
-            if (entry.first == team) throw std::invalid_argument("GenerateTeams: duplicate key " + std::string(TeamName(team)));
-        teams.emplace_back(team, std::vector<Unit*>{});
-    };
-    add(playerDeck.teamTag);
-    for (const TimedDeck* deck : timedDecks) add(deck->teamTag);
-    spawnedUnitsDic = std::move(teams);
+    std::vector<Team> teams{playerDeck.teamTag};
+    for (const TimedDeck* deck : timedDecks) {
+        if (std::find(teams.begin(), teams.end(), deck->teamTag) != teams.end())
+            throw std::invalid_argument("UnitManager: duplicate key " + std::string(TeamName(deck->teamTag)));
+        teams.push_back(deck->teamTag);
+    }
+    spawnedUnitsDic.clear();
+    for (Team team : teams) spawnedUnitsDic.emplace_back(team, std::vector<Unit*>{});
+    ConstructBuildings(playerDeck, timedDecks);
+}
 
-    playerBuildingMaxHealth = playerDeck.maxBuildingHealh;
+void UnitManager::ConstructBuildings(const Deck::Data& playerDeck, const std::vector<const TimedDeck*>& timedDecks) {
+    if (!playerBuilding || !enemyBuilding) throw std::logic_error("UnitManager: both bases must be wired");
+    playerBuilding->SetMaxHealth(playerDeck.maxBuildingHealh);
+    playerBuilding->SetUnitType(UnitType::BUILDING_BASE, false);
+    playerBuilding->OnKilledCallback.Set(this, [this](Unit&) { OnPlayerBuildingKilled(); });
+    // The player's base is blue whatever the deck says.
+    playerBuilding->SetTeam(Team::TEAM_BLUE);
+    playerBuilding->OnPlace();
+
     // With several timed decks the last one's values remain.
     for (const TimedDeck* deck : timedDecks) {
-        enemyBuildingMaxHealth = deck->maxBuildingHealh;
-        enemyBuildingTeam = deck->teamTag;
+        enemyBuilding->SetMaxHealth(deck->maxBuildingHealh);
+        enemyBuilding->SetUnitType(UnitType::BUILDING_BASE, false);
+        enemyBuilding->OnKilledCallback.Set(this, [this](Unit&) { OnEnemyBuildingKilled(); });
+        enemyBuilding->SetTeam(deck->teamTag);
+        enemyBuilding->OnPlace();
     }
 }
 
+void UnitManager::AddUnit(Unit& unit) {
+    TeamUnits(unit.teamTag).push_back(&unit);
+    // Every idle enemy, and every enemy busy with a building, turns on the newcomer; distance plays no part.
+    for (auto& [team, list] : spawnedUnitsDic) {
+        if (team == unit.teamTag) continue;
+        for (Unit* other : list) {
+            Unit* target = other->currentEnemyUnit.get();
+            if (!target || IsBuilding(target->unitType)) other->Stalk(unit);
+        }
+    }
+}
+
+void UnitManager::RemoveUnit(Unit& unit) {
+    std::vector<Unit*>& list = TeamUnits(unit.teamTag);
+    auto it = std::find(list.begin(), list.end(), &unit);
+    if (it != list.end()) list.erase(it);
+}
+
+Unit* UnitManager::GetEnemyUnit(Unit& member) { return GetEnemyUnit(member.teamTag, member.transform().position()); }
+
+Unit* UnitManager::GetEnemyUnit(Team teamTag, engine::Vec3 memberPosition) {
+    for (auto& [team, list] : spawnedUnitsDic) {
+        if (team == teamTag) continue;
+        Unit* best = nullptr;
+        float bestDistance = std::numeric_limits<float>::max();
+        for (Unit* u : list) {
+            engine::Vec3 d = u->transform().position() - memberPosition;
+            float distance = glm::dot(d, d);
+            if (distance < bestDistance) {
+                best = u;
+                bestDistance = distance;
+            }
+        }
+        if (best) return best;
+    }
+    switch (teamTag) {
+        case Team::TEAM_RED: return playerBuilding;
+        case Team::TEAM_BLUE: return enemyBuilding;
+        default: return nullptr;
+    }
+}
+
+Unit* UnitManager::SpawnUnit(UnitType unitType, engine::Transform* parent, engine::Vec3 position, engine::Vec3 forward, engine::Vec3 scale) {
+    UnitCluster& cluster = Cluster(unitType);
+    engine::GameObject* copy = cluster.pool->Spawn(parent);
+    if (!copy) throw std::runtime_error("UnitManager: the unit pool of " + std::string(UnitTypeName(unitType)) + " is exhausted");
+    Unit* unit = copy->GetComponent<Unit>();
+    if (!unit) throw std::logic_error("UnitManager: the template of " + std::string(UnitTypeName(unitType)) + " has no Unit");
+    unit->SetUnitType(unitType, true);
+    unit->transform().SetPosition(position);
+    unit->transform().SetForward(forward);
+    unit->transform().SetLocalScale(scale);
+    return unit;
+}
+
+void UnitManager::DespawnUnit(Unit& unit) { Cluster(unit.unitType).pool->Despawn(&unit.gameObject()); }
+
 void UnitManager::Deconstruct() {
-    // Units reach the registry only through placement's spawning; the lists hold none before then.
+    for (auto& entry : spawnedUnitsDic)
+        for (Unit* unit : entry.second) unit->Deconstruct();
+    // A torn-down unit is back in its pool; leaving it listed would hand it out as an enemy.
+    for (auto& entry : spawnedUnitsDic) entry.second.clear();
 }
 
 void UnitManager::OnPlayerBuildingKilled() {
@@ -34,6 +154,10 @@ void UnitManager::OnPlayerBuildingKilled() {
 }
 
 void UnitManager::OnEnemyBuildingKilled() {
+    PoolManager& pools = *PoolManager::THIS();
+    engine::Vec3 origin = enemyBuilding->transform().position() + engine::Vec3(0, 1, 0);
+    for (int i = 0; i < kBaseCoins; ++i)
+        if (Coin* coin = pools.Spawn<Coin>("coin")) coin->Ignite(origin + engine::Random::InsideUnitSphere(), kBaseCoinSpeed, kBaseCoinValue);
     // Real time: the win follows even while the game is paused.
     scene().tweens.DelayedCall(kLevelWinDelay, [] {
         if (LevelManager* level = LevelManager::THIS()) level->LevelWin();

@@ -1,37 +1,96 @@
 #pragma once
-// Knows every unit in play: the registry of living units per team and the two bases. At the
-// start of a level it resets the registry and re-arms both bases; a fallen player base loses
-// the level at once, a fallen enemy base wins it 1.5 seconds of real time later.
+// Knows every unit in play: one object pool of unit copies per unit type, the registry of living
+// registered units per team (teams in the order GenerateTeams adds them, units in the order they
+// were added), the two bases and the two shared property blocks through which every unit is
+// coloured. It answers the question that drives all fighting (whom should this unit attack: the
+// nearest living enemy, else the opposing base) and, when a unit joins, turns every idle enemy
+// and every enemy busy with a building onto the newcomer.
+//
+// A fallen player base loses the level at once; a fallen enemy base bursts ten coins and wins
+// the level 1.5 s of real time later. Missing keys (a unit type without a pool, a team without a
+// registry list) are errors thrown to the caller.
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "battle/Deck.h"
 #include "battle/TimedDeck.h"
 #include "core/Singleton.h"
+#include "engine/Math.h"
+#include "engine/ObjectPool.h"
+#include "engine/render/MaterialPropertyBlock.h"
 #include "units/Team.h"
+#include "units/Building.h"
+#include "units/Unit.h"
+#include "units/UnitType.h"
 
-class Unit;
 
 class UnitManager : public Internal::Core::Singleton<UnitManager> {
 public:
     static constexpr float kLevelWinDelay = 1.5f;  // seconds of real time from the enemy base's fall to the win
+    static constexpr int kBaseCoins = 10;          // coins that burst from the fallen enemy base
+    static constexpr float kBaseCoinSpeed = 2;
+    static constexpr int kBaseCoinValue = 1;
 
-    // Living registered units per team, teams in the order GenerateTeams adds them.
+    struct UnitCluster {
+        std::unique_ptr<engine::ObjectPool> pool;
+        std::int32_t index = 0;  // position in unitClusters, written at set-up
+        UnitType unitType = UnitType::SOLDIER_BASIC;
+        std::string displayName;  // authoring label; the game never reads it
+    };
+
+    std::vector<UnitCluster> unitClusters;  // authored, one per unit type that can be spawned
+    // UnitType -> position in unitClusters, -1 where no cluster serves the type; built at set-up.
+    std::array<std::int32_t, 10> unitDic{};
+    std::unique_ptr<engine::MaterialPropertyBlock> MPB_UNIT;       // hit flashes
+    std::unique_ptr<engine::MaterialPropertyBlock> MPB_UNIT_SKIN;  // team colours of skins
     std::vector<std::pair<Team, std::vector<Unit*>>> spawnedUnitsDic;
+    Building* enemyBuilding = nullptr;
+    Building* playerBuilding = nullptr;
 
-    // The bases as the level armed them.
-    std::int32_t playerBuildingMaxHealth = 0;
-    std::int32_t enemyBuildingMaxHealth = 0;
-    Team enemyBuildingTeam = Team::TEAM_RED;
-
-    // A new empty list for the player's team, then one per timed deck's team; a team given twice
-    // throws std::invalid_argument and leaves the bases as they were.
+    // An empty list for the player's team, then one per timed deck's team, and both bases re-armed.
+    // A team given twice throws std::invalid_argument and leaves registry and bases as they were.
     void GenerateTeams(const Deck::Data& playerDeck, const std::vector<const TimedDeck*>& timedDecks);
-    // Tears down every registered unit at the end of a level; the lists stay until the next GenerateTeams.
+    void AddUnit(Unit& unit);
+    void RemoveUnit(Unit& unit);
+    Unit* GetEnemyUnit(Unit& member);
+    Unit* GetEnemyUnit(Team teamTag, engine::Vec3 memberPosition);
+
+    Unit* SpawnUnit(UnitType unitType, engine::Transform* parent, engine::Vec3 position, engine::Vec3 forward, engine::Vec3 scale);
+    template <class T>
+    T* SpawnUnit(UnitType unitType, engine::Transform* parent, engine::Vec3 position, engine::Vec3 forward, engine::Vec3 scale) {
+        return Typed<T>(SpawnUnit(unitType, parent, position, forward, scale));
+    }
+    void DespawnUnit(Unit& unit);
+    // End of a level: every registered unit is torn down and the lists are emptied (the teams stay).
     void Deconstruct();
+    std::int32_t Key2Hash(UnitType unitType) const;
+
+    // The registry list of a team; a team without one throws std::out_of_range.
+    std::vector<Unit*>& TeamUnits(Team team);
+    int RegisteredCount() const;
 
     // What the bases' kill callbacks run.
     void OnPlayerBuildingKilled();
     void OnEnemyBuildingKilled();
+
+protected:
+    void Awake() override;
+
+private:
+    UnitCluster& Cluster(UnitType unitType);
+    void ConstructBuildings(const Deck::Data& playerDeck, const std::vector<const TimedDeck*>& timedDecks);
+    template <class T>
+    static T* Typed(Unit* unit);
 };
+
+template <class T>
+T* UnitManager::Typed(Unit* unit) {
+    T* typed = dynamic_cast<T*>(unit);
+    if (!typed) throw std::logic_error("UnitManager: the spawned unit is not of the requested class");
+    return typed;
+}

@@ -40,7 +40,7 @@ TEST_F(HeadlessLevel, FirstLevelReleasesItsScheduleInOrder) {
         EXPECT_LE(std::abs(placed[i].position.z - spawn.z), LevelManager::kSpawnSpread);
     }
     EXPECT_TRUE(level().PLAYING_LEVEL);
-    EXPECT_EQ(units().enemyBuildingMaxHealth, first.maxBuildingHealh);
+    EXPECT_EQ(units().enemyBuilding->maxHealth, first.maxBuildingHealh);
     EXPECT_EQ(save()._PlayerDeck->_Cards->size(), content->constants.playerDefaultDeck->cards.size());
     scene.reset();  // before the assets it points into
 }

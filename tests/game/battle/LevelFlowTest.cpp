@@ -13,7 +13,7 @@ TEST_F(LevelFlow, LevelIndexWrapsOntoTheTimedDecks) {
         Build();
         save().levelIndex = c.levelIndex;
         Step();
-        EXPECT_EQ(units().enemyBuildingMaxHealth, c.baseHealth) << c.levelIndex;
+        EXPECT_EQ(units().enemyBuilding->maxHealth, c.baseHealth) << c.levelIndex;
         EXPECT_EQ(ui().levelLabel(), c.label) << c.levelIndex;
         EXPECT_EQ(save().levelIndex, c.levelIndex);
         EXPECT_TRUE(level().PLAYING_LEVEL);
@@ -34,7 +34,7 @@ TEST_F(LevelFlow, FirstLoadSetsUpHandTeamsAndADefaultDeck) {
     ASSERT_NE(actions().handDeck(), nullptr);
     EXPECT_NE(actions().handDeck(), save()._PlayerDeck.get());
     EXPECT_EQ(actions().handDeck()->_Cards->size(), 2u);
-    EXPECT_EQ(units().playerBuildingMaxHealth, 500);
+    EXPECT_EQ(units().playerBuilding->maxHealth, 500);
     ASSERT_EQ(units().spawnedUnitsDic.size(), 2u);
     EXPECT_EQ(units().spawnedUnitsDic[0].first, Team::TEAM_BLUE);
     EXPECT_EQ(units().spawnedUnitsDic[1].first, Team::TEAM_RED);
@@ -116,7 +116,7 @@ TEST_F(LevelFlow, AnEntryDueAtOnceWaitsForTheTeamsAndTheHand) {
     engine::Log::SetSink([&](engine::Log::Level, std::string_view line) {
         if (line.starts_with("PlaceSoldier"))
             ready.push_back(units().spawnedUnitsDic.size() == 2 && actions().handDeck() != nullptr &&
-                            units().enemyBuildingMaxHealth == 300);
+                            units().enemyBuilding->maxHealth == 300);
     });
     Step();
     // The first entry goes out while the level loads, the second on the next frame.
@@ -184,7 +184,7 @@ TEST_F(LevelFlow, AWinRewardsAdvancesAndContinuesOnTheRewardScreen) {
     ui().TakeReward();
     EXPECT_EQ(ui().shownReward(), nullptr);
     EXPECT_EQ(ui().levelLabel(), "LEVEL 1");
-    EXPECT_EQ(units().enemyBuildingMaxHealth, 300);
+    EXPECT_EQ(units().enemyBuilding->maxHealth, 300);
     EXPECT_EQ(actions().handDeck()->_Cards->size(), 3u);
     StepUntilLevelTime(1.0f);
     EXPECT_EQ(Placements().size(), 2u);

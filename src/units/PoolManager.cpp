@@ -1,0 +1,37 @@
+#include "units/PoolManager.h"
+
+#include "core/Helper.h"
+
+void PoolManager::Awake() {
+    poolDic.clear();
+    for (std::size_t i = 0; i < poolClusters.size(); ++i) {
+        PoolCluster& cluster = poolClusters[i];
+        if (cluster.key.empty()) throw std::invalid_argument("PoolManager: pool " + std::to_string(i) + " has no key");
+        cluster.index = static_cast<std::int32_t>(i);
+        if (!poolDic.emplace(cluster.key, cluster.index).second)
+            throw std::invalid_argument("PoolManager: duplicate key \"" + cluster.key + "\"");
+    }
+    BULLET_HASH = Key2Hash("bullet");
+}
+
+std::int32_t PoolManager::Key2Hash(std::string_view key) const {
+    auto it = poolDic.find(key);
+    if (it == poolDic.end()) throw std::out_of_range("PoolManager: no pool under key \"" + std::string(key) + "\"");
+    return it->second;
+}
+
+PoolManager::PoolCluster& PoolManager::Cluster(std::string_view key) { return poolClusters[static_cast<std::size_t>(Key2Hash(key))]; }
+
+PoolManager::PoolCluster& PoolManager::Cluster(std::int32_t hash) {
+    if (hash < 0 || static_cast<std::size_t>(hash) >= poolClusters.size())
+        throw std::out_of_range("PoolManager: no pool at index " + std::to_string(hash));
+    return poolClusters[static_cast<std::size_t>(hash)];
+}
+
+void PoolManager::Deconstruct() {
+    PoolCluster& bullets = Cluster(BULLET_HASH);
+    if (!bullets.defualtParent) throw std::logic_error("PoolManager: the bullet pool has no default parent to sweep");
+    Internal::Core::Helper::KillChildTweensAndDespawn(*bullets.defualtParent, [this](engine::GameObject* child, float) {
+        Depawn(BULLET_HASH, child);
+    });
+}

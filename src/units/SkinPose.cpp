@@ -1,0 +1,50 @@
+#include "units/SkinPose.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr float kBobHeight = 0.12f;   // local units at full speed
+constexpr float kLean = 12;           // degrees forward at full speed
+constexpr float kRecoil = 0.15f;      // local units kicked back at a shot
+constexpr float kRecoilPitch = -8;    // degrees: the shot tips the model back
+constexpr float kFallPitch = -90;     // degrees: flat on the back
+constexpr float kFallSink = 0.2f;     // local units down once fallen
+
+}  // namespace
+
+SkinPose::Pose SkinPose::Evaluate(std::string_view state, float normalizedTime, float speed) {
+    Pose pose;
+    float t = std::clamp(normalizedTime, 0.0f, 1.0f);
+    if (state == "Sprint") {
+        float run = std::clamp(speed, 0.0f, 1.0f);
+        float phase = normalizedTime - std::floor(normalizedTime);
+        pose.offset.y = kBobHeight * run * std::abs(std::sin(2 * std::numbers::pi_v<float> * phase));
+        pose.pitch = kLean * run;
+    } else if (state == "Shoot") {
+        float kick = 1 - t;  // sharp at the shot, back at rest by the end of the state
+        pose.offset.z = -kRecoil * kick * kick;
+        pose.pitch = kRecoilPitch * kick * kick;
+    } else if (state == "Death") {
+        float fall = 1 - (1 - t) * (1 - t);  // falls fast, settles slowly
+        pose.pitch = kFallPitch * fall;
+        pose.offset.y = -kFallSink * fall;
+    }
+    return pose;
+}
+
+void SkinPose::LateUpdate() {
+    if (!animator || !model) return;
+    float speed = animator->GetFloat("speed");
+    Pose pose = Evaluate(animator->currentState(), animator->normalizedTime(), speed);
+    if (animator->isInTransition()) {
+        Pose from = Evaluate(animator->previousState(), animator->previousNormalizedTime(), speed);
+        float w = animator->transitionWeight();
+        pose.offset = from.offset + (pose.offset - from.offset) * w;
+        pose.pitch = from.pitch + (pose.pitch - from.pitch) * w;
+    }
+    model->SetLocalPosition(pose.offset);
+    model->SetLocalEulerAngles({pose.pitch, 0, 0});
+}

@@ -1,0 +1,92 @@
+#include "units/feedback/BrokenText.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "battle/SceneManager.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/ui/Canvas.h"
+
+namespace {
+
+constexpr float kJumpPower = 1.5f;   // local units of the hop
+constexpr float kTilt = 30;          // degrees
+const engine::Vec3 kLanding{1, -1.5f, 0};  // local end of the right half; the left mirrors x
+
+}  // namespace
+
+engine::ObjectPool* BrokenText::Pool() { return poolObject_ ? pool_.get() : nullptr; }
+
+std::pair<std::string, std::string> BrokenText::Split(int number) {
+    std::string s = std::to_string(number);
+    std::size_t right = (s.size() + 1) / 2;
+    return {s.substr(0, s.size() - right), s.substr(s.size() - right)};
+}
+
+BrokenText* BrokenText::SpawnCopy() {
+    if (!poolObject_) {
+        // A pool left by an earlier scene went with that scene's objects.
+        engine::Scene& scene = *engine::Scene::Current();
+        const engine::Builder& builder = engine::Resources::Get("Broken Text");
+        pool_.reset();
+        inFlight_.clear();
+        inFlight_.reserve(kCapacity);
+        engine::GameObject* holder = scene.Create("Broken Text Pool");
+        holder->dontDestroyOnLoad = true;
+        pool_ = std::make_unique<engine::ObjectPool>(scene, builder, "Broken Text", kPreload, kCapacity);
+        pool_->holder().SetParent(&holder->transform(), false);
+        poolObject_ = holder;
+    }
+    engine::GameObject* copy = pool_->Spawn(&poolObject_->transform());
+    if (!copy) {
+        Despawn(inFlight_.front());
+        copy = pool_->Spawn(&poolObject_->transform());
+    }
+    auto* text = copy->GetComponent<BrokenText>();
+    if (!text) throw std::logic_error("BrokenText: the template \"Broken Text\" has no BrokenText");
+    // The numbers are drawn through the game camera, like the bars they rise from.
+    if (auto* canvas = copy->GetComponent<engine::Canvas>(); canvas && !canvas->worldCamera)
+        if (SceneManager* cameras = SceneManager::THIS()) canvas->worldCamera = cameras->gameCamera;
+    inFlight_.push_back(text);
+    return text;
+}
+
+BrokenText* BrokenText::Break(int number, engine::Vec3 position, engine::Vec3 forward, engine::Vec3 scale) {
+    BrokenText* copy = SpawnCopy();
+    engine::Transform& t = copy->transform();
+    t.SetPosition(position);
+    t.SetForward(forward);
+    t.SetLocalScale(scale);
+
+    auto [left, right] = Split(number);
+    copy->leftPivotedText->SetText(std::move(left));
+    copy->rightPivotedText->SetText(std::move(right));
+    ThrowText(copy->leftPivotedText->transform(), -1, [copy] { Despawn(copy); });
+    ThrowText(copy->rightPivotedText->transform(), 1, nullptr);
+    return copy;
+}
+
+void BrokenText::Despawn(BrokenText* brokenText) {
+    auto it = std::find(inFlight_.begin(), inFlight_.end(), brokenText);
+    if (it == inFlight_.end()) return;
+    inFlight_.erase(it);
+    engine::Tweens& tweens = brokenText->scene().tweens;
+    tweens.Kill(&brokenText->leftPivotedText->transform());
+    tweens.Kill(&brokenText->rightPivotedText->transform());
+    pool_->Despawn(&brokenText->gameObject());
+}
+
+void BrokenText::ThrowText(engine::Transform& t, float sign, std::function<void()> OnComplete) {
+    engine::Tweens& tweens = t.gameObject().scene().tweens;
+    tweens.Kill(&t);
+    t.SetLocalPosition(engine::Vec3(0));
+    t.SetLocalEulerAngles(engine::Vec3(0));
+    t.SetLocalScale(engine::Vec3(1));
+    engine::Vec3 landing{kLanding.x * sign, kLanding.y, kLanding.z};
+    engine::Tween jump = tweens.LocalJump(t, landing, kJumpPower, 1, kThrowDuration).SetEase(engine::Ease::OutQuad);
+    tweens.LocalRotate(t, {0, 0, -kTilt * sign}, kThrowDuration).SetEase(engine::Ease::OutQuad);
+    tweens.Scale(t, engine::Vec3(0), kThrowDuration).SetEase(engine::Ease::OutQuad);
+    if (OnComplete) jump.OnComplete(std::move(OnComplete));
+}

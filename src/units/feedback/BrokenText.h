@@ -1,0 +1,42 @@
+#pragma once
+// The damage number that pops out of a hit unit: split into a left and a right half that hop
+// apart, tilt and shrink to nothing over 0.75 s of game time; the copy returns to the pool when
+// the left half lands. Copies come from one class-wide pool of the template "Broken Text", made
+// at the first Break and kept for the rest of the run: 4 made in advance, at most 250 out at a
+// time. With all 250 out, the oldest number in flight is recycled for the new one, so the
+// latest hit always shows (the oldest is nearly shrunk away by then).
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/ObjectPool.h"
+#include "engine/Object.h"
+#include "engine/ui/Text.h"
+
+class BrokenText : public engine::Component {
+public:
+    static constexpr int kPreload = 4;
+    static constexpr int kCapacity = 250;
+    static constexpr float kThrowDuration = 0.75f;  // seconds of game time
+
+    engine::Text* leftPivotedText = nullptr;
+    engine::Text* rightPivotedText = nullptr;
+
+    static BrokenText* Break(int number, engine::Vec3 position, engine::Vec3 forward, engine::Vec3 scale);
+    static void Despawn(BrokenText* brokenText);
+    // The two halves of the number's decimal text; an odd length gives the extra digit to the right.
+    static std::pair<std::string, std::string> Split(int number);
+    // The class-wide pool, or null before the first Break of this scene.
+    static engine::ObjectPool* Pool();
+
+private:
+    static void ThrowText(engine::Transform& t, float sign, std::function<void()> OnComplete);
+    static BrokenText* SpawnCopy();
+
+    static inline std::unique_ptr<engine::ObjectPool> pool_;
+    static inline engine::Weak<engine::GameObject> poolObject_;
+    static inline std::vector<BrokenText*> inFlight_;  // oldest first
+};

@@ -1,0 +1,39 @@
+#pragma once
+// The battlefield of a battle scene: the ground (drawn, and solid for physics on the ground
+// layer, so thrown coins come to rest on it) and the walkable mesh the soldiers walk on, with
+// the footprints of both bases cut out of it. The component owns the scene's physics and
+// navigation worlds; put it on an object that lives as long as the scene.
+#include <memory>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Scene.h"
+#include "engine/nav/NavWorld.h"
+#include "engine/physics/PhysicsWorld.h"
+
+struct BattlefieldSettings {
+    engine::Vec2 size{12, 24};           // world units across x and along z
+    engine::Vec3 playerBase{0, 0, -10};  // footprints cut out of the walkable mesh
+    engine::Vec3 enemyBase{0, 0, 10};
+    float agentRadius = 0.35f;           // world units kept clear of edges and bases
+    engine::CrowdSettings crowd;
+};
+
+class Battlefield : public engine::Component {
+public:
+    static constexpr int kGroundLayer = 8;
+
+    // Makes both worlds, the ground under this object and the mesh. A mesh that cannot be built
+    // throws std::runtime_error with the builder's reason.
+    void Build(const BattlefieldSettings& settings = {});
+
+    engine::PhysicsWorld& physics() const { return *physics_; }
+    engine::NavWorld& nav() const { return *nav_; }
+    engine::GameObject* ground() const { return ground_; }
+
+private:
+    std::unique_ptr<engine::PhysicsWorld> physics_;
+    std::unique_ptr<engine::NavWorld> nav_;
+    engine::GameObject* ground_ = nullptr;
+};

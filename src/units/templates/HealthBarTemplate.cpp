@@ -1,0 +1,51 @@
+#include "units/templates/HealthBarTemplate.h"
+
+#include <memory>
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "units/feedback/ProgressBar.h"
+
+namespace {
+
+const engine::Vec3 kBarSize{5, 0.55f, 1};  // bar-local units
+constexpr float kLabelFont = 0.8f;         // bar-local units
+
+}  // namespace
+
+ProgressBar* HealthBarTemplate::Build(engine::Scene& scene, engine::Transform& parent, engine::Vec3 localPosition, float scale) {
+    engine::GameObject* root = scene.Create("Health Bar", &parent);
+    root->transform().SetLocalPosition(localPosition);
+    root->transform().SetLocalScale(engine::Vec3(scale));
+    auto* bar = root->AddComponent<ProgressBar>();
+
+    engine::GameObject* fill = scene.Create("Fill", &root->transform());
+    fill->transform().SetLocalScale(kBarSize);
+    auto* renderer = fill->AddComponent<engine::MeshRenderer>();
+    renderer->mesh = engine::Mesh::Primitive(engine::PrimitiveType::Quad);
+    static const std::shared_ptr<engine::Material> material = [] {
+        auto m = std::make_shared<engine::Material>("HealthBar");
+        m->name = "Health Bar";
+        return m;
+    }();
+    renderer->SetSharedMaterial(material);
+    bar->rend = renderer;
+
+    engine::GameObject* label = scene.Create<engine::RectTransform>("Value", &root->transform());
+    auto& rect = static_cast<engine::RectTransform&>(label->transform());
+    rect.SetSizeDelta({2.2f, 1});
+    rect.SetPivot({1, 0.5f});
+    rect.SetAnchoredPosition({-kBarSize.x * 0.5f - 0.2f, 0});
+    label->AddComponent<engine::Canvas>()->renderMode = engine::RenderMode::WorldSpace;
+    auto* text = label->AddComponent<engine::Text>();
+    text->SetFontSize(kLabelFont);
+    text->SetBold(true);
+    text->SetAlignment(engine::TextAlignment::Right);
+    text->raycastTarget = false;
+    bar->text = text;
+    return bar;
+}

@@ -1,0 +1,89 @@
+#include "UnitsFixture.h"
+
+#include <stdexcept>
+
+namespace unitstest {
+
+using Registry = UnitsFixture;
+
+// Whom to attack: the nearest living registered enemy (ties to the one registered first),
+// else the opposing base; a team other than red and blue may get no answer.
+TEST_F(Registry, EnemyLookupTakesTheNearestLivingEnemyElseTheBase) {
+    Build();
+    EXPECT_EQ(units().GetEnemyUnit(Team::TEAM_RED, {0, 0, 0}), units().playerBuilding);
+    EXPECT_EQ(units().GetEnemyUnit(Team::TEAM_BLUE, {0, 0, 0}), units().enemyBuilding);
+    EXPECT_EQ(units().GetEnemyUnit(Team::TEAM_GRAY, {0, 0, 0}), nullptr);
+
+    Soldier& right = Spawn(Team::TEAM_RED, *basic, {3, 0, 2});
+    Soldier& left = Spawn(Team::TEAM_RED, *basic, {-3, 0, 2});
+    Soldier& far = Spawn(Team::TEAM_RED, *basic, {0, 0, 9});
+    units().AddUnit(right);
+    units().AddUnit(left);
+    units().AddUnit(far);
+    Vec3 between{0, kHeight, 2};  // exactly as far from both
+    EXPECT_EQ(units().GetEnemyUnit(Team::TEAM_BLUE, between), &right);
+
+    // The dead leave the lookup at once, while their bodies are still on the field.
+    right.GetHit({0, 0, 1}, right.maxHealth);
+    EXPECT_TRUE(right.gameObject().activeSelf());
+    EXPECT_EQ(units().GetEnemyUnit(Team::TEAM_BLUE, between), &left);
+    EXPECT_EQ(units().GetEnemyUnit(Team::TEAM_RED, between), units().playerBuilding);
+}
+
+// A newcomer turns every enemy that is idle or busy with a building; an enemy already fighting
+// a unit keeps its target. Distance plays no part.
+TEST_F(Registry, ANewcomerDrawsIdleAndBuildingAttackersOnly) {
+    Build();
+    Soldier& guard = Place(Team::TEAM_BLUE, *basic, {5, 0, -6});
+    std::vector<Soldier*> raiders;
+    for (float x : {-4.0f, -2.0f, 0.0f}) {
+        Soldier& r = Place(Team::TEAM_RED, *basic, {x, 0, 6});
+        r.Stalk(*units().playerBuilding);
+        raiders.push_back(&r);
+    }
+    Soldier& duelist = Place(Team::TEAM_RED, *basic, {4, 0, 6});
+    ASSERT_EQ(duelist.currentEnemyUnit.get(), &guard);
+
+    Soldier& newcomer = Place(Team::TEAM_BLUE, *basic, {-5, 0, -8});
+    for (Soldier* r : raiders) {
+        EXPECT_EQ(r->currentEnemyUnit.get(), &newcomer);
+        EXPECT_TRUE(newcomer.OnKilledCallback.Contains(r));
+    }
+    EXPECT_EQ(duelist.currentEnemyUnit.get(), &guard);
+    EXPECT_FALSE(newcomer.OnKilledCallback.Contains(&duelist));
+}
+
+// Every level starts from empty lists for its teams and re-armed bases; a team given twice is
+// refused with the registry left as it was, and missing keys are errors to the caller.
+TEST_F(Registry, TeamsAreRebuiltPerLevelAndMissingKeysAreErrors) {
+    Build();
+    units().AddUnit(Spawn(Team::TEAM_RED, *basic, {0, 0, 5}));
+    ASSERT_EQ(units().RegisteredCount(), 1);
+
+    Deck::Data player;
+    player.Fill(assets.constants.playerDefaultDeck);
+    TimedDeck next;
+    next.maxBuildingHealh = 40;
+    units().enemyBuilding->GetHit({0, 0, 1}, 30);
+    units().GenerateTeams(player, {&next});
+    ASSERT_EQ(units().spawnedUnitsDic.size(), 2u);
+    EXPECT_EQ(units().spawnedUnitsDic[0].first, Team::TEAM_BLUE);
+    EXPECT_EQ(units().spawnedUnitsDic[1].first, Team::TEAM_RED);
+    EXPECT_EQ(units().RegisteredCount(), 0);
+    EXPECT_EQ(units().enemyBuilding->currentHealth, 40);
+    EXPECT_EQ(units().enemyBuilding->maxHealth, 40);
+
+    TimedDeck blue;
+    blue.teamTag = Team::TEAM_BLUE;
+    EXPECT_THROW(units().GenerateTeams(player, {&blue}), std::invalid_argument);
+    EXPECT_EQ(units().enemyBuilding->maxHealth, 40);
+
+    EXPECT_THROW(units().SpawnUnit(UnitType::BUILDING_1, nullptr, {}, {0, 0, 1}, Vec3(1)), std::out_of_range);
+    Soldier& stray = Spawn(Team::TEAM_RED, *basic, {0, 0, 0});
+    stray.teamTag = Team::TEAM_PURPLE;
+    EXPECT_THROW(units().AddUnit(stray), std::out_of_range);
+    units().Deconstruct();  // nothing registered: nothing happens
+    EXPECT_TRUE(stray.gameObject().activeSelf());
+}
+
+}  // namespace unitstest
