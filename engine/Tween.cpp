@@ -111,6 +111,20 @@ Tween& Tween::OnUpdate(std::function<void()> cb) { TWEEN_SETTER(s->onUpdate = st
 Tween& Tween::OnComplete(std::function<void()> cb) { TWEEN_SETTER(s->onComplete = std::move(cb)); }
 #undef TWEEN_SETTER
 
+Tween& Tween::ChangeEndValue(Vec3 newEnd, bool snapStartValue) {
+    Tweens::Slot* s = owner_ ? owner_->Get(slot_, generation_) : nullptr;
+    if (!s) return *this;
+    s->to = newEnd;
+    // Before its start the tween reads its start value itself.
+    if (!s->started) return *this;
+    if (snapStartValue) {
+        if (s->transform) s->from = Read(s->kind, *s->transform);
+        s->elapsed = 0;
+    }
+    s->change = s->to - s->from;
+    return *this;
+}
+
 float Tween::Duration() const {
     const Tweens::Slot* s = owner_ ? owner_->Get(slot_, generation_) : nullptr;
     return s ? s->duration : 0;
@@ -339,7 +353,8 @@ void Tweens::Advance(std::uint32_t index, float dt) {
             s = &slots_[index];
             if (!s->active || s->generation != generation) return;
         }
-        if (!loopEnded) return;
+        // An update callback may have restarted the run (ChangeEndValue).
+        if (!loopEnded || s->elapsed < s->duration) return;
         ++s->loopsDone;
         if (s->loops < 0 || s->loopsDone < s->loops) {
             dt = s->elapsed - s->duration;  // carry the overshoot into the next loop

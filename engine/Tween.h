@@ -47,6 +47,10 @@ public:
     Tween& SetTarget(const void* target);
     Tween& OnUpdate(std::function<void()> callback);
     Tween& OnComplete(std::function<void()> callback);
+    // A new end value for a move, local move or scale. With snapStartValue the start becomes the
+    // target's current value and the run starts over; without, the run goes on towards the new end.
+    // Safe to call from the tween's own update callback.
+    Tween& ChangeEndValue(Vec3 newEnd, bool snapStartValue = true);
 
     float Duration() const;
     float Elapsed() const;

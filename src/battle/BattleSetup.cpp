@@ -3,6 +3,7 @@
 #include "battle/ActionManager.h"
 #include "battle/GameManager.h"
 #include "battle/LevelManager.h"
+#include "battle/PlacementSetup.h"
 #include "battle/SaveManager.h"
 #include "battle/SceneManager.h"
 #include "battle/UIManager.h"
@@ -34,7 +35,8 @@ engine::GameObject* BuildBattleManagers(engine::Scene& scene, GameAssets& assets
 
     engine::GameObject* actionObject = scene.Create("ActionManager", parent);
     engine::GameObject* soldiers = scene.Create("Soldiers", &actionObject->transform());
-    actionObject->AddComponent<ActionManager>()->soldierParent = &soldiers->transform();
+    auto* actions = actionObject->AddComponent<ActionManager>();
+    actions->soldierParent = &soldiers->transform();
 
     scene.Create("UIManager", parent)->AddComponent<UIManager>();
 
@@ -54,6 +56,7 @@ engine::GameObject* BuildBattleManagers(engine::Scene& scene, GameAssets& assets
 
     scene.Create("Battlefield", parent)->AddComponent<Battlefield>()->Build();
     BuildUnitsRig(scene, parent, uiCamera);
+    BuildPlacement(scene, parent, *actions, uiCamera, 1u << Battlefield::kGroundLayer);
 
     root->SetActive(true);
     return root;

@@ -27,7 +27,8 @@ TEST_F(HeadlessLevel, FirstLevelReleasesItsScheduleInOrder) {
         log.push_back({scene->time.frameCount, std::string(line)});
         if (line.starts_with("PlaceSoldier")) placedAt.push_back(scene->time.time - level().levelBeginTimestep);
     });
-    while (scene->time.time - level().levelBeginTimestep < first.timedCards.back().timeStamp + 10) scene->Step(1.0f / 60);
+    // A second past the last entry: later the placed soldiers decide the level, which starts over.
+    while (scene->time.time - level().levelBeginTimestep < first.timedCards.back().timeStamp + 1) scene->Step(1.0f / 60);
 
     std::vector<Placement> placed = Placements();
     ASSERT_EQ(placed.size(), expected.size());

@@ -1,0 +1,108 @@
+#include <string>
+
+#include "HandFixture.h"
+#include "engine/ui/SpriteAtlas.h"
+
+namespace hand_test {
+namespace {
+
+using OptionCardTest = HandFixture;
+
+TEST_F(OptionCardTest, AmountShowsAnXAndTheDecimalNumber) {
+    OptionCard* card = deck->GetNewCard();
+    const std::pair<int, const char*> cases[] = {{3, "x3"}, {12, "x12"}, {0, "x0"}, {-1, "x-1"}};
+    for (const auto& [amount, shown] : cases) {
+        EXPECT_EQ(&card->SetAmount(amount), card);
+        EXPECT_EQ(card->amountText->text(), shown);
+    }
+}
+
+TEST_F(OptionCardTest, FillingTheCardChainsAndFitsLongInfoIntoTheCard) {
+    OptionCard* card = deck->GetNewCard();
+    const engine::Sprite* icon = engine::SpriteAtlas::Default().Find("icon_tank");
+    ASSERT_NE(icon, nullptr);
+    card->SetIcon(icon).SetInfo("TANK\nA slow wall of armour, and then some more words").SetAmount(2);
+    EXPECT_EQ(card->image->sprite, icon);
+    EXPECT_LE(card->infoText->renderedWidth(), card->infoText->rectTransform().rect().width + 0.5f);
+    EXPECT_LT(card->infoText->fontSize(), card->infoFontSize);
+    card->SetInfo("TANK");
+    EXPECT_FLOAT_EQ(card->infoText->fontSize(), card->infoFontSize);
+}
+
+TEST_F(OptionCardTest, EveryUnitIconIsInTheAtlas) {
+    deck->GetNewCard();
+    for (const char* name : {"icon_basic", "icon_heavy", "icon_bazooka", "icon_sniper", "icon_tank"}) {
+        const engine::Sprite* sprite = engine::SpriteAtlas::Default().Find(name);
+        ASSERT_NE(sprite, nullptr) << name;
+        // Drawn: some pixel of the picture is opaque.
+        const auto& tex = static_cast<const engine::Texture2D&>(*sprite->texture);
+        bool drawn = false;
+        for (int y = 0; y < static_cast<int>(sprite->rect.height) && !drawn; ++y)
+            for (int x = 0; x < static_cast<int>(sprite->rect.width) && !drawn; ++x)
+                drawn = tex.GetPixel(static_cast<int>(sprite->rect.x) + x, static_cast<int>(sprite->rect.y) + y).a > 200;
+        EXPECT_TRUE(drawn) << name;
+    }
+}
+
+TEST_F(OptionCardTest, HoverOffRestoresPureWhiteWhateverTheFaceWas) {
+    OptionCard* card = deck->GetNewCard();
+    card->backgroundImage->color = engine::Color(0.3f, 0.2f, 0.1f, 0.5f);
+    card->SetHover(true);
+    EXPECT_TRUE(card->backgroundImage->color == OptionCard::kHoverColor);
+    card->SetHover(false);
+    EXPECT_TRUE(card->backgroundImage->color == engine::Color::White());
+}
+
+struct CountedCard {
+    int enter = 0, exit = 0, down = 0, up = 0, drag = 0, click = 0;
+    void Attach(OptionCard& card) {
+        card.OnHoverStart = [this](OptionCard&) { ++enter; };
+        card.OnHoverEnd = [this](OptionCard&) { ++exit; };
+        card.OnDown = [this](OptionCard&) { ++down; };
+        card.OnUp = [this](OptionCard&) { ++up; };
+        card.OnBeginDrag = [this](OptionCard&) { ++drag; };
+        card.OnClick = [this](OptionCard&) { ++click; };
+    }
+    int total() const { return enter + exit + down + up + drag + click; }
+};
+
+TEST_F(OptionCardTest, TheFaceForwardsPointerEventsOnlyWhileItCatchesRays) {
+    OptionCard* card = deck->GetNewCard();
+    card->transform().SetLocalPosition(engine::Vec3(0));
+    CountedCard counts;
+    counts.Attach(*card);
+    engine::Vec2 at = ScreenOf(*card);
+
+    Tap(at);
+    DragTo(at, at + engine::Vec2(0, 100));
+    Release(at + engine::Vec2(0, 100));
+    MoveTo(engine::Vec2(100, 1800));
+    EXPECT_EQ(counts.enter, 1);  // the mouse stays on the card until the last move
+    EXPECT_EQ(counts.exit, 1);
+    EXPECT_EQ(counts.down, 2);
+    EXPECT_EQ(counts.up, 2);
+    EXPECT_EQ(counts.drag, 1);
+    EXPECT_EQ(counts.click, 1);
+
+    CountedCard none;
+    none.Attach(*card);
+    card->SetCanRaycast(false);
+    Tap(at);
+    DragTo(at, at + engine::Vec2(0, 100));
+    Release(at + engine::Vec2(0, 100));
+    EXPECT_EQ(none.total(), 0);
+}
+
+TEST_F(OptionCardTest, EntryPointsWithoutCallbacksDoNothing) {
+    OptionCard* card = deck->GetNewCard();
+    card->OnClick_Enter();
+    card->OnClick_Exit();
+    card->OnClick_Down();
+    card->OnClick_Up();
+    card->OnClick_BeginDrag();
+    card->OnClick_OnClick();
+    EXPECT_FALSE(card->Highlight());
+}
+
+}  // namespace
+}  // namespace hand_test
