@@ -6,7 +6,7 @@
 #include "battle/PlacementSetup.h"
 #include "battle/SaveManager.h"
 #include "battle/SceneManager.h"
-#include "battle/UIManager.h"
+#include "battle/templates/BattleUITemplate.h"
 #include "engine/Camera.h"
 #include "units/templates/Battlefield.h"
 #include "units/templates/UnitsRig.h"
@@ -38,8 +38,6 @@ engine::GameObject* BuildBattleManagers(engine::Scene& scene, GameAssets& assets
     auto* actions = actionObject->AddComponent<ActionManager>();
     actions->soldierParent = &soldiers->transform();
 
-    scene.Create("UIManager", parent)->AddComponent<UIManager>();
-
     engine::GameObject* gameCameraObject = scene.Create("Game Camera", parent);
     gameCameraObject->transform().SetPosition(kGameCameraPosition);
     gameCameraObject->transform().LookAt(kGameCameraTarget);
@@ -56,7 +54,8 @@ engine::GameObject* BuildBattleManagers(engine::Scene& scene, GameAssets& assets
 
     scene.Create("Battlefield", parent)->AddComponent<Battlefield>()->Build();
     BuildUnitsRig(scene, parent, uiCamera);
-    BuildPlacement(scene, parent, *actions, uiCamera, 1u << Battlefield::kGroundLayer);
+    PlacementParts placement = BuildPlacement(scene, parent, *actions, uiCamera, 1u << Battlefield::kGroundLayer);
+    BattleUITemplate::Build(scene, parent, *placement.canvas);
 
     root->SetActive(true);
     return root;

@@ -1,19 +1,47 @@
 #include "battle/UIManager.h"
 
+#include <string>
 #include <utility>
 
-void UIManager::SetLevelInfo(int level) { levelLabel_ = "LEVEL " + std::to_string(level); }
+#include "battle/EarnScreen.h"
+#include "battle/GameManager.h"
+#include "battle/RequireManager.h"
+#include "battle/SaveManager.h"
+#include "battle/UpgradeScreen.h"
+#include "engine/Log.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/Text.h"
+#include "hand/OptionCard.h"
+#include "units/UnitType.h"
+
+void UIManager::SetLevelInfo(int level) { levelText->SetText("LEVEL " + std::to_string(level)); }
 
 void UIManager::ShowRewardScreen(const Card& card, std::function<void()> OnGet) {
-    shownReward_ = &card;
-    onGet_ = std::move(OnGet);
+    EarnScreen& screen = RequireManager<EarnScreen>("EarnScreen");
+    ShowCard(*screen.optionCard, card.unitType, card.spawnAmount);
+    screen.OnGet = std::move(OnGet);
+    screen.Show(true);
 }
 
-void UIManager::TakeReward() {
-    if (!shownReward_) return;
-    shownReward_ = nullptr;
-    // Moved out first: OnGet loads the next level, which may show another reward later.
-    std::function<void()> onGet = std::move(onGet_);
-    onGet_ = nullptr;
-    if (onGet) onGet();
+void UIManager::ToggleUpgradeScreen() {
+    UpgradeScreen& screen = RequireManager<UpgradeScreen>("UpgradeScreen");
+    bool opened = screen.Opened();
+    RequireManager<GameManager>("GameManager").SetPaused(!opened);
+    screen.Cache(RequireManager<SaveManager>("SaveManager").saveData._PlayerDeck.get());
+    screen.Show(!opened);
+}
+
+void UIManager::SetUpgradeScreenToggleAvailable(bool available) {
+    upgradeScreenToggleCanvasGroup->alpha = available ? 1.0f : kUnavailableAlpha;
+    upgradeScreenToggleCanvasGroup->interactable = available;
+}
+
+void UIManager::ShowCard(Internal::OptionCard::OptionCard& view, UnitType unitType, int spawnAmount) {
+    const auto& visual = RequireManager<GameManager>("GameManager").constants().GetUnitVisualData(unitType);
+    const engine::Sprite* icon = engine::SpriteAtlas::Default().Find(visual.unitIcon);
+    if (!icon)
+        engine::Log::Error("UIManager: no sprite named \"" + visual.unitIcon + "\" for the icon of " +
+                           std::string(UnitTypeName(unitType)) + " cards; the card shows none");
+    view.SetAmount(spawnAmount).SetIcon(icon).SetInfo(visual.unitInfo);
 }

@@ -1,26 +1,37 @@
 #pragma once
-// Fronts the battle's own UI beside the hand: the level label and the reward screen. The reward
-// is held here until the player takes it; taking it runs its callback once.
+// Fronts the battle's own UI beside the hand: the level label, the reward screen and the upgrade
+// screen with the control that opens and closes it.
 #include <functional>
-#include <string>
 
 #include "battle/Card.h"
 #include "core/Singleton.h"
+#include "units/UnitType.h"
+
+namespace engine {
+class CanvasGroup;
+class Text;
+}  // namespace engine
+
+namespace Internal::OptionCard {
+class OptionCard;
+}
 
 class UIManager : public Internal::Core::Singleton<UIManager> {
 public:
+    static constexpr float kUnavailableAlpha = 0.25f;  // the toggle control while it cannot be used
+
+    engine::CanvasGroup* upgradeScreenToggleCanvasGroup = nullptr;  // scene-set
+    engine::Text* levelText = nullptr;                              // scene-set
+
     // The label reads "LEVEL " and the number.
     void SetLevelInfo(int level);
-    const std::string& levelLabel() const { return levelLabel_; }
-
+    // Shows the card on the reward screen; taking it there runs OnGet.
     void ShowRewardScreen(const Card& card, std::function<void()> OnGet);
-    // The card on the reward screen, or none when it is not shown.
-    const Card* shownReward() const { return shownReward_; }
-    // The reward screen's get button: hides the screen, then runs OnGet. A second tap does nothing.
-    void TakeReward();
+    // Opens the upgrade screen on the saved deck's first card and pauses the game, or closes it
+    // and resumes. Closing counts from the tap, not from the end of the fade.
+    void ToggleUpgradeScreen();
+    void SetUpgradeScreenToggleAvailable(bool available);
 
-private:
-    std::string levelLabel_;
-    const Card* shownReward_ = nullptr;
-    std::function<void()> onGet_;
+    // Fills a card view from a card's type and amount: the amount, and the type's icon and info.
+    static void ShowCard(Internal::OptionCard::OptionCard& view, UnitType unitType, int spawnAmount);
 };

@@ -12,6 +12,7 @@
 
 #include "battle/ActionManager.h"
 #include "battle/BattleSetup.h"
+#include "battle/EarnScreen.h"
 #include "battle/GameAssets.h"
 #include "battle/GameManager.h"
 #include "battle/LevelManager.h"
@@ -20,6 +21,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/ui/Text.h"
 #include "engine/prefs/Prefs.h"
 #include "units/UnitManager.h"
 
@@ -115,6 +117,8 @@ protected:
     GameManager& game() { return *GameManager::THIS(); }
     UnitManager& units() { return *UnitManager::THIS(); }
     UIManager& ui() { return *UIManager::THIS(); }
+    EarnScreen& earn() { return *EarnScreen::THIS(); }
+    const std::string& LevelLabel() { return ui().levelText->text(); }
     ActionManager& actions() { return *ActionManager::THIS(); }
 
     std::vector<Placement> Placements() const {

@@ -10,7 +10,7 @@ TEST_F(HeadlessLevel, FirstLevelReleasesItsScheduleInOrder) {
     const TimedDeck& first = *content->constants.enemyDecksPerLevel.at(0);
     Build(*content);
     Step();
-    ASSERT_EQ(ui().levelLabel(), "LEVEL 1");
+    ASSERT_EQ(LevelLabel(), "LEVEL 1");
     engine::Vec3 spawn = level().enemySpawnLocation->position();
 
     struct Expected {

@@ -14,7 +14,7 @@ TEST_F(LevelFlow, LevelIndexWrapsOntoTheTimedDecks) {
         save().levelIndex = c.levelIndex;
         Step();
         EXPECT_EQ(units().enemyBuilding->maxHealth, c.baseHealth) << c.levelIndex;
-        EXPECT_EQ(ui().levelLabel(), c.label) << c.levelIndex;
+        EXPECT_EQ(LevelLabel(), c.label) << c.levelIndex;
         EXPECT_EQ(save().levelIndex, c.levelIndex);
         EXPECT_TRUE(level().PLAYING_LEVEL);
     }
@@ -143,8 +143,8 @@ TEST_F(LevelFlow, ALossRestartsTheSameLevelFromItsFirstEntry) {
     EXPECT_EQ(save().levelIndex, 2);
     EXPECT_EQ(save().coinCount, 7);
     EXPECT_EQ(save()._PlayerDeck->_Cards->size(), 2u);
-    EXPECT_EQ(ui().levelLabel(), "LEVEL 3");
-    EXPECT_EQ(ui().shownReward(), nullptr);
+    EXPECT_EQ(LevelLabel(), "LEVEL 3");
+    EXPECT_FALSE(earn().Opened());
 
     StepUntilLevelTime(1.9f);
     EXPECT_EQ(Placements().size(), 2u);
@@ -171,7 +171,7 @@ TEST_F(LevelFlow, AWinRewardsAdvancesAndContinuesOnTheRewardScreen) {
     EXPECT_EQ(actions().handDeck(), nullptr);
     EXPECT_FALSE(scene->routines.IsRunning(level().spawnEnemyRoutine));
     EXPECT_EQ(save().levelIndex, 6);
-    ASSERT_EQ(ui().shownReward(), &assets.GetCard("sniper"));
+    ASSERT_TRUE(earn().Opened());
     ASSERT_EQ(save()._PlayerDeck->_Cards->size(), 3u);
     EXPECT_EQ(save()._PlayerDeck->_Cards->back()->unitType, UnitType::SOLDIER_SNIPER);
     EXPECT_EQ((*save()._PlayerDeck->_Cards)[0]->unitType, UnitType::SOLDIER_BASIC);
@@ -180,10 +180,9 @@ TEST_F(LevelFlow, AWinRewardsAdvancesAndContinuesOnTheRewardScreen) {
     game().SetPaused(false);
     Step(200);
     EXPECT_TRUE(Placements().empty());
-    ui().TakeReward();
-    ui().TakeReward();
-    EXPECT_EQ(ui().shownReward(), nullptr);
-    EXPECT_EQ(ui().levelLabel(), "LEVEL 1");
+    earn().Input_OnClick();
+    earn().Input_OnClick();
+    EXPECT_EQ(LevelLabel(), "LEVEL 1");
     EXPECT_EQ(units().enemyBuilding->maxHealth, 300);
     EXPECT_EQ(actions().handDeck()->_Cards->size(), 3u);
     StepUntilLevelTime(1.0f);
@@ -205,7 +204,7 @@ TEST_F(LevelFlow, ALossWhileTheWinIsPendingStillEndsInTheWin) {
     EXPECT_EQ(Count("Level Win"), 1);
     EXPECT_EQ(level().levelBeginTimestep, reloadedAt);
     EXPECT_EQ(save().levelIndex, 2);
-    EXPECT_EQ(ui().shownReward(), &assets.GetCard("basic"));  // the reward of the same level
+    EXPECT_TRUE(earn().Opened());
     EXPECT_EQ(save()._PlayerDeck->_Cards->size(), 3u);
     EXPECT_EQ(actions().handDeck(), nullptr);
 }
@@ -218,7 +217,7 @@ TEST_F(LevelFlow, WithoutTimedDecksNoLevelStarts) {
     assets.constants.enemyDecksPerLevel.clear();
     EXPECT_THROW(level().LoadLevel(0), std::logic_error);
     EXPECT_FALSE(level().PLAYING_LEVEL);
-    EXPECT_EQ(ui().levelLabel(), "LEVEL 1");
+    EXPECT_EQ(LevelLabel(), "LEVEL 1");
 }
 
 TEST_F(LevelFlow, AWaveThatCannotBePlacedEndsWithAnErrorLine) {

@@ -1,0 +1,117 @@
+#include "battle/UpgradeScreen.h"
+
+#include <string>
+
+#include "battle/RequireManager.h"
+#include "battle/UIManager.h"
+#include "engine/Scene.h"
+#include "hand/OptionCard.h"
+#include "meta/SavedMeta.h"
+
+namespace {
+
+constexpr float kBounce = 0.15f;          // scale added on each axis at the punch's peak
+constexpr float kBounceDuration = 0.25f;  // seconds
+constexpr int kBounceVibrato = 10;
+
+// One upgrade; accuracy and the unit type stay as they are.
+void Raise(Card::Data& card) {
+    card.level += 1;
+    card.spawnAmount += 1;
+    card.maxHealth += 5;
+    card.damage += 1;
+    card.fireRate += 0.025f;
+    card.range += 0.25f;
+    card.speed += 0.25f;
+}
+
+std::int32_t Price(const Card::Data& card) { return card.level * UpgradeScreen::kPricePerLevel; }
+
+}  // namespace
+
+void UpgradeScreen::Show(bool state) {
+    Screen::Show(state);
+    SetCatchesPointer(*closeButton, state);
+}
+
+void UpgradeScreen::Input_OnClose() {
+    Show(false);
+    if (OnClose) OnClose();
+}
+
+void UpgradeScreen::Cache(Deck::Data* data) {
+    deckData = data;
+    currentIndex = 0;
+    UpdateAll();
+}
+
+void UpgradeScreen::OnClick_Previous() {
+    if (CardCount() == 0) return;
+    currentIndex -= 1;
+    if (currentIndex < 0) currentIndex = CardCount() - 1;
+    UpdateAll();
+}
+
+void UpgradeScreen::OnClick_Next() {
+    if (CardCount() == 0) return;
+    currentIndex += 1;
+    if (currentIndex >= CardCount()) currentIndex = 0;
+    UpdateAll();
+}
+
+void UpgradeScreen::OnUpgrade() {
+    if (CardCount() == 0) return;
+    Card::Data& card = Current();
+    if (!RequireManager<Internal::SavedMeta::SavedMeta>("SavedMeta").Transaction("coin", -Price(card))) return;
+    Raise(card);
+    UpdateAll();
+}
+
+Deck::Data::CardList* UpgradeScreen::Cards() const {
+    return deckData && deckData->_Cards ? &*deckData->_Cards : nullptr;
+}
+
+int UpgradeScreen::CardCount() const { return Cards() ? static_cast<int>(Cards()->size()) : 0; }
+
+Card::Data& UpgradeScreen::Current() const { return *(*Cards())[static_cast<std::size_t>(currentIndex)]; }
+
+void UpgradeScreen::UpdateAll() {
+    DisplayCurrentIndex();
+    DisplayCurrentCard();
+    UpgradePrice();
+    BounceCard();
+}
+
+void UpgradeScreen::DisplayCurrentIndex() {
+    // An empty deck reads 0/0 rather than pointing at a card that is not there.
+    int shown = CardCount() == 0 ? 0 : currentIndex + 1;
+    cardIndexText->SetText(std::to_string(shown) + "/" + std::to_string(CardCount()));
+}
+
+void UpgradeScreen::DisplayCurrentCard() {
+    bool any = CardCount() > 0;
+    optionCard->gameObject().SetActive(any);
+    if (!any) {
+        cardLevelText->SetText("");
+        return;
+    }
+    const Card::Data& card = Current();
+    UIManager::ShowCard(*optionCard, card.unitType, card.spawnAmount);
+    cardLevelText->SetText("LEVEL " + std::to_string(card.level));
+}
+
+void UpgradeScreen::UpgradePrice() {
+    if (CardCount() == 0) {
+        upgradeText->SetText("");
+        return;
+    }
+    upgradeText->SetText("UPGRADE\n" + std::to_string(Price(Current())) + " <sprite name=\"coin\">");
+}
+
+void UpgradeScreen::BounceCard() {
+    engine::Transform& card = optionCard->transform();
+    engine::Tweens& tweens = scene().tweens;
+    tweens.Kill(&card);
+    card.SetLocalScale(engine::Vec3(1));
+    tweens.PunchScale(card, engine::Vec3(kBounce), kBounceDuration, kBounceVibrato, 1).SetUpdate(true);
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The upgrade screen: browses a deck's cards one at a time (previous and next wrap around) and
+// buys upgrades with coins. It edits the deck it is given in place, so an upgrade bought during
+// a level reaches only the next level's hand (a level plays a clone of the saved deck).
+#include <cstdint>
+#include <functional>
+
+#include "battle/Deck.h"
+#include "battle/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace Internal::OptionCard {
+class OptionCard;
+}
+
+class UpgradeScreen : public Screen<UpgradeScreen> {
+public:
+    static constexpr std::int32_t kPricePerLevel = 5;  // coins per card level
+
+    engine::Button* closeButton = nullptr;  // scene-set
+    std::function<void()> OnClose;          // run after closing by the close button
+    engine::Text* cardIndexText = nullptr;  // "2/5"
+    engine::Text* cardLevelText = nullptr;  // "LEVEL 3"
+    engine::Text* upgradeText = nullptr;    // the price on the upgrade button
+    Internal::OptionCard::OptionCard* optionCard = nullptr;
+    Deck::Data* deckData = nullptr;  // browsed, not owned
+    std::int32_t currentIndex = 0;   // into deckData->_Cards
+
+    // The close button catches the pointer exactly while the screen is shown.
+    void Show(bool state) override;
+    // Closes without touching the game time scale.
+    void Input_OnClose();
+    // Browses deckData from its first card.
+    void Cache(Deck::Data* deckData);
+    void OnClick_Previous();
+    void OnClick_Next();
+    // Buys one upgrade of the shown card; refused (the coin display shakes) when coins are short.
+    void OnUpgrade();
+
+private:
+    // The browsed cards; none when there is no deck or it holds no card list.
+    Deck::Data::CardList* Cards() const;
+    int CardCount() const;
+    // The shown card; only while CardCount is above 0.
+    Card::Data& Current() const;
+    void UpdateAll();
+    void DisplayCurrentIndex();
+    void DisplayCurrentCard();
+    void UpgradePrice();
+    void BounceCard();
+};

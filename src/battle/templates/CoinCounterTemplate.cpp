@@ -1,0 +1,69 @@
+#include "battle/templates/CoinCounterTemplate.h"
+
+#include "battle/templates/UiBuild.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "meta/MetaWrapper.h"
+#include "meta/SavedMeta.h"
+#include "meta/SavedMetaDisplay.h"
+
+using engine::Vec2;
+
+namespace {
+
+constexpr Vec2 kAnchorOffset{-40, -145};   // canvas units from the top-right corner to the display's right middle
+constexpr Vec2 kDisplaySize{360, 100};
+constexpr float kTextInset = 28;           // canvas units between the panel's right edge and the text
+constexpr float kPanelPadding = -100 - 2 * kTextInset;  // the panel reaches kTextInset past the text's left end
+constexpr float kFontSize = 56;
+constexpr engine::Color kPanel{0.05f, 0.07f, 0.12f, 0.75f};
+
+}  // namespace
+
+engine::GameObject* CoinCounterTemplate::BuildDisplay(engine::Scene& scene, engine::Transform* parent) {
+    engine::GameObject* root = scene.Create<engine::RectTransform>("Coin Display", parent);
+    engine::RectTransform& rect = UiBuild::Rect(*root);
+    rect.SetPivot({1, 0.5f});
+    rect.SetSizeDelta(kDisplaySize);
+
+    // Anchored at the display's right edge; the wrapper moves its left edge.
+    engine::GameObject* panel = scene.Create<engine::RectTransform>("Panel", &rect);
+    engine::RectTransform& panelRect = UiBuild::Rect(*panel);
+    panelRect.SetAnchors({1, 0}, {1, 1});
+    panelRect.SetOffsetMin({-kDisplaySize.x, 0});
+    panelRect.SetOffsetMax({0, 0});
+    UiBuild::Panel(*panel, kPanel, false);
+
+    engine::RectTransform& textRect = UiBuild::Stretch(scene, "Amount", rect);
+    textRect.SetOffsetMax({-kTextInset, 0});
+    engine::Text& text = UiBuild::Label(textRect.gameObject(), "", kFontSize, true, UiBuild::kInk,
+                                        engine::TextAlignment::Right);
+
+    auto* wrapper = panel->AddComponent<Internal::SavedMeta::MetaWrapper>();
+    wrapper->rectTransform = &panelRect;
+    wrapper->text = &text;
+    wrapper->padding = kPanelPadding;
+
+    auto* display = root->AddComponent<Internal::SavedMeta::SavedMetaDisplay>();
+    display->rectTransform = &rect;
+    display->text = &text;
+    display->key = kKey;
+    display->iconKey = "<sprite name=\"coin\">";
+    display->metaWrapper = wrapper;
+    return root;
+}
+
+Internal::SavedMeta::SavedMeta& CoinCounterTemplate::Build(engine::Scene& scene, engine::Transform& canvas,
+                                                           int sortingOrder) {
+    engine::RectTransform& holder = UiBuild::Place(scene, "Coin Counter", canvas, {1, 1}, kAnchorOffset, Vec2(0));
+    // Off while wiring: the registry builds its displays at set-up.
+    holder.gameObject().SetActive(false);
+    auto* meta = holder.gameObject().AddComponent<Internal::SavedMeta::SavedMeta>();
+    meta->canvas = &UiBuild::SortedCanvas(holder.gameObject(), sortingOrder);
+    meta->childs = &holder;
+    meta->templates = {&CoinCounterTemplate::BuildDisplay};
+    holder.gameObject().SetActive(true);
+    return *meta;
+}

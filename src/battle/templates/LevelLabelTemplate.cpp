@@ -1,0 +1,20 @@
+#include "battle/templates/LevelLabelTemplate.h"
+
+#include "battle/templates/UiBuild.h"
+#include "engine/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+constexpr engine::Vec2 kSize{340, 110};     // canvas units
+constexpr engine::Vec2 kPosition{0, -145};  // centre, level with the corner controls
+constexpr float kFontSize = 68;
+constexpr engine::Color kPill{0.05f, 0.07f, 0.12f, 0.6f};
+
+}  // namespace
+
+engine::Text& LevelLabelTemplate::Build(engine::Scene& scene, engine::Transform& canvas) {
+    engine::RectTransform& pill = UiBuild::Place(scene, "Level Label", canvas, {0.5f, 1}, kPosition, kSize);
+    UiBuild::Panel(pill.gameObject(), kPill, false);
+    return UiBuild::StretchedLabel(scene, pill, "", kFontSize, UiBuild::kInk);
+}

@@ -1,0 +1,73 @@
+#include "ScreensFixture.h"
+#include "engine/ui/SpriteAtlas.h"
+
+namespace {
+
+class EarnScreens : public ScreensFixture {
+protected:
+    // Wins the first level and waits until the reward screen's elements are in place; counts the
+    // runs of the level flow's OnGet.
+    void WinAndWaitForTheReward() {
+        Start();
+        units().OnEnemyBuildingKilled();
+        while (!earn().Opened()) Frame();
+        Frame(kAnimationFrames);
+        std::function<void()> next = std::move(earn().OnGet);
+        earn().OnGet = [this, next] {
+            ++gets;
+            next();
+        };
+    }
+    engine::Transform& GetButton() { return earn().getButton->transform(); }
+
+    int gets = 0;
+};
+
+}  // namespace
+
+TEST_F(EarnScreens, ShowsTheWonCard) {
+    WinAndWaitForTheReward();
+    // Level 0 rewards the heavy card.
+    EXPECT_EQ(earn().optionCard->infoText->text(), "HEAVY");
+    EXPECT_EQ(earn().optionCard->amountText->text(), "x1");
+    EXPECT_EQ(earn().optionCard->image->sprite, engine::SpriteAtlas::Default().Find("icon_heavy"));
+    EXPECT_TRUE(earn().getButton->gameObject().GetComponent<engine::Image>()->raycastTarget);
+}
+
+TEST_F(EarnScreens, TheGetButtonTakesTheRewardOnceAndStartsTheNextLevel) {
+    const struct {
+        const char* name;
+        bool twoFingers;
+    } cases[] = {{"one finger, twice in quick succession", false}, {"two fingers at once", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        gets = 0;
+        WinAndWaitForTheReward();
+        engine::Vec2 at = Centre(GetButton());
+        if (c.twoFingers) {
+            scene->input.touches = {{1, at, engine::Touch::Phase::Began}, {2, at, engine::Touch::Phase::Began}};
+            scene->Step(kFrame);
+            scene->input.BeginFrame();
+            for (engine::Touch& t : scene->input.touches) t.phase = engine::Touch::Phase::Ended;
+            scene->Step(kFrame);
+            Frame();
+        } else {
+            Tap(GetButton());
+            Tap(GetButton());
+        }
+        EXPECT_EQ(gets, 1);
+        EXPECT_EQ(LevelLabel(), "LEVEL 2");
+        EXPECT_EQ(actions().handDeck()->_Cards->size(), 3u);  // the reward is in the next hand
+        Frame(kAnimationFrames);
+        EXPECT_FALSE(earn().Opened());
+        Tap(GetButton());
+        EXPECT_EQ(gets, 1);
+    }
+}
+
+TEST_F(EarnScreens, TheScreenCoversTheUpgradeToggle) {
+    WinAndWaitForTheReward();
+    Tap(Toggle());
+    EXPECT_FALSE(upgrade().Opened());
+    EXPECT_EQ(scene->time.timeScale, 1.0f);
+}
