@@ -1,6 +1,7 @@
 #include "battle/BattleSetup.h"
 
 #include "battle/ActionManager.h"
+#include "battle/FieldCamera.h"
 #include "battle/GameManager.h"
 #include "battle/LevelManager.h"
 #include "battle/PlacementSetup.h"
@@ -36,6 +37,9 @@ engine::GameObject* BuildBattleManagers(engine::Scene& scene, GameAssets& assets
     auto* gameCamera = gameCameraObject->AddComponent<engine::Camera>();
     gameCamera->fieldOfView = layout.cameraFieldOfView;
     gameCamera->backgroundColor = layout.skyColor;
+    auto* framing = gameCameraObject->AddComponent<FieldCamera>();
+    framing->target = gameCamera;
+    framing->framedFieldOfView = layout.cameraFieldOfView;
     auto* uiCamera = scene.Create("UI Camera", parent)->AddComponent<engine::Camera>();
     uiCamera->orthographic = true;
     uiCamera->cullingMask = 0;  // it draws its canvases only, never the battlefield a second time
