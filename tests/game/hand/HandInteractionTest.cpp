@@ -137,6 +137,19 @@ TEST_P(HandInteractionTest, ReleasingInsideTheCardAreaFliesBackAndIdlesAfterAQua
     EXPECT_EQ(clickPicks, 0);
 }
 
+TEST_P(HandInteractionTest, ACardOfNoSoldiersDroppedFliesHomeInsteadOfStickingToTheFinger) {
+    std::vector<OptionCard*> cards = Deal({0, 3});
+    OptionCard* x = cards[0];
+    engine::Vec2 grab = ScreenOf(*x);
+    DragTo(grab, grab + engine::Vec2(150, 40), 4);
+    Release(grab + engine::Vec2(150, 40));
+    EXPECT_EQ(drops, 1);
+    Wait(0.3f);
+    EXPECT_TRUE(Idle());
+    EXPECT_TRUE(x->CanRaycast());
+    EXPECT_EQ(deck->Cards().size(), 2u);
+}
+
 TEST_P(HandInteractionTest, ADropThatSpendsTheLastUseShrinksTheCardAway) {
     spendOnDrop = true;
     std::vector<OptionCard*> cards = Deal({1, 2});
@@ -210,6 +223,27 @@ TEST_P(HandInteractionTest, GrabbingACardDuringAnotherCardsReturnFlightKeepsTheN
     EXPECT_EQ(drops, 2);
     Wait(0.3f);
     EXPECT_TRUE(Idle());
+}
+
+// The layout after a spent card replaces a returning card's flight with a slide to its new
+// slot; the card still arrives and takes the pointer again.
+TEST_P(HandInteractionTest, ACardWhoseFlightHomeIsReplacedByANewLayoutStillArrives) {
+    spendOnDrop = true;
+    std::vector<OptionCard*> cards = Deal({3, 1});
+    engine::Vec2 grabX = ScreenOf(*cards[0]);
+    engine::Vec2 grabY = ScreenOf(*cards[1]);
+    DragTo(grabX, grabX + engine::Vec2(0, 60), 3);
+    Release(grabX + engine::Vec2(0, 60));
+    DragTo(grabY, kField, 5);
+    Release(kField);
+    EXPECT_EQ(deck->Cards(), std::vector<OptionCard*>{cards[0]});
+    Wait(0.3f);
+    EXPECT_TRUE(Idle());
+    EXPECT_NEAR(Slot(*cards[0]), 0, 1e-3f);
+    EXPECT_TRUE(cards[0]->CanRaycast());
+    EXPECT_FALSE(cards[0]->Highlight());
+    Tap(ScreenOf(*cards[0]));
+    EXPECT_TRUE(Selected(cards[0]));
 }
 
 INSTANTIATE_TEST_SUITE_P(MouseAndTouch, HandInteractionTest, ::testing::Values(false, true),
