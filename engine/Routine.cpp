@@ -9,6 +9,44 @@
 
 namespace engine {
 
+namespace {
+
+// Frames are grouped in 64-byte size classes; a freed frame waits for the next of its class.
+constexpr std::size_t kFrameGranule = 64;
+
+// Never destroyed: a scene that outlives static destruction may still free its frames.
+std::vector<std::vector<void*>>& FreeFrames() {
+    static auto* lists = new std::vector<std::vector<void*>>();
+    return *lists;
+}
+
+std::size_t FrameClass(std::size_t size) { return (size + kFrameGranule - 1) / kFrameGranule; }
+
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    std::vector<std::vector<void*>>& lists = FreeFrames();
+    std::size_t c = FrameClass(size);
+    if (c < lists.size() && !lists[c].empty()) {
+        void* frame = lists[c].back();
+        lists[c].pop_back();
+        return frame;
+    }
+    return ::operator new(c * kFrameGranule);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    std::vector<std::vector<void*>>& lists = FreeFrames();
+    std::size_t c = FrameClass(size);
+    // Growing a free list may fail; the frame then goes back to the heap.
+    try {
+        if (c >= lists.size()) lists.resize(c + 1);
+        lists[c].push_back(frame);
+    } catch (...) {
+        ::operator delete(frame);
+    }
+}
+
 Routine& Routine::operator=(Routine&& o) noexcept {
     if (this != &o) {
         if (handle_) handle_.destroy();

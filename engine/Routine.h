@@ -6,6 +6,7 @@
 //   co_await WaitScaled{seconds};    // scaled game time: stands still at time scale 0
 //   co_await WaitRealtime{seconds};  // unscaled real time: runs at time scale 0
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <vector>
@@ -31,6 +32,11 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { failure = std::current_exception(); }
+
+        // Coroutine frames come from free lists kept per size, so starting a routine after
+        // warm-up allocates nothing (a battle starts one per engagement).
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
     };
     using Handle = std::coroutine_handle<promise_type>;
 

@@ -12,7 +12,7 @@
 #include "units/templates/Battlefield.h"
 #include "units/templates/UnitsRig.h"
 
-engine::GameObject* BuildBattleManagers(engine::Scene& scene, GameAssets& assets, const BattleLayout& layout) {
+engine::GameObject* BuildBattleManagers(engine::Scene& scene, GameAssets& assets, const BattleLayout& layout, UnitsRigSettings rig) {
     engine::GameObject* root = scene.Create("Battle");
     // Off while wiring, so that every set-up call sees a fully wired scene.
     root->SetActive(false);
@@ -58,10 +58,9 @@ engine::GameObject* BuildBattleManagers(engine::Scene& scene, GameAssets& assets
     for (const BattleObstacle& obstacle : layout.obstacles)
         field.obstacles.push_back({obstacle.center + engine::Vec3(0, obstacle.size.y * 0.5f, 0), obstacle.size, obstacle.yaw});
     scene.Create("Battlefield", parent)->AddComponent<Battlefield>()->Build(field);
-    UnitsRigSettings units;
-    units.playerBase = layout.playerBase;
-    units.enemyBase = layout.enemyBase;
-    BuildUnitsRig(scene, parent, uiCamera, units);
+    rig.playerBase = layout.playerBase;
+    rig.enemyBase = layout.enemyBase;
+    BuildUnitsRig(scene, parent, uiCamera, rig);
     PlacementParts placement = BuildPlacement(scene, parent, *actions, uiCamera, 1u << Battlefield::kGroundLayer);
     BattleUITemplate::Build(scene, parent, *placement.canvas);
 
