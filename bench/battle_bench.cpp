@@ -79,13 +79,11 @@ struct BattleScene {
 
         int ranks = (perSide + kColumns - 1) / kColumns;
         float depth = static_cast<float>(ranks) * kSpacing;
-        BattlefieldSettings field;
-        field.size = {kColumns * kSpacing + 30, 2 * (kFront + depth) + 30};
+        BattleLayout field;
+        field.fieldSize = {kColumns * kSpacing + 30, 2 * (kFront + depth) + 30};
         field.playerBase = {0, 0, -(kFront + depth + 8)};
         field.enemyBase = {0, 0, kFront + depth + 8};
         UnitsRigSettings rig;
-        rig.playerBase = field.playerBase;
-        rig.enemyBase = field.enemyBase;
         rig.soldierPreload = 0;  // the armies are placed once, before the clock runs
         rig.bulletPreload = perSide;
         rig.coinPreload = perSide / 4;
