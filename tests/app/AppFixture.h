@@ -60,9 +60,11 @@ protected:
     // A path inside the test's own folder.
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
 
-    // The program with these arguments, to its end.
-    ProgramOutput RunProgram(const std::vector<std::string>& args) const {
-        std::string command = Quote(DECKFRONT_PROGRAM);
+    // The program with these arguments, to its end; environment holds NAME=VALUE settings for it.
+    ProgramOutput RunProgram(const std::vector<std::string>& args, const std::vector<std::string>& environment = {}) const {
+        std::string command = "env";
+        for (const std::string& setting : environment) command += " " + Quote(setting);
+        command += " " + Quote(DECKFRONT_PROGRAM);
         for (const std::string& a : args) command += " " + Quote(a);
         const std::string errPath = Path("stderr.txt");
         command += " 2>" + Quote(errPath);
