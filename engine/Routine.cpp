@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Guard.h"
 #include "engine/Scene.h"
 
 namespace engine {
@@ -94,6 +95,17 @@ bool RoutineScheduler::Resume(Entry& e, std::int64_t frame) {
     e.lastFrame = frame;
     e.handle.promise().wait = Routine::promise_type::Wait::None;
     e.handle.resume();
+    if (std::exception_ptr failure = e.handle.promise().failure) {
+        // A failing routine ends alone; its owner and the frame go on.
+        std::string owner = e.owner ? e.owner->gameObject().name : std::string("a destroyed object");
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& ex) {
+            LogFailure("routine", owner, ex.what());
+        } catch (...) {
+            LogFailure("routine", owner, "unknown failure");
+        }
+    }
     if (e.handle.done()) {
         e.handle.destroy();
         e.handle = nullptr;
