@@ -62,8 +62,9 @@ protected:
         c.teams = {{Team::TEAM_BLUE, kBlue, {0, 0, 0, 1}, "skin_blue"},
                    {Team::TEAM_RED, kRed, {0, 0, 0, 1}, "skin_red"},
                    {Team::TEAM_GRAY, {0.5f, 0.5f, 0.5f, 1}, {0, 0, 0, 1}, "skin_gray"}};
-        for (UnitType t : {UnitType::SOLDIER_BASIC, UnitType::SOLDIER_HEAVY, UnitType::SOLDIER_SNIPER})
-            c.unitVisualData.push_back({t, "info", "icon_basic"});  // an icon the card template draws
+        c.unitVisualData = {{UnitType::SOLDIER_BASIC, "info", "icon_basic"},
+                            {UnitType::SOLDIER_HEAVY, "info", "icon_heavy"},
+                            {UnitType::SOLDIER_SNIPER, "info", "icon_sniper"}};
     }
 
     void TearDown() override {
