@@ -36,7 +36,10 @@ float OptionCard::Alpha() const { return alphaGroup->alpha; }
 void OptionCard::SetAlpha(float alpha) { alphaGroup->alpha = alpha; }
 
 OptionCard& OptionCard::SetAmount(int amount) {
-    amountText->SetText("x" + std::to_string(amount));
+    // Appended rather than "x" + text, which GCC 12 misreads as an overlapping copy at -O3.
+    std::string text = "x";
+    text += std::to_string(amount);
+    amountText->SetText(text);
     return *this;
 }
 
