@@ -103,13 +103,10 @@ int LowestLevelCard(const Deck::Data& deck) {
 
 void Autoplay::BeforeFrame(engine::Scene& scene) {
     if (steps_.empty()) Plan(scene);
-    if (steps_.empty()) {
-        scene.input.PointerMove(pointer_);
-        return;
-    }
+    // Between gestures the pointer stays where it was left, so a person's mouse works too.
+    if (steps_.empty()) return;
     PointerStep step = steps_.front();
     steps_.pop_front();
-    pointer_ = step.position;
     if (step.down) scene.input.PointerDown(step.position);
     else if (step.up) scene.input.PointerUp(step.position);
     else scene.input.PointerMove(step.position);

@@ -70,7 +70,6 @@ private:
 
     Settings settings_;
     std::deque<PointerStep> steps_;
-    engine::Vec2 pointer_{0};
     float nextPlacement_ = 0;       // scaled time
     float lastPlacement_ = -1e9f;   // scaled time
     float screenSeenAt_ = -1;       // real time a screen was first seen open, or -1

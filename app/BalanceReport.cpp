@@ -19,10 +19,10 @@ namespace {
 
 constexpr double kShopSeconds = 10;  // real seconds the bot gets to buy its upgrades
 
-// A save directory of its own for one run, removed afterwards.
+// A save directory of its own for one run, removed afterwards; the store goes back to where it was.
 class FreshSave {
 public:
-    FreshSave() {
+    FreshSave() : previous_(engine::Prefs::Directory()) {
         static int counter = 0;
         path_ = std::filesystem::temp_directory_path() /
                 ("deckfront-balance-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
@@ -31,7 +31,7 @@ public:
         engine::Prefs::SetDirectory(path_.string());
     }
     ~FreshSave() {
-        engine::Prefs::SetDirectory("");
+        engine::Prefs::SetDirectory(previous_);
         std::error_code ec;
         std::filesystem::remove_all(path_, ec);
     }
@@ -39,6 +39,7 @@ public:
     FreshSave& operator=(const FreshSave&) = delete;
 
 private:
+    std::string previous_;
     std::filesystem::path path_;
 };
 
@@ -96,7 +97,6 @@ SaveData BalanceReport::PlausibleSave(const GameAssets& assets, int levelIndex, 
     const auto& constants = assets.constants;
     if (!constants.playerDefaultDeck) throw std::logic_error("balance: the assets have no default deck");
     SaveData save;
-    save.saveGenerated = true;
     save._PlayerDeck = std::make_unique<Deck::Data>();
     save._PlayerDeck->Fill(constants.playerDefaultDeck);
     const std::size_t count = constants.enemyDecksPerLevel.size();
