@@ -19,10 +19,13 @@ engine::GameObject* CoinTemplate::Build(engine::Scene& scene, engine::Transform*
         return m;
     }();
     renderer->SetSharedMaterial(gold);
-    root->AddComponent<engine::BoxCollider>()->SetSize({1, 2, 1});  // the cylinder's bounds
+    // Thicker than the disc: a disc this thin digs into the ground within one physics step and
+    // is thrown back out higher than it fell from.
+    root->AddComponent<engine::BoxCollider>()->SetSize({1, 5, 1});
     auto* body = root->AddComponent<engine::Rigidbody>();
     body->SetMass(0.05f);
     body->SetMaxAngularVelocity(30);
+    body->SetAngularDrag(0.5f);
     root->AddComponent<Coin>()->rb = body;
     return root;
 }
