@@ -1,5 +1,8 @@
 #include "hand/OptionCard.h"
 
+#include <algorithm>
+#include <sstream>
+
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -43,12 +46,43 @@ OptionCard& OptionCard::SetIcon(const engine::Sprite* sprite) {
 }
 
 OptionCard& OptionCard::SetInfo(const std::string& info) {
-    infoText->SetText(info);
-    infoText->SetFontSize(infoFontSize);
-    const float width = infoText->renderedWidth();
-    const float room = infoText->rectTransform().rect().width;
-    if (width > room && room > 0) infoText->SetFontSize(infoFontSize * room / width);
+    FitInfo(info);
     return *this;
+}
+
+// Authored lines are broken at spaces where they would overflow the card at the full size;
+// whatever still does not fit (a long word, too many lines) is set smaller.
+void OptionCard::FitInfo(const std::string& info) {
+    engine::Text& text = *infoText;
+    text.SetFontSize(infoFontSize);
+    const engine::Rect room = text.rectTransform().rect();
+    auto width = [&text](const std::string& candidate) {
+        text.SetText(candidate);
+        return text.renderedWidth();
+    };
+    std::string wrapped;
+    std::istringstream lines(info);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string current;
+        for (std::string word; words >> word;) {
+            std::string candidate = current.empty() ? word : current + " " + word;
+            if (!current.empty() && width(candidate) > room.width) {
+                wrapped += current + "\n";
+                current = word;
+            } else {
+                current = std::move(candidate);
+            }
+        }
+        wrapped += current + "\n";
+    }
+    if (!wrapped.empty()) wrapped.pop_back();
+    text.SetText(wrapped);
+    const float w = text.renderedWidth(), h = text.renderedHeight();
+    float scale = 1;
+    if (w > room.width && w > 0) scale = room.width / w;
+    if (h > room.height && h > 0) scale = std::min(scale, room.height / h);
+    if (scale < 1) text.SetFontSize(infoFontSize * scale);
 }
 
 }  // namespace Internal::OptionCard

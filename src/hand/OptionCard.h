@@ -48,7 +48,7 @@ public:
     engine::Text* amountText = nullptr;
     engine::Text* infoText = nullptr;
     engine::Image* image = nullptr;  // the unit's icon
-    float infoFontSize = 18;  // UI units; a longer info line is set smaller to fit the card
+    float infoFontSize = 22;  // UI units; long info is wrapped, and set smaller only if it still does not fit
 
     // Bound to the face's pointer events by the template.
     void OnClick_Enter();
@@ -76,6 +76,7 @@ public:
 
 private:
     void Raise(const OnCardVisualAction& action);
+    void FitInfo(const std::string& info);
 };
 
 }  // namespace Internal::OptionCard

@@ -212,6 +212,27 @@ TEST_P(HandInteractionTest, GrabbingACardDuringAnotherCardsReturnFlightKeepsTheN
     EXPECT_TRUE(Idle());
 }
 
+// The layout after a spent card replaces a returning card's flight with a slide to its new
+// slot; the card still arrives and takes the pointer again.
+TEST_P(HandInteractionTest, ACardWhoseFlightHomeIsReplacedByANewLayoutStillArrives) {
+    spendOnDrop = true;
+    std::vector<OptionCard*> cards = Deal({3, 1});
+    engine::Vec2 grabX = ScreenOf(*cards[0]);
+    engine::Vec2 grabY = ScreenOf(*cards[1]);
+    DragTo(grabX, grabX + engine::Vec2(0, 60), 3);
+    Release(grabX + engine::Vec2(0, 60));
+    DragTo(grabY, kField, 5);
+    Release(kField);
+    EXPECT_EQ(deck->Cards(), std::vector<OptionCard*>{cards[0]});
+    Wait(0.3f);
+    EXPECT_TRUE(Idle());
+    EXPECT_NEAR(Slot(*cards[0]), 0, 1e-3f);
+    EXPECT_TRUE(cards[0]->CanRaycast());
+    EXPECT_FALSE(cards[0]->Highlight());
+    Tap(ScreenOf(*cards[0]));
+    EXPECT_TRUE(Selected(cards[0]));
+}
+
 INSTANTIATE_TEST_SUITE_P(MouseAndTouch, HandInteractionTest, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Touch" : "Mouse"; });
 

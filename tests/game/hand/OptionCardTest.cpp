@@ -17,14 +17,23 @@ TEST_F(OptionCardTest, AmountShowsAnXAndTheDecimalNumber) {
     }
 }
 
-TEST_F(OptionCardTest, FillingTheCardChainsAndFitsLongInfoIntoTheCard) {
+TEST_F(OptionCardTest, FillingTheCardChainsAndWrapsLongInfoToFitTheCard) {
     OptionCard* card = deck->GetNewCard();
     const engine::Sprite* icon = engine::SpriteAtlas::Default().Find("icon_tank");
     ASSERT_NE(icon, nullptr);
-    card->SetIcon(icon).SetInfo("TANK\nA slow wall of armour, and then some more words").SetAmount(2);
+    card->SetIcon(icon).SetInfo("TANK\nA slow wall of armour").SetAmount(2);
     EXPECT_EQ(card->image->sprite, icon);
-    EXPECT_LE(card->infoText->renderedWidth(), card->infoText->rectTransform().rect().width + 0.5f);
+    EXPECT_EQ(card->amountText->text(), "x2");
+    const engine::Rect room = card->infoText->rectTransform().rect();
+    EXPECT_EQ(card->infoText->text(), "TANK\nA slow wall of\narmour");
+    EXPECT_FLOAT_EQ(card->infoText->fontSize(), card->infoFontSize);
+    EXPECT_LE(card->infoText->renderedWidth(), room.width);
+
+    // A word longer than the card and too many lines are set smaller.
+    card->SetInfo("Unbreakablearmouredwallofsteel\none\ntwo\nthree\nfour\nfive");
     EXPECT_LT(card->infoText->fontSize(), card->infoFontSize);
+    EXPECT_LE(card->infoText->renderedWidth(), room.width + 0.5f);
+    EXPECT_LE(card->infoText->renderedHeight(), room.height + 0.5f);
     card->SetInfo("TANK");
     EXPECT_FLOAT_EQ(card->infoText->fontSize(), card->infoFontSize);
 }
