@@ -36,7 +36,9 @@ float OptionCard::Alpha() const { return alphaGroup->alpha; }
 void OptionCard::SetAlpha(float alpha) { alphaGroup->alpha = alpha; }
 
 OptionCard& OptionCard::SetAmount(int amount) {
-    amountText->SetText("x" + std::to_string(amount));
+    std::string text = "x";
+    text += std::to_string(amount);
+    amountText->SetText(text);
     return *this;
 }
 
