@@ -26,14 +26,22 @@ std::string HelpText() {
     return "usage: deckfront [options]\n"
            "  --help               show this text\n"
            "  --headless           run without a window, in fixed steps of 1/60 s\n"
-           "                       (stops after --seconds, 10 by default)\n"
+           "                       (stops after --seconds or --levels, else after 10 s)\n"
+           "  --autoplay           a bot plays the player's cards, takes the rewards and buys upgrades\n"
+           "  --levels N           stop after N levels were played, won or lost\n"
            "  --seconds S          stop after S seconds of game time\n"
            "  --seed X             seed of the random generator (default: from the clock)\n"
            "  --save-dir D         where the save lives (default: $DECKFRONT_SAVE_DIR, or the user's data folder)\n"
+           "  --reset-save         wipe the saved progress first\n"
            "  --assets DIR         the authored data (default: assets/ next to the program or of the source)\n"
            "  --screenshot FILE    write the frame at --at seconds of game time to FILE as PNG\n"
            "  --at SECONDS         when to take the screenshot (default 0: the first frame)\n"
-           "  --width W --height H window size in points (default 540 x 960)\n";
+           "  --width W --height H window size in points (default 540 x 960)\n"
+           "  --balance            let the bot play every level --runs times from a fresh save with the\n"
+           "                       deck and upgrades a player would have by then; print win rates and\n"
+           "                       durations per level (--levels N: only the first N levels)\n"
+           "  --runs N             runs per level of --balance (default 5)\n"
+           "At the end every level played prints one line: level, outcome, seconds, soldiers placed, coins.\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, const char* environmentSaveDir,
@@ -60,6 +68,21 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, const 
             o.help = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--reset-save") {
+            o.resetSave = true;
+        } else if (a == "--balance") {
+            o.balance = true;
+        } else if (a == "--levels" || a == "--runs") {
+            int n = 0;
+            if (!value(v)) return std::nullopt;
+            if (!ParseInt(v, n) || n < 1) {
+                error = a + " wants a whole number of at least 1, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            if (a == "--levels") o.levels = n;
+            else o.balanceRuns = n;
         } else if (a == "--seconds") {
             double s = 0;
             if (!value(v)) return std::nullopt;
@@ -101,6 +124,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, const 
             error = "unknown option \"" + a + "\" (see --help)";
             return std::nullopt;
         }
+    }
+    if (o.balance && !o.screenshotPath.empty()) {
+        error = "--balance takes no screenshot";
+        return std::nullopt;
     }
     if (atGiven && o.screenshotPath.empty()) {
         error = "--at needs --screenshot FILE";

@@ -9,6 +9,11 @@
 struct Options {
     bool help = false;
     bool headless = false;
+    bool autoplay = false;                 // the bot plays the player's side
+    bool resetSave = false;                // wipe the preference store before the game starts
+    bool balance = false;                  // print the balance report instead of playing
+    int balanceRuns = 5;                   // bot runs per level of the balance report
+    std::optional<int> levels;             // stop after this many levels were played (won or lost)
     std::optional<double> seconds;         // game seconds (the scene's unscaled clock) until the run stops
     std::optional<std::uint64_t> seed;     // none: from the clock
     std::string saveDir;                   // --save-dir, else $DECKFRONT_SAVE_DIR, else empty (the default place)
@@ -19,7 +24,7 @@ struct Options {
     int height = 960;
 };
 
-// A headless run without --seconds stops after this many game seconds.
+// A headless run without --seconds or --levels stops after this many game seconds.
 inline constexpr double kDefaultHeadlessSeconds = 10;
 
 // `args` excludes the program name. `environmentSaveDir` is $DECKFRONT_SAVE_DIR (null: unset).

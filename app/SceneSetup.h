@@ -1,9 +1,11 @@
 #pragma once
-// Builds the scene the program runs. main.cpp knows no scene content; this is the one place
-// that decides what is in the world at start.
+// Builds the scene the program runs: the battle, on the assets the program loaded. main.cpp
+// knows no scene content; this is the one place that decides what is in the world at start.
 namespace engine {
+class GameObject;
 class Scene;
-}
-struct Options;
+}  // namespace engine
+class GameAssets;
 
-void BuildScene(engine::Scene& scene, const Options& options);
+// The battle's managers' root. assets must outlive the scene.
+engine::GameObject* BuildScene(engine::Scene& scene, GameAssets& assets);

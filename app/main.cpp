@@ -1,24 +1,25 @@
-// deckfront: the game's program. Parses the command line, builds the scene and steps it:
-// in a window with the wall clock, or headless in fixed steps of 1/60 s.
+// deckfront: the game's program. Parses the command line, loads the authored data, builds the
+// battle and plays it: in a window on the wall clock, or headless in fixed steps of 1/60 s,
+// by a person or by the bot. At the end it prints one line per level played.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "BalanceReport.h"
+#include "GameRun.h"
 #include "Options.h"
-#include "SceneSetup.h"
+#include "StateHash.h"
+#include "battle/AssetError.h"
+#include "battle/AssetLoader.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/Scene.h"
 #include "engine/backend/Backend.h"
-#include "engine/render/QuadBatch.h"
+#include "engine/prefs/Prefs.h"
 
 namespace {
-
-constexpr float kHeadlessStep = 1.0f / 60.0f;  // seconds
 
 std::uint64_t ClockSeed() {
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -41,7 +42,26 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     }
 
+    std::unique_ptr<GameAssets> assets;
+    try {
+        assets = AssetLoader::Load(options.assetsDir);
+    } catch (const AssetError& e) {
+        for (const std::string& line : e.lines()) std::fprintf(stderr, "deckfront: %s\n", line.c_str());
+        std::fprintf(stderr, "deckfront: the game cannot start with the data in %s\n", options.assetsDir.c_str());
+        return EXIT_FAILURE;
+    }
+
     std::uint64_t seed = options.seed ? *options.seed : ClockSeed();
+    if (options.balance) {
+        std::fputs(BalanceReport::Run(*assets, options.balanceRuns, options.levels, seed).c_str(), stdout);
+        return EXIT_SUCCESS;
+    }
+
+    if (!options.saveDir.empty()) engine::Prefs::SetDirectory(options.saveDir);
+    if (options.resetSave && !engine::Prefs::DeleteAll()) {
+        std::fprintf(stderr, "deckfront: the saved progress in %s cannot be wiped\n", engine::Prefs::FilePath().c_str());
+        return EXIT_FAILURE;
+    }
     engine::Random::Seed(seed);
     engine::Log::Info("seed " + std::to_string(seed));
 
@@ -60,46 +80,14 @@ int main(int argc, char** argv) {
         }
     }
 
-    engine::Scene scene;
-    BuildScene(scene, options);
-
-    const double limit = options.seconds ? *options.seconds : options.headless ? kDefaultHeadlessSeconds : 0;
-    bool shotDue = !options.screenshotPath.empty();
-    scene.onRender = [&] {
-        bool shoot = shotDue && scene.time.unscaledTime + 1e-6 >= options.screenshotAt;
-        if (shoot) {
-            backend->RequestScreenshot(options.screenshotPath);
-            shotDue = false;
-        }
-        if (backend && (!options.headless || shoot)) backend->Present(scene);
-        else engine::QuadQueue::Clear();
-    };
-
-    using Clock = std::chrono::steady_clock;
-    Clock::time_point last = Clock::now();
-    while (limit <= 0 || scene.time.unscaledTime < limit) {
-        if (options.headless) {
-            scene.input.BeginFrame();
-            scene.Step(kHeadlessStep);
-            continue;
-        }
-        if (!backend->PollEvents(scene)) break;
-        Clock::time_point now = Clock::now();
-        if (backend->paused()) {  // in the background: no game time passes
-            last = now;
-            continue;
-        }
-        float delta = std::chrono::duration<float>(now - last).count();
-        last = now;
-        scene.Step(delta);
-        // Without vertical sync (virtual displays) hold the target frame rate by sleeping.
-        if (scene.time.targetFrameRate > 0)
-            std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(
-                                                    std::chrono::duration<double>(1.0 / scene.time.targetFrameRate)));
+    GameRun run(options, *assets, backend.get());
+    run.Play();
+    run.Finish();
+    for (const LevelRecord& record : run.levels().Records()) std::printf("%s\n", FormatLevelRecord(record).c_str());
+    std::printf("state %s\n", FormatHash(BattleStateHash(run.scene())).c_str());
+    if (run.screenshotPending()) {
+        engine::Log::Error("deckfront: the run ended before the screenshot at " + std::to_string(options.screenshotAt) + " s");
+        return EXIT_FAILURE;
     }
-    if (backend) backend->PauseForExit(scene);
-    else scene.ApplicationPause(true);
-    if (shotDue) engine::Log::Error("deckfront: the run ended before the screenshot at " +
-                                    std::to_string(options.screenshotAt) + " s");
-    return shotDue ? EXIT_FAILURE : EXIT_SUCCESS;
+    return EXIT_SUCCESS;
 }

@@ -11,15 +11,7 @@
 #include "units/templates/Battlefield.h"
 #include "units/templates/UnitsRig.h"
 
-namespace {
-
-constexpr engine::Vec3 kEnemySpawnPoint{0, 0, 8};        // world units: in front of the enemy base at the far end
-constexpr engine::Vec3 kGameCameraPosition{0, 22, -15};  // above and behind the player's end of the 12 x 24 field
-constexpr engine::Vec3 kGameCameraTarget{0, 0, 1};
-
-}  // namespace
-
-engine::GameObject* BuildBattleManagers(engine::Scene& scene, GameAssets& assets) {
+engine::GameObject* BuildBattleManagers(engine::Scene& scene, GameAssets& assets, const BattleLayout& layout) {
     engine::GameObject* root = scene.Create("Battle");
     // Off while wiring, so that every set-up call sees a fully wired scene.
     root->SetActive(false);
@@ -30,7 +22,7 @@ engine::GameObject* BuildBattleManagers(engine::Scene& scene, GameAssets& assets
 
     engine::GameObject* levelObject = scene.Create("LevelManager", parent);
     engine::GameObject* spawn = scene.Create("Enemy Spawn", &levelObject->transform());
-    spawn->transform().SetPosition(kEnemySpawnPoint);
+    spawn->transform().SetPosition(layout.enemySpawn);
     levelObject->AddComponent<LevelManager>()->enemySpawnLocation = &spawn->transform();
 
     engine::GameObject* actionObject = scene.Create("ActionManager", parent);
@@ -39,12 +31,14 @@ engine::GameObject* BuildBattleManagers(engine::Scene& scene, GameAssets& assets
     actions->soldierParent = &soldiers->transform();
 
     engine::GameObject* gameCameraObject = scene.Create("Game Camera", parent);
-    gameCameraObject->transform().SetPosition(kGameCameraPosition);
-    gameCameraObject->transform().LookAt(kGameCameraTarget);
+    gameCameraObject->transform().SetPosition(layout.cameraPosition);
+    gameCameraObject->transform().LookAt(layout.cameraTarget);
     auto* gameCamera = gameCameraObject->AddComponent<engine::Camera>();
-    gameCamera->fieldOfView = 50;
+    gameCamera->fieldOfView = layout.cameraFieldOfView;
+    gameCamera->backgroundColor = layout.skyColor;
     auto* uiCamera = scene.Create("UI Camera", parent)->AddComponent<engine::Camera>();
     uiCamera->orthographic = true;
+    uiCamera->cullingMask = 0;  // it draws its canvases only, never the battlefield a second time
     uiCamera->clearColor = false;
     uiCamera->depth = 1;
     auto* sceneManager = scene.Create("SceneManager", parent)->AddComponent<SceneManager>();
@@ -52,8 +46,18 @@ engine::GameObject* BuildBattleManagers(engine::Scene& scene, GameAssets& assets
     sceneManager->gameCamera = gameCamera;
     sceneManager->uiCamera = uiCamera;
 
-    scene.Create("Battlefield", parent)->AddComponent<Battlefield>()->Build();
-    BuildUnitsRig(scene, parent, uiCamera);
+    BattlefieldSettings field;
+    field.size = layout.fieldSize;
+    field.playerBase = layout.playerBase;
+    field.enemyBase = layout.enemyBase;
+    field.groundColor = layout.groundColor;
+    for (const BattleObstacle& obstacle : layout.obstacles)
+        field.obstacles.push_back({obstacle.center + engine::Vec3(0, obstacle.size.y * 0.5f, 0), obstacle.size, obstacle.yaw});
+    scene.Create("Battlefield", parent)->AddComponent<Battlefield>()->Build(field);
+    UnitsRigSettings units;
+    units.playerBase = layout.playerBase;
+    units.enemyBase = layout.enemyBase;
+    BuildUnitsRig(scene, parent, uiCamera, units);
     PlacementParts placement = BuildPlacement(scene, parent, *actions, uiCamera, 1u << Battlefield::kGroundLayer);
     BattleUITemplate::Build(scene, parent, *placement.canvas);
 

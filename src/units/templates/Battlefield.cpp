@@ -25,7 +25,7 @@ void Battlefield::Build(const BattlefieldSettings& settings) {
     ground_->transform().SetLocalScale({settings.size.x / kPlaneSize, 1, settings.size.y / kPlaneSize});
     auto* renderer = ground_->AddComponent<engine::MeshRenderer>();
     renderer->mesh = engine::Mesh::Primitive(engine::PrimitiveType::Plane);
-    renderer->SetSharedMaterial(engine::Material::Make("Lit", {0.42f, 0.55f, 0.32f}));
+    renderer->SetSharedMaterial(engine::Material::Make("Lit", settings.groundColor));
     auto* collider = ground_->AddComponent<engine::BoxCollider>();
     collider->SetSize({kPlaneSize, kGroundThickness, kPlaneSize});
     collider->SetCenter({0, -kGroundThickness * 0.5f, 0});
@@ -34,6 +34,7 @@ void Battlefield::Build(const BattlefieldSettings& settings) {
     builder.AddGround(engine::Vec3(0), settings.size);
     for (engine::Vec3 base : {settings.playerBase, settings.enemyBase})
         builder.AddObstacle({base + engine::Vec3(0, 1, 0), {BaseTemplates::kFootprint, 2, BaseTemplates::kFootprint}, 0});
+    for (const engine::NavObstacle& obstacle : settings.obstacles) builder.AddObstacle(obstacle);
     engine::NavMeshBuildSettings build;
     build.agentRadius = settings.agentRadius;
     build.agentHeight = 1;

@@ -5,10 +5,12 @@
 // navigation worlds; put it on an object that lives as long as the scene.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Scene.h"
+#include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -17,6 +19,8 @@ struct BattlefieldSettings {
     engine::Vec3 playerBase{0, 0, -10};  // footprints cut out of the walkable mesh
     engine::Vec3 enemyBase{0, 0, 10};
     float agentRadius = 0.35f;           // world units kept clear of edges and bases
+    std::vector<engine::NavObstacle> obstacles;  // further footprints cut out of the walkable mesh
+    engine::Color groundColor{0.42f, 0.55f, 0.32f, 1};
     engine::CrowdSettings crowd;
 };
 

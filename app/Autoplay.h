@@ -1,0 +1,82 @@
+#pragma once
+// The bot of --autoplay. It plays the player's side through the pointer, as a person would:
+// every action is a mouse gesture fed into the scene's input before a frame, and the event
+// system, the hand and placement read it exactly as they read a person's mouse.
+// - Cards: drag one onto the field; or tap it, then tap the ground; or tap it, then hold and
+//   paint a short line across the ground. A card left selected is tapped again to lower it.
+// - Where: in front of its own base towards the enemy soldier nearest to that base or, with no
+//   enemy about, a little ahead of the base; always on the walkable mesh in its own half, never
+//   under the card area or other UI.
+// - When: while the enemy soldiers outweigh its own in health, at most every kMinimumGap
+//   seconds; with no enemy about, one soldier every kPushInterval seconds to push on.
+// - Rewards: taps GET once the reward screen has popped in.
+// - Upgrades: when a level starts and the coins pay for one, opens the upgrade screen with its
+//   toggle, browses to the lowest-level card with the arrows, buys with the upgrade button
+//   while the coins last, and closes the screen with the toggle.
+// Its choices draw on the one shared random generator, so a seeded run replays exactly.
+#include <deque>
+#include <optional>
+
+#include "engine/Math.h"
+
+namespace engine {
+class Scene;
+class RectTransform;
+}  // namespace engine
+
+class Autoplay {
+public:
+    static constexpr float kMinimumGap = 0.45f;      // scaled seconds between two placements
+    static constexpr float kPushInterval = 5.0f;     // scaled seconds between placements with no enemy about
+    static constexpr float kOutweigh = 1.2f;         // place while enemy health > own health times this
+    static constexpr float kScreenSettle = 0.5f;     // real seconds a screen gets to pop in before a tap
+
+    struct Settings {
+        bool placeCards = true;
+        bool buyUpgrades = true;
+        bool takeRewards = true;
+    };
+
+    Autoplay() = default;
+    explicit Autoplay(Settings settings) : settings_(settings) {}
+
+    // Call after the frame's input began and before the frame is stepped.
+    void BeforeFrame(engine::Scene& scene);
+
+    int drags() const { return drags_; }
+    int taps() const { return taps_; }
+    int paints() const { return paints_; }
+    int upgradesBought() const { return upgrades_; }
+    // Nothing is left to buy in this level's shop, and the upgrade screen is closed.
+    bool doneShopping() const { return doneShopping_; }
+
+private:
+    struct PointerStep {
+        engine::Vec2 position{0};
+        bool down = false;
+        bool up = false;
+    };
+
+    void Plan(engine::Scene& scene);
+    bool PlanReward(engine::Scene& scene);
+    bool PlanShop(engine::Scene& scene);
+    bool PlanPlacement(engine::Scene& scene);
+    std::optional<engine::Vec3> ChooseGround(engine::Scene& scene) const;
+    std::optional<engine::Vec2> GroundScreenPoint(engine::Scene& scene, engine::Vec3 world) const;
+
+    void Hover(engine::Vec2 at, int frames);
+    void Tap(engine::Vec2 at);
+    void Glide(engine::Vec2 from, engine::Vec2 to, int frames);  // the button stays as it is
+
+    Settings settings_;
+    std::deque<PointerStep> steps_;
+    engine::Vec2 pointer_{0};
+    float nextPlacement_ = 0;       // scaled time
+    float lastPlacement_ = -1e9f;   // scaled time
+    float screenSeenAt_ = -1;       // real time a screen was first seen open, or -1
+    float lastLevelBegin_ = -1;     // the level start the shop was visited for
+    bool shopDue_ = false;
+    bool doneShopping_ = false;
+    int cardTurn_ = 0;
+    int drags_ = 0, taps_ = 0, paints_ = 0, upgrades_ = 0;
+};

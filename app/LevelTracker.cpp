@@ -1,0 +1,98 @@
+#include "LevelTracker.h"
+
+#include <cstdio>
+
+#include "battle/ActionManager.h"
+#include "battle/LevelManager.h"
+#include "battle/SaveManager.h"
+#include "engine/Scene.h"
+
+namespace {
+
+int HandSoldiers() {
+    const ActionManager* actions = ActionManager::THIS();
+    const Deck::Data* hand = actions ? actions->handDeck() : nullptr;
+    if (!hand || !hand->_Cards) return 0;
+    int total = 0;
+    for (const auto& card : *hand->_Cards) total += card->spawnAmount > 0 ? card->spawnAmount : 0;
+    return total;
+}
+
+const char* OutcomeName(LevelRecord::Outcome outcome) {
+    switch (outcome) {
+        case LevelRecord::Outcome::Win: return "win in";
+        case LevelRecord::Outcome::Loss: return "loss in";
+        case LevelRecord::Outcome::Unfinished: return "unfinished after";
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string FormatLevelRecord(const LevelRecord& r) {
+    char line[128];
+    std::snprintf(line, sizeof line, "level %d: %s %.1f s, placed %d, coins %+d", r.level, OutcomeName(r.outcome), r.seconds,
+                  r.placed, r.coins);
+    return line;
+}
+
+void LevelTracker::Observe(const engine::Scene& scene) {
+    const LevelManager* level = LevelManager::THIS();
+    const SaveManager* save = SaveManager::THIS();
+    if (!level || !save || !level->PLAYING_LEVEL) return;
+    const int index = save->saveData.levelIndex;
+    const float begin = level->levelBeginTimestep;
+    const int coins = save->saveData.coinCount;
+    if (!seen_) {
+        seen_ = true;
+        lastCoins_ = coins;
+        Begin(index, begin);
+    } else {
+        // A win raises the index in the frame it ends the level; a loss reloads the same level
+        // at once, so only its start time moves; the next level after a win starts when the
+        // reward is taken.
+        if (index != lastLevelIndex_ && current_) End(LevelRecord::Outcome::Win, scene.time.time);
+        if (begin != lastBegin_) {
+            if (current_) End(LevelRecord::Outcome::Loss, begin);
+            Begin(index, begin);
+        }
+    }
+    // Spending on upgrades lowers the counter; only what lands counts. Coins that land after
+    // the level ended (the base's burst) belong to it.
+    if (coins > lastCoins_) {
+        if (current_) current_->coins += coins - lastCoins_;
+        else if (!ended_.empty()) ended_.back().coins += coins - lastCoins_;
+    }
+    if (current_) {
+        current_->placed = handTotal_ - HandSoldiers();
+        current_->seconds = scene.time.time - currentBegin_;
+    }
+    lastLevelIndex_ = index;
+    lastBegin_ = begin;
+    lastCoins_ = coins;
+}
+
+void LevelTracker::Begin(int levelIndex, float beginTime) {
+    current_ = LevelRecord{};
+    current_->level = levelIndex + 1;
+    currentBegin_ = beginTime;
+    handTotal_ = HandSoldiers();
+}
+
+void LevelTracker::End(LevelRecord::Outcome outcome, float endTime) {
+    current_->outcome = outcome;
+    current_->seconds = endTime - currentBegin_;
+    ended_.push_back(*current_);
+    current_.reset();
+}
+
+std::vector<LevelRecord> LevelTracker::Records() const {
+    std::vector<LevelRecord> out = ended_;
+    if (current_) out.push_back(*current_);
+    return out;
+}
+
+std::optional<double> LevelTracker::CurrentSeconds(const engine::Scene& scene) const {
+    if (!current_) return std::nullopt;
+    return scene.time.time - currentBegin_;
+}
