@@ -63,11 +63,13 @@ void ActionManager::OnCardDropped() {
     StopFlagging();
 }
 
-void ActionManager::StartGroundRay() {
-    const engine::Camera* cam = RequireManager<SceneManager>("SceneManager").gameCamera.get();
-    environmentRaycast->StartChecking(cam, environmentLayerMask,
-                                      [this](Vec3 position, engine::GameObject* hit) { OnPositionFound(position, hit); });
+const engine::Camera* ActionManager::GameCamera() const { return RequireManager<SceneManager>("SceneManager").gameCamera.get(); }
+
+Internal::Raycast::OnPositionFound ActionManager::FlagFollower() {
+    return [this](Vec3 position, engine::GameObject* hit) { OnPositionFound(position, hit); };
 }
+
+void ActionManager::StartGroundRay() { environmentRaycast->StartChecking(GameCamera(), environmentLayerMask, FlagFollower()); }
 
 void ActionManager::GenerateDeck(const Deck::Data& referenceDeckData) {
     std::unique_ptr<Deck::Data> clone = Deck::Data::Clone(referenceDeckData);
@@ -164,9 +166,7 @@ void ActionManager::LateUpdate() {
     if (!flag) return;
     const engine::Input& input = scene().input;
     if (Internal::Raycast::Pointer::WentDown(input)) {
-        const engine::Camera* cam = RequireManager<SceneManager>("SceneManager").gameCamera.get();
-        environmentRaycast->ForceUpdate(cam, environmentLayerMask,
-                                        [this](Vec3 position, engine::GameObject* hit) { OnPositionFound(position, hit); });
+        environmentRaycast->ForceUpdate(GameCamera(), environmentLayerMask, FlagFollower());
         lastEnvironmentPosition = flag->transform().position();
         if (deckManager->CardSelected() && !deckManager->DraggingCard) PlaceUnitViaUser();
     }

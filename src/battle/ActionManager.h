@@ -17,9 +17,11 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
+#include "hand/EnvironmentRaycast.h"
 #include "units/Team.h"
 
 namespace engine {
+class Camera;
 class GameObject;
 class Material;
 }  // namespace engine
@@ -28,9 +30,8 @@ namespace Internal::OptionCard {
 class DeckManager;
 }
 namespace Internal::Raycast {
-class EnvironmentRaycast;
 class ScreenRaycast;
-}  // namespace Internal::Raycast
+}
 
 class Unit;
 
@@ -80,6 +81,9 @@ private:
     void OnPick();
     void OnCardDropped();
     void StartGroundRay();
+    const engine::Camera* GameCamera() const;
+    // The ground ray's report, moving the flag.
+    Internal::Raycast::OnPositionFound FlagFollower();
     void PlaceUnitViaUser();
     void SetFlagPosition(engine::Vec3 position);
     void CreateHalo();
