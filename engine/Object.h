@@ -59,11 +59,20 @@ public:
     }
 
 private:
+    // GCC 12 cannot see that two handles of one token keep its count above zero for each other
+    // and reports a use after free when both die in one inlined scope.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuse-after-free"
+#endif
     void Release() {
-        if (token_ && --token_->refs == 0) delete token_;
-        token_ = nullptr;
+        LifeToken* token = std::exchange(token_, nullptr);
         ptr_ = nullptr;
+        if (token && --token->refs == 0) delete token;
     }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
     T* ptr_ = nullptr;
     LifeToken* token_ = nullptr;
 };

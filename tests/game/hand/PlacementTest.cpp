@@ -180,9 +180,10 @@ TEST_F(PlacementRules, AKilledEnemyHeavyThrowsOneCoinOfSpeedTwoAndAPlayerSoldier
     ASSERT_NE(coin, nullptr);
     EXPECT_NEAR(glm::distance(coin->transform().position(), at + engine::Vec3(0, 1, 0)), 0, 1e-4f);
     EXPECT_NEAR(coin->rb->velocity().y, Coin::kThrowUp * 2, 1e-3f);
-    // This scene has no coin counter, so the coin's flight reports the value it carried.
-    Wait(Coin::kFlightDelay + 0.05f);
-    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const LogLine& l) { return l.line.find("a coin of 1 is lost") != std::string::npos; }), 1);
+    // The coin flies to the counter and lands its value there.
+    const int coinsBefore = SaveManager::THIS()->saveData.coinCount;
+    Wait(Coin::kFlightDelay + Coin::kFlightDuration + 0.1f);
+    EXPECT_EQ(SaveManager::THIS()->saveData.coinCount, coinsBefore + 1);
 
     OptionCard* card = Card(0);
     const engine::Vec2 field = ScreenOfGround(kFieldPoint);
