@@ -4,9 +4,48 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Guard.h"
 #include "engine/Scene.h"
 
 namespace engine {
+
+namespace {
+
+// Frames are grouped in 64-byte size classes; a freed frame waits for the next of its class.
+constexpr std::size_t kFrameGranule = 64;
+
+// Never destroyed: a scene that outlives static destruction may still free its frames.
+std::vector<std::vector<void*>>& FreeFrames() {
+    static auto* lists = new std::vector<std::vector<void*>>();
+    return *lists;
+}
+
+std::size_t FrameClass(std::size_t size) { return (size + kFrameGranule - 1) / kFrameGranule; }
+
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    std::vector<std::vector<void*>>& lists = FreeFrames();
+    std::size_t c = FrameClass(size);
+    if (c < lists.size() && !lists[c].empty()) {
+        void* frame = lists[c].back();
+        lists[c].pop_back();
+        return frame;
+    }
+    return ::operator new(c * kFrameGranule);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    std::vector<std::vector<void*>>& lists = FreeFrames();
+    std::size_t c = FrameClass(size);
+    // Growing a free list may fail; the frame then goes back to the heap.
+    try {
+        if (c >= lists.size()) lists.resize(c + 1);
+        lists[c].push_back(frame);
+    } catch (...) {
+        ::operator delete(frame);
+    }
+}
 
 Routine& Routine::operator=(Routine&& o) noexcept {
     if (this != &o) {
@@ -56,6 +95,17 @@ bool RoutineScheduler::Resume(Entry& e, std::int64_t frame) {
     e.lastFrame = frame;
     e.handle.promise().wait = Routine::promise_type::Wait::None;
     e.handle.resume();
+    if (std::exception_ptr failure = e.handle.promise().failure) {
+        // A failing routine ends alone; its owner and the frame go on.
+        std::string owner = e.owner ? e.owner->gameObject().name : std::string("a destroyed object");
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& ex) {
+            LogFailure("routine", owner, ex.what());
+        } catch (...) {
+            LogFailure("routine", owner, "unknown failure");
+        }
+    }
     if (e.handle.done()) {
         e.handle.destroy();
         e.handle = nullptr;

@@ -6,6 +6,7 @@
 //   co_await WaitScaled{seconds};    // scaled game time: stands still at time scale 0
 //   co_await WaitRealtime{seconds};  // unscaled real time: runs at time scale 0
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <vector>
@@ -24,12 +25,18 @@ public:
         Wait wait = Wait::None;
         double until = 0;  // clock value at which the wait ends
         const Scene* scene = nullptr;  // whose clocks the waits read; set by Start
+        std::exception_ptr failure;    // what ended the routine early, logged by the scheduler
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
-        void unhandled_exception() { std::terminate(); }
+        void unhandled_exception() { failure = std::current_exception(); }
+
+        // Coroutine frames come from free lists kept per size, so starting a routine after
+        // warm-up allocates nothing (a battle starts one per engagement).
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
     };
     using Handle = std::coroutine_handle<promise_type>;
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Guard.h"
+
 namespace engine {
 namespace {
 Scene* g_current = nullptr;
@@ -57,7 +59,7 @@ void Scene::RunStarts() {
         Component* c = pendingStart_[i];
         if (c->started_ || c->destroyPending_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
-        c->Start();
+        Guarded("Start", c->gameObject().name, [c] { c->Start(); });
     }
     // Components not yet active keep their place until they are.
     std::erase_if(pendingStart_, [](Component* c) { return c->started_ || c->destroyPending_; });
@@ -80,24 +82,27 @@ void Scene::Step(float realDelta) {
         time.fixedTime += time.fixedDeltaTime;
         ++steps;
         for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i)
-            if (Component* c = behaviours_[i]; c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
-        for (System* s : systems_) s->FixedStep(time.fixedDeltaTime);
+            if (Component* c = behaviours_[i]; c && c->started_ && c->isActiveAndEnabled())
+                Guarded("FixedUpdate", c->gameObject().name, [c] { c->FixedUpdate(); });
+        for (System* s : systems_) Guarded("FixedStep", "an engine system", [s, this] { s->FixedStep(time.fixedDeltaTime); });
     }
     if (steps == 8) time.fixedTime = time.time;  // too far behind: drop the backlog
 
     RunStarts();
     // Components added during this pass get their first Update next frame.
     for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i)
-        if (Component* c = behaviours_[i]; c && c->started_ && c->isActiveAndEnabled()) c->Update();
+        if (Component* c = behaviours_[i]; c && c->started_ && c->isActiveAndEnabled())
+            Guarded("Update", c->gameObject().name, [c] { c->Update(); });
 
     // Engine systems read what Update set (navigation destinations, for one).
-    for (System* s : systems_) s->AfterUpdate(time);
+    for (System* s : systems_) Guarded("AfterUpdate", "an engine system", [s, this] { s->AfterUpdate(time); });
 
     routines.Update(time.time, time.unscaledTime, time.frameCount);
     tweens.Update(time.deltaTime, time.unscaledDeltaTime);
 
     for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i)
-        if (Component* c = behaviours_[i]; c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+        if (Component* c = behaviours_[i]; c && c->started_ && c->isActiveAndEnabled())
+            Guarded("LateUpdate", c->gameObject().name, [c] { c->LateUpdate(); });
 
     if (onRender) onRender();
     FlushDestroyed();
@@ -173,7 +178,8 @@ void Scene::Unload() {
 
 void Scene::ApplicationPause(bool paused) {
     for (std::size_t i = 0; i < behaviours_.size(); ++i)
-        if (Component* c = behaviours_[i]; c && c->isActiveAndEnabled()) c->OnApplicationPause(paused);
+        if (Component* c = behaviours_[i]; c && c->isActiveAndEnabled())
+            Guarded("OnApplicationPause", c->gameObject().name, [c, paused] { c->OnApplicationPause(paused); });
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/Guard.h"
 #include "engine/Transform.h"
 
 namespace engine {
@@ -298,7 +299,18 @@ void Tweens::Update(float deltaTime, float unscaledDeltaTime) {
     std::size_t w = 0;
     for (std::size_t r = 0; r < count; ++r) {
         const std::uint32_t index = active_[r];
-        if (slots_[index].active) Advance(index, slots_[index].unscaled ? unscaledDeltaTime : deltaTime);
+        if (slots_[index].active) {
+            try {
+                Advance(index, slots_[index].unscaled ? unscaledDeltaTime : deltaTime);
+            } catch (const std::exception& e) {
+                // A failing callback ends its own tween; the others and the frame go on.
+                LogFailure("tween", "a tween's callback", e.what());
+                if (slots_[index].active) {
+                    slots_[index].active = false;
+                    ++slots_[index].generation;
+                }
+            }
+        }
         if (slots_[index].active) active_[w++] = index;
         else free_.push_back(index);
     }

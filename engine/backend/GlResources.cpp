@@ -11,8 +11,15 @@ namespace engine {
 namespace {
 void ApplyFilter(FilterMode mode) {
     GLint f = mode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mode == FilterMode::Trilinear ? GL_LINEAR_MIPMAP_LINEAR : f);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f);
+}
+
+// Two smaller levels (down to a quarter) are enough for a UI drawn at phone sizes, and keep
+// neighbouring pictures of an atlas from bleeding into each other.
+void BuildMipmaps() {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);
+    glGenerateMipmap(GL_TEXTURE_2D);
 }
 }  // namespace
 
@@ -95,8 +102,10 @@ unsigned GlResources::TextureFor(const Texture* texture) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         g.version = t2->version;
+        g.filter = -1;  // new pixels: the filter (and its smaller levels) are made again below
     }
     if (g.filter != static_cast<int>(t2->filterMode)) {
+        if (t2->filterMode == FilterMode::Trilinear) BuildMipmaps();
         ApplyFilter(t2->filterMode);
         g.filter = static_cast<int>(t2->filterMode);
     }

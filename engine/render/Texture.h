@@ -10,7 +10,9 @@
 
 namespace engine {
 
-enum class FilterMode { Point, Bilinear };
+// Trilinear also samples smaller copies of the picture, for text and icons drawn well below
+// the size they were made at.
+enum class FilterMode { Point, Bilinear, Trilinear };
 
 class Texture {
 public:

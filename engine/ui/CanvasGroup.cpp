@@ -1,7 +1,5 @@
 #include "engine/ui/CanvasGroup.h"
 
-#include <vector>
-
 #include "engine/GameObject.h"
 
 namespace engine {
@@ -20,11 +18,9 @@ CanvasGroup::State CanvasGroup::Apply(const State& parent, const GameObject& obj
 }
 
 CanvasGroup::State CanvasGroup::StateOf(const Transform& t) {
-    std::vector<const GameObject*> path;
-    for (const Transform* p = &t; p; p = p->parent()) path.push_back(&p->gameObject());
-    State s;
-    for (auto it = path.rbegin(); it != path.rend(); ++it) s = Apply(s, **it);
-    return s;
+    // Root first, by recursion: every canvas asks this each frame, so it must not allocate.
+    const Transform* parent = t.parent();
+    return Apply(parent ? StateOf(*parent) : State{}, t.gameObject());
 }
 
 }  // namespace engine

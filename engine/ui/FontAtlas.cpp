@@ -41,8 +41,10 @@ struct FontAtlas::Face {
 FontAtlas::FontAtlas(const std::string& regularPath, const std::string& boldPath, float pixelHeight)
     : pixelHeight_(pixelHeight), texture_(std::make_unique<Texture2D>(kAtlasSize, kAtlasSize)) {
     texture_->name = "font";
+    // Texts are drawn from about half down to a quarter of the size the glyphs are made at.
+    texture_->filterMode = FilterMode::Trilinear;
     for (Color32& p : texture_->pixels()) p = {255, 255, 255, 0};
-    AtlasPacker packer(kAtlasSize, kAtlasSize);
+    AtlasPacker packer(kAtlasSize, kAtlasSize, 4);  // room for the smaller levels
     const std::string* paths[2] = {&regularPath, &boldPath};
     std::vector<unsigned char> bitmap;
     for (int f = 0; f < 2; ++f) {

@@ -80,7 +80,11 @@ void ActionManager::GenerateDeck(const Deck::Data& referenceDeckData) {
     for (const auto& record : *clone->_Cards) {
         OptionCard* view = deckManager->GetNewCard();
         const auto& visuals = constants.GetUnitVisualData(record->unitType);
-        view->SetIcon(sprites.Find(visuals.unitIcon)).SetInfo(visuals.unitInfo).SetAmount(record->spawnAmount);
+        const engine::Sprite* icon = sprites.Find(visuals.unitIcon);
+        if (!icon)
+            engine::Log::Error("hand: no sprite \"" + visuals.unitIcon + "\" for the icon of " +
+                               std::string(UnitTypeName(record->unitType)) + " cards");
+        view->SetIcon(icon).SetInfo(visuals.unitInfo).SetAmount(record->spawnAmount);
         Card::Data* data = record.get();
         view->GenericData = data;
         view->OnCardUsed = [view, data] { view->SetAmount(--data->spawnAmount); };

@@ -22,9 +22,9 @@ struct BattleLayout {
     engine::Vec3 enemyBase{0, 0, 9.5f};
     engine::Vec3 enemySpawn{0, 0, 5.5f};      // the enemy's soldiers land within 2.5 of it
     std::vector<BattleObstacle> obstacles;    // none: an open field
-    engine::Vec3 cameraPosition{0, 32, -34};  // world units, high above and behind the player's end
+    engine::Vec3 cameraPosition{0, 42, -39};  // world units, high above and behind the player's end
     engine::Vec3 cameraTarget{0, 0, -1.5f};
-    float cameraFieldOfView = 30;             // vertical degrees at the portrait aspect of 9:16
+    float cameraFieldOfView = 26;             // vertical degrees at the portrait aspect of 9:16
     engine::Vec3 lightEuler{52, -28, 0};      // degrees: the sun over the player's left shoulder
     engine::Color groundColor{0.47f, 0.62f, 0.34f, 1};  // meadow green, apart from both team colours
     engine::Color surroundColor{0.33f, 0.45f, 0.25f, 1};

@@ -1,6 +1,7 @@
 #include "battle/BattleSetup.h"
 
 #include "battle/ActionManager.h"
+#include "battle/FieldCamera.h"
 #include "battle/GameManager.h"
 #include "battle/LevelManager.h"
 #include "battle/PlacementSetup.h"
@@ -11,7 +12,7 @@
 #include "units/templates/Battlefield.h"
 #include "units/templates/UnitsRig.h"
 
-engine::GameObject* BuildBattleManagers(engine::Scene& scene, GameAssets& assets, const BattleLayout& layout) {
+engine::GameObject* BuildBattleManagers(engine::Scene& scene, GameAssets& assets, const BattleLayout& layout, UnitsRigSettings rig) {
     engine::GameObject* root = scene.Create("Battle");
     // Off while wiring, so that every set-up call sees a fully wired scene.
     root->SetActive(false);
@@ -36,6 +37,9 @@ engine::GameObject* BuildBattleManagers(engine::Scene& scene, GameAssets& assets
     auto* gameCamera = gameCameraObject->AddComponent<engine::Camera>();
     gameCamera->fieldOfView = layout.cameraFieldOfView;
     gameCamera->backgroundColor = layout.skyColor;
+    auto* framing = gameCameraObject->AddComponent<FieldCamera>();
+    framing->target = gameCamera;
+    framing->framedFieldOfView = layout.cameraFieldOfView;
     auto* uiCamera = scene.Create("UI Camera", parent)->AddComponent<engine::Camera>();
     uiCamera->orthographic = true;
     uiCamera->cullingMask = 0;  // it draws its canvases only, never the battlefield a second time
@@ -54,10 +58,9 @@ engine::GameObject* BuildBattleManagers(engine::Scene& scene, GameAssets& assets
     for (const BattleObstacle& obstacle : layout.obstacles)
         field.obstacles.push_back({obstacle.center + engine::Vec3(0, obstacle.size.y * 0.5f, 0), obstacle.size, obstacle.yaw});
     scene.Create("Battlefield", parent)->AddComponent<Battlefield>()->Build(field);
-    UnitsRigSettings units;
-    units.playerBase = layout.playerBase;
-    units.enemyBase = layout.enemyBase;
-    BuildUnitsRig(scene, parent, uiCamera, units);
+    rig.playerBase = layout.playerBase;
+    rig.enemyBase = layout.enemyBase;
+    BuildUnitsRig(scene, parent, uiCamera, rig);
     PlacementParts placement = BuildPlacement(scene, parent, *actions, uiCamera, 1u << Battlefield::kGroundLayer);
     BattleUITemplate::Build(scene, parent, *placement.canvas);
 

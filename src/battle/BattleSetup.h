@@ -5,8 +5,11 @@
 #include "battle/GameAssets.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "units/templates/UnitsRig.h"
 
 // Builds the managers under one root object and switches it on: their set-up runs now, their
 // start (which loads the saved level) on the next frame. assets must outlive the scene. The
-// layout places the bases, the spawn point, the camera and the walkable mesh's obstacles.
-engine::GameObject* BuildBattleManagers(engine::Scene& scene, GameAssets& assets, const BattleLayout& layout = {});
+// layout sizes the field and places the bases, the spawn point, the camera and the walkable
+// mesh's obstacles; rig gives the pools' preloads (its bases stand where the layout puts them).
+engine::GameObject* BuildBattleManagers(engine::Scene& scene, GameAssets& assets, const BattleLayout& layout = {},
+                                        UnitsRigSettings rig = {});

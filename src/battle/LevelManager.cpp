@@ -1,5 +1,6 @@
 #include "battle/LevelManager.h"
 
+#include <limits>
 #include <memory>
 #include <stdexcept>
 
@@ -104,7 +105,8 @@ void LevelManager::LevelWin() {
     game.RewardPlayer(reward, [] {
         if (LevelManager* level = LevelManager::THIS()) level->LoadLevel(Save().levelIndex);
     });
-    save.levelIndex += 1;
+    // The index grows without bound, short of overflowing.
+    if (save.levelIndex < std::numeric_limits<std::int32_t>::max()) save.levelIndex += 1;
 }
 
 void LevelManager::LevelLost() {

@@ -140,6 +140,14 @@ std::unique_ptr<Card::Data> ReadCard(const Json& j, std::size_t index) {
         Read(j, {kNoPath, "accuracy"}, card->accuracy);
         Read(j, {kNoPath, "range"}, card->range);
         Read(j, {kNoPath, "speed"}, card->speed);
+        // Values the battle cannot play: a hand holds soldiers only, and an upgrade's price
+        // (level x 5 coins) must be a cost that fits its counter.
+        if (card->unitType < UnitType::SOLDIER_BASIC)
+            throw Unreadable("unitType is " + std::to_string(static_cast<int>(card->unitType)) + ", which is not a soldier type");
+        if (card->level < 1 || card->level > std::numeric_limits<std::int32_t>::max() / 5)
+            throw Unreadable("level is " + std::to_string(card->level) + ", outside 1 to " +
+                             std::to_string(std::numeric_limits<std::int32_t>::max() / 5));
+        if (card->spawnAmount < 0) throw Unreadable("spawnAmount is " + std::to_string(card->spawnAmount) + ", below 0");
     } catch (const Unreadable& e) {
         throw Unreadable(CardPath(index) + "." + e.what());
     }
@@ -159,6 +167,9 @@ std::unique_ptr<Deck::Data> ReadDeck(const Json& j) {
     }
     Read(j, {kDeck, "maxBuildingHealh"}, deck->maxBuildingHealh);
     ReadEnum(j, {kDeck, "teamTag"}, deck->teamTag, &TeamName);
+    // The enemy's teams are filed beside the player's; a second team of one tag cannot be.
+    if (deck->teamTag != Team::TEAM_BLUE)
+        throw Unreadable(kDeck + ".teamTag is " + std::to_string(static_cast<int>(deck->teamTag)) + ", not the player's TEAM_BLUE (0)");
     return deck;
 }
 

@@ -11,13 +11,6 @@ using engine::Vec3;
 
 namespace Internal::OptionCard {
 
-namespace {
-
-// A card without data counts as playable.
-bool CanAct(const OptionCard& card) { return !card.GenericData || card.GenericData->CanAct(); }
-
-}  // namespace
-
 OptionCard* DeckManager::GetNewCard() {
     engine::GameObject* copy = pool->Spawn(&transform());
     return copy ? copy->GetComponent<OptionCard>() : nullptr;
@@ -162,16 +155,14 @@ void DeckManager::OnDrop(OptionCard& optionCard) {
     if (!DraggingCard) return;
     if (!currentOptionCardVD || currentOptionCardVD->card != &optionCard) return;
     if (OnCardDropped) OnCardDropped();
-    if (!CanAct(optionCard)) {
+    std::shared_ptr<OptionCardVD> record = Find(optionCard);
+    if (!record) {
         // The placement has spent and removed the card.
         DraggingCard = false;
         return;
     }
-    std::shared_ptr<OptionCardVD> record = Find(optionCard);
-    if (!record) {
-        DraggingCard = false;
-        return;
-    }
+    // Whatever is still in the hand flies home, a card of no soldiers too: one that cannot act
+    // was never removed, and would otherwise stay stuck to the finger.
     optionCard.SetCanRaycast(false);
     record->StopFollowingPointer([this, card = &optionCard] { OnArrived(*card); });
 }

@@ -22,8 +22,7 @@ engine::Vec3 Direction(engine::Vec3 from, engine::Vec3 to) {
 }  // namespace
 
 void Bullet::Launch(engine::Vec3 fromPosition, engine::Vec3 target) {
-    engine::Tweens& tweens = scene().tweens;
-    tweens.Kill(&transform());
+    flight_.Kill();
     transform().SetPosition(fromPosition);
     transform().SetForward(Direction(fromPosition, target));
 }
@@ -36,7 +35,7 @@ void Bullet::Travel(engine::Vec3 fromPosition, Unit& unit, OnTravelComplete onCo
     aimObject_ = &aim.gameObject();
     onComplete_ = std::move(onComplete);
     const Internal::Game::Constants& tuning = Tuning();
-    scene().tweens.Move(transform(), aim.position(), tuning.BulletTravelSpeed)
+    flight_ = scene().tweens.Move(transform(), aim.position(), tuning.BulletTravelSpeed)
         .SetSpeedBased()
         .SetEase(tuning.BulletTravelEase)
         .OnComplete([this] { ArriveAtUnit(); });
@@ -49,7 +48,7 @@ void Bullet::Travel(engine::Vec3 fromPosition, engine::Vec3 target, OnTravelComp
     aimObject_.Reset();
     onComplete_ = std::move(onComplete);
     const Internal::Game::Constants& tuning = Tuning();
-    scene().tweens.Move(transform(), target, tuning.BulletTravelSpeed)
+    flight_ = scene().tweens.Move(transform(), target, tuning.BulletTravelSpeed)
         .SetSpeedBased()
         .SetEase(tuning.BulletTravelEase)
         .OnComplete([this] { ArriveAtPoint(); });

@@ -7,12 +7,14 @@
 // object was destroyed during the flight is missed.
 //
 // One flight's state lives on the bullet, so the tween's completion holds only the bullet and a
-// shot allocates nothing.
+// shot allocates nothing. Only the bullet's own flights move its transform, so a new flight
+// stops the previous one by its handle.
 #include <functional>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/Tween.h"
 
 class Unit;
 
@@ -39,4 +41,5 @@ private:
     engine::Weak<engine::GameObject> aimObject_;  // the chosen aim point's object, to know it still exists
     engine::Transform* aim_ = nullptr;
     OnTravelComplete onComplete_;
+    engine::Tween flight_;
 };

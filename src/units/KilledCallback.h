@@ -12,6 +12,12 @@ class Unit;
 class KilledCallback {
 public:
     using Handler = std::function<void(Unit& unit)>;
+    static constexpr std::size_t kReserved = 16;  // listeners a unit has at once, as a rule
+
+    KilledCallback() {
+        entries_.reserve(kReserved);
+        firing_.reserve(kReserved);
+    }
 
     void Add(const void* key, Handler handler) { entries_.push_back({key, std::move(handler)}); }
     // Takes out the first entry added under key; true when there was one.

@@ -45,6 +45,8 @@ void SkinPose::LateUpdate() {
         pose.offset = from.offset + (pose.offset - from.offset) * w;
         pose.pitch = from.pitch + (pose.pitch - from.pitch) * w;
     }
+    if (pose == shown_) return;
+    shown_ = pose;
     model->SetLocalPosition(pose.offset);
-    model->SetLocalEulerAngles({pose.pitch, 0, 0});
+    model->SetLocalRotation(glm::angleAxis(glm::radians(pose.pitch), engine::Vec3(1, 0, 0)));
 }

@@ -15,10 +15,14 @@ public:
     struct Pose {
         engine::Vec3 offset{0};  // local units
         float pitch = 0;         // degrees about the model's x axis, positive leans forward
+        bool operator==(const Pose&) const = default;
     };
     // The pose of one state at a normalized time, with the animator's "speed" float.
     static Pose Evaluate(std::string_view state, float normalizedTime, float speed);
 
 protected:
     void LateUpdate() override;
+
+private:
+    Pose shown_;  // what the model shows; an unchanged pose is not written again
 };

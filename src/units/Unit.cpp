@@ -179,5 +179,9 @@ void Unit::TurnTowardsTarget() {
     engine::Vec3 direction = distance > 0.00001f ? offset / distance : engine::Vec3(0);
     float t = std::clamp(scene().time.deltaTime * kTurnRate, 0.0f, 1.0f);
     engine::Vec3 forward = transform().forward();
-    transform().SetForward(forward + (direction - forward) * t);
+    engine::Vec3 blended = forward + (direction - forward) * t;
+    // Facing the target already: leave the transform (and its children) untouched.
+    float length = glm::length(blended);
+    if (length <= 0 || glm::dot(blended / length, forward) > kFacingTolerance) return;
+    transform().SetForward(blended);
 }

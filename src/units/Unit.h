@@ -27,6 +27,7 @@ public:
     static constexpr float kSkinScale = 0.5f;             // local scale of a spawned skin
     static constexpr float kDestinationSlack = 0.15f;     // world units the target may move before the path is renewed
     static constexpr float kTurnRate = 8;                 // blend of the forward towards the target per second
+    static constexpr float kFacingTolerance = 0.99999f;   // cosine: closer turns are not worth a transform change
     static constexpr float kPlacePunch = 0.25f;           // scale punch at placement
     static constexpr float kPlacePunchDuration = 0.2f;    // seconds of game time
     static constexpr float kDamageNumberLift = 0.3f;      // world units above the bar, along its up

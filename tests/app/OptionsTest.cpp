@@ -19,6 +19,10 @@ TEST(Options, DefaultsAndEveryOption) {
     EXPECT_FALSE(none->seed);
     EXPECT_EQ(none->width, 540);
     EXPECT_EQ(none->height, 960);
+    EXPECT_FALSE(none->autoplay);
+    EXPECT_FALSE(none->levels);
+    EXPECT_FALSE(none->resetSave);
+    EXPECT_FALSE(none->balance);
 
     auto o = Parse({"--headless", "--seconds", "2.5", "--seed", "18446744073709551615", "--save-dir", "/tmp/s",
                     "--assets", "data", "--screenshot", "a.png", "--at", "1.25", "--width", "320", "--height", "480"},
@@ -33,6 +37,23 @@ TEST(Options, DefaultsAndEveryOption) {
     EXPECT_DOUBLE_EQ(o->screenshotAt, 1.25);
     EXPECT_EQ(o->width, 320);
     EXPECT_EQ(o->height, 480);
+
+    auto bot = Parse({"--autoplay", "--levels", "3", "--reset-save"}, error);
+    ASSERT_TRUE(bot) << error;
+    EXPECT_TRUE(bot->autoplay);
+    EXPECT_EQ(*bot->levels, 3);
+    EXPECT_TRUE(bot->resetSave);
+    auto balance = Parse({"--balance", "--runs", "2", "--levels", "4"}, error);
+    ASSERT_TRUE(balance) << error;
+    EXPECT_TRUE(balance->balance);
+    EXPECT_EQ(balance->balanceRuns, 2);
+    EXPECT_EQ(*balance->levels, 4);
+}
+
+TEST(Options, HelpNamesEveryOption) {
+    for (const char* option : {"--help", "--headless", "--autoplay", "--levels", "--seconds", "--seed", "--save-dir", "--reset-save",
+                               "--assets", "--screenshot", "--at", "--width", "--height", "--balance", "--runs"})
+        EXPECT_NE(HelpText().find(option), std::string::npos) << option;
 }
 
 TEST(Options, SaveDirFromEnvironmentUnlessGiven) {
@@ -60,6 +81,9 @@ TEST(Options, BadOptionsGiveOneClearLine) {
         {{"--at", "2"}, "--at needs --screenshot FILE"},
         {{"--screenshot", "x.png", "--at", "-0.5"}, "--at wants seconds of game time, 0 or more, not \"-0.5\""},
         {{"--save-dir", ""}, "--save-dir needs a value, not an empty one"},
+        {{"--levels", "0"}, "--levels wants a whole number of at least 1, not \"0\""},
+        {{"--runs", "many"}, "--runs wants a whole number of at least 1, not \"many\""},
+        {{"--balance", "--screenshot", "b.png"}, "--balance takes no screenshot"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -1,6 +1,5 @@
 #include "hand/templates/OptionCardTemplate.h"
 
-#include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
@@ -114,11 +113,6 @@ engine::GameObject* OptionCardTemplate::Build(engine::Scene& scene, engine::Tran
     card->amountText = Label(*Stretched(scene, "Amount", badgeRect), 28, true, engine::TextAlignment::Center, Color::White());
     card->SetAmount(0);
     return root;
-}
-
-void OptionCardTemplate::Register() {
-    AddUnitIcons(engine::SpriteAtlas::Default());
-    engine::Resources::Register(kPath, &OptionCardTemplate::Build);
 }
 
 }  // namespace Internal::OptionCard

@@ -14,12 +14,9 @@ class Transform;
 namespace Internal::OptionCard {
 
 struct OptionCardTemplate {
-    static constexpr const char* kPath = "Cards/OptionCard";
     static constexpr engine::Vec2 kSize{200, 270};  // UI units
 
     static engine::GameObject* Build(engine::Scene& scene, engine::Transform* parent);
-    // Registers Build under kPath and draws the icons into the default sprite atlas.
-    static void Register();
 };
 
 }  // namespace Internal::OptionCard

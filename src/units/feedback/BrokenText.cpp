@@ -8,6 +8,7 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -33,10 +34,13 @@ BrokenText* BrokenText::SpawnCopy() {
         pool_.reset();
         inFlight_.clear();
         inFlight_.reserve(kCapacity);
-        engine::GameObject* holder = scene.Create("Broken Text Pool");
+        // The pool's object is the one world canvas that draws every number in flight.
+        engine::GameObject* holder = scene.Create<engine::RectTransform>("Broken Text Pool");
         holder->dontDestroyOnLoad = true;
+        holder->AddComponent<engine::Canvas>()->renderMode = engine::RenderMode::WorldSpace;
         pool_ = std::make_unique<engine::ObjectPool>(scene, builder, "Broken Text", kPreload, kCapacity);
         pool_->holder().SetParent(&holder->transform(), false);
+        canvas_ = holder->GetComponent<engine::Canvas>();
         poolObject_ = holder;
     }
     engine::GameObject* copy = pool_->Spawn(&poolObject_->transform());
@@ -47,8 +51,8 @@ BrokenText* BrokenText::SpawnCopy() {
     auto* text = copy->GetComponent<BrokenText>();
     if (!text) throw std::logic_error("BrokenText: the template \"Broken Text\" has no BrokenText");
     // The numbers are drawn through the game camera, like the bars they rise from.
-    if (auto* canvas = copy->GetComponent<engine::Canvas>(); canvas && !canvas->worldCamera)
-        if (SceneManager* cameras = SceneManager::THIS()) canvas->worldCamera = cameras->gameCamera;
+    if (!canvas_->worldCamera)
+        if (SceneManager* cameras = SceneManager::THIS()) canvas_->worldCamera = cameras->gameCamera;
     inFlight_.push_back(text);
     return text;
 }
@@ -63,8 +67,8 @@ BrokenText* BrokenText::Break(int number, engine::Vec3 position, engine::Vec3 fo
     auto [left, right] = Split(number);
     copy->leftPivotedText->SetText(std::move(left));
     copy->rightPivotedText->SetText(std::move(right));
-    ThrowText(copy->leftPivotedText->transform(), -1, [copy] { Despawn(copy); });
-    ThrowText(copy->rightPivotedText->transform(), 1, nullptr);
+    ThrowText(copy->leftPivotedText->transform(), -1, [copy] { Despawn(copy); }, copy->leftThrow_);
+    ThrowText(copy->rightPivotedText->transform(), 1, nullptr, copy->rightThrow_);
     return copy;
 }
 
@@ -72,21 +76,26 @@ void BrokenText::Despawn(BrokenText* brokenText) {
     auto it = std::find(inFlight_.begin(), inFlight_.end(), brokenText);
     if (it == inFlight_.end()) return;
     inFlight_.erase(it);
-    engine::Tweens& tweens = brokenText->scene().tweens;
-    tweens.Kill(&brokenText->leftPivotedText->transform());
-    tweens.Kill(&brokenText->rightPivotedText->transform());
+    brokenText->leftThrow_.Kill();
+    brokenText->rightThrow_.Kill();
     pool_->Despawn(&brokenText->gameObject());
 }
 
-void BrokenText::ThrowText(engine::Transform& t, float sign, std::function<void()> OnComplete) {
+void BrokenText::Throw::Kill() {
+    jump.Kill();
+    rotate.Kill();
+    scale.Kill();
+}
+
+void BrokenText::ThrowText(engine::Transform& t, float sign, std::function<void()> OnComplete, Throw& throwTweens) {
     engine::Tweens& tweens = t.gameObject().scene().tweens;
-    tweens.Kill(&t);
+    throwTweens.Kill();
     t.SetLocalPosition(engine::Vec3(0));
     t.SetLocalEulerAngles(engine::Vec3(0));
     t.SetLocalScale(engine::Vec3(1));
     engine::Vec3 landing{kLanding.x * sign, kLanding.y, kLanding.z};
-    engine::Tween jump = tweens.LocalJump(t, landing, kJumpPower, 1, kThrowDuration).SetEase(engine::Ease::OutQuad);
-    tweens.LocalRotate(t, {0, 0, -kTilt * sign}, kThrowDuration).SetEase(engine::Ease::OutQuad);
-    tweens.Scale(t, engine::Vec3(0), kThrowDuration).SetEase(engine::Ease::OutQuad);
-    if (OnComplete) jump.OnComplete(std::move(OnComplete));
+    throwTweens.jump = tweens.LocalJump(t, landing, kJumpPower, 1, kThrowDuration).SetEase(engine::Ease::OutQuad);
+    throwTweens.rotate = tweens.LocalRotate(t, {0, 0, -kTilt * sign}, kThrowDuration).SetEase(engine::Ease::OutQuad);
+    throwTweens.scale = tweens.Scale(t, engine::Vec3(0), kThrowDuration).SetEase(engine::Ease::OutQuad);
+    if (OnComplete) throwTweens.jump.OnComplete(std::move(OnComplete));
 }

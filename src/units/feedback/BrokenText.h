@@ -4,7 +4,8 @@
 // the left half lands. Copies come from one class-wide pool of the template "Broken Text", made
 // at the first Break and kept for the rest of the run: 4 made in advance, at most 250 out at a
 // time. With all 250 out, the oldest number in flight is recycled for the new one, so the
-// latest hit always shows (the oldest is nearly shrunk away by then).
+// latest hit always shows (the oldest is nearly shrunk away by then). The pool's object is a
+// world canvas: copies in flight are its children, so all numbers draw as one batch.
 #include <memory>
 #include <string>
 #include <utility>
@@ -14,6 +15,8 @@
 #include "engine/Math.h"
 #include "engine/ObjectPool.h"
 #include "engine/Object.h"
+#include "engine/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 
 class BrokenText : public engine::Component {
@@ -33,10 +36,20 @@ public:
     static engine::ObjectPool* Pool();
 
 private:
-    static void ThrowText(engine::Transform& t, float sign, std::function<void()> OnComplete);
+    // The three tweens of one half's throw.
+    struct Throw {
+        engine::Tween jump, rotate, scale;
+        void Kill();
+    };
+    static void ThrowText(engine::Transform& t, float sign, std::function<void()> OnComplete, Throw& tweens);
     static BrokenText* SpawnCopy();
+
+    // Only a copy's own throws move its halves, so they are stopped by their handles.
+    Throw leftThrow_;
+    Throw rightThrow_;
 
     static inline std::unique_ptr<engine::ObjectPool> pool_;
     static inline engine::Weak<engine::GameObject> poolObject_;
+    static inline engine::Canvas* canvas_ = nullptr;  // on poolObject_
     static inline std::vector<BrokenText*> inFlight_;  // oldest first
 };

@@ -6,6 +6,7 @@
 #include "core/Helper.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
 
 using Internal::Core::Helper;
@@ -36,5 +37,35 @@ void ProgressBar::SetPercent(int amount, int max) {
 void ProgressBar::SetFillColor(engine::Color color) { Helper::SetColor(*rend, Block(), "_FillColor", color); }
 
 void ProgressBar::Update() {
-    if (billboardTarget) transform().SetForward(billboardTarget->forward());
+    if (billboardTarget) {
+        engine::Vec3 forward = billboardTarget->forward();
+        if (glm::dot(transform().forward(), forward) < kParallelTolerance) transform().SetForward(forward);
+    }
+    if (transform().changeStamp() != placedStamp_) PlaceText();
+}
+
+void ProgressBar::PlaceText() {
+    placedStamp_ = transform().changeStamp();
+    if (!textObject_) return;
+    engine::Transform& t = text->transform();
+    t.SetPositionAndRotation(transform().TransformPoint(textOffset), transform().rotation());
+    t.SetLocalScale(transform().lossyScale());
+}
+
+void ProgressBar::Awake() {
+    if (text) textObject_ = &text->gameObject();
+}
+
+void ProgressBar::OnEnable() {
+    if (!textObject_) return;
+    textObject_->SetActive(true);
+    PlaceText();
+}
+
+void ProgressBar::OnDisable() {
+    if (textObject_) textObject_->SetActive(false);
+}
+
+void ProgressBar::OnDestroy() {
+    if (textObject_ && !textObject_->destroyPending()) scene().Destroy(textObject_.get());
 }

@@ -2,23 +2,28 @@
 // The world health bar above a unit: a renderer whose "HealthBar" shader fills "_Fill" (0..1)
 // in "_FillColor", the value as a number beside it, and a billboard that keeps the bar parallel
 // to the game camera's view plane. Every bar writes through the one shared block MPB_PB, so an
-// update never copies a material.
+// update never copies a material. The number lives on the scene's world text canvas (one batch
+// for every bar); the bar keeps it at textOffset on its own pose and shows it while it shows.
 #include <memory>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Object.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
 
 class ProgressBar : public engine::Component {
 public:
+    static constexpr float kParallelTolerance = 0.99999f;  // cosine: closer is parallel enough to leave alone
+
     // Shared by every bar; GameManager creates it at set-up.
     static inline std::unique_ptr<engine::MaterialPropertyBlock> MPB_PB;
 
     engine::Renderer* rend = nullptr;
     engine::Text* text = nullptr;
     engine::Transform* billboardTarget = nullptr;
+    engine::Vec3 textOffset{0};  // bar-local units: where the number sits
 
     bool Enabled() const;
     void SetEnabled(bool enabled);
@@ -29,8 +34,15 @@ public:
     void SetFillColor(engine::Color color);
 
 protected:
+    void Awake() override;
     void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     static engine::MaterialPropertyBlock& Block();
+    void PlaceText();
+    unsigned placedStamp_ = 0;  // the bar's change stamp when the number was last placed
+    engine::Weak<engine::GameObject> textObject_;  // the number's object may go first at the scene's end
 };

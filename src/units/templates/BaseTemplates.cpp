@@ -75,6 +75,7 @@ Building* BaseTemplates::Build(engine::Scene& scene, engine::Transform* parent, 
     skin->rend = renderer;
     skin->skinIndex = 0;
     skin->highlightIndexes = {0, 1, 2};
+    UnitShader::PrepareSlots(*renderer, skin->highlightIndexes);
     building->skin = skin;
 
     const Vec3 aims[] = {{0, kAimHeight, 1.1f}, {1.1f, kAimHeight, 0}, {-1.1f, kAimHeight, 0}, {0, kAimHeight, -1.1f}};

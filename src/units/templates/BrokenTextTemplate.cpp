@@ -1,6 +1,5 @@
 #include "units/templates/BrokenTextTemplate.h"
 
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "units/feedback/BrokenText.h"
@@ -30,7 +29,6 @@ engine::Text* Half(engine::Scene& scene, engine::Transform& parent, const char* 
 engine::GameObject* BrokenTextTemplate::Build(engine::Scene& scene, engine::Transform* parent) {
     engine::GameObject* root = scene.Create<engine::RectTransform>("Broken Text", parent);
     static_cast<engine::RectTransform&>(root->transform()).SetSizeDelta({3, 1});
-    root->AddComponent<engine::Canvas>()->renderMode = engine::RenderMode::WorldSpace;
     auto* broken = root->AddComponent<BrokenText>();
     broken->leftPivotedText = Half(scene, root->transform(), "Left", 1, engine::TextAlignment::Right);
     broken->rightPivotedText = Half(scene, root->transform(), "Right", 0, engine::TextAlignment::Left);

@@ -5,10 +5,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "units/feedback/ProgressBar.h"
+#include "units/feedback/WorldTextCanvas.h"
 
 namespace {
 
@@ -35,12 +35,13 @@ ProgressBar* HealthBarTemplate::Build(engine::Scene& scene, engine::Transform& p
     renderer->SetSharedMaterial(material);
     bar->rend = renderer;
 
-    engine::GameObject* label = scene.Create<engine::RectTransform>("Value", &root->transform());
+    // The number goes to the scene's world text canvas; the bar keeps it beside itself.
+    engine::GameObject* label = scene.Create<engine::RectTransform>("Health Value", &WorldTextCanvas::Of(scene));
+    label->SetActive(false);  // shown with its bar
     auto& rect = static_cast<engine::RectTransform&>(label->transform());
     rect.SetSizeDelta({2.2f, 1});
     rect.SetPivot({1, 0.5f});
-    rect.SetAnchoredPosition({-kBarSize.x * 0.5f - 0.2f, 0});
-    label->AddComponent<engine::Canvas>()->renderMode = engine::RenderMode::WorldSpace;
+    bar->textOffset = {-kBarSize.x * 0.5f - 0.2f, 0, 0};
     auto* text = label->AddComponent<engine::Text>();
     text->SetFontSize(kLabelFont);
     text->SetBold(true);

@@ -1,6 +1,6 @@
 #pragma once
 // The world health bar of units and bases: a quad drawn by the "HealthBar" shader with the value
-// beside it on a small world-space canvas. The bar's local scale sizes it; damage numbers take
+// beside it on the scene's world text canvas. The bar's local scale sizes it; damage numbers take
 // their size from it (scale 0.18 gives numbers of world size 1).
 #include "engine/GameObject.h"
 #include "engine/Math.h"

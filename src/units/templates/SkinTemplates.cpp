@@ -108,9 +108,8 @@ const Look& LookOf(UnitType type) {
     return looks.emplace(type, std::move(look)).first->second;
 }
 
-engine::ParticleSystem* BuildMuzzleFlash(engine::Scene& scene, engine::Transform& muzzle, float size) {
-    engine::GameObject* flash = scene.Create("Muzzle Flash", &muzzle);
-    auto* system = flash->AddComponent<engine::ParticleSystem>();
+engine::ParticleSystem* BuildMuzzleFlash(engine::GameObject& muzzle, float size) {
+    auto* system = muzzle.AddComponent<engine::ParticleSystem>();
     static const auto material = [] {
         auto m = engine::Material::Make("Particle", Color{1, 0.85f, 0.35f});
         m->blend = engine::BlendMode::Additive;
@@ -161,8 +160,9 @@ engine::GameObject* SkinTemplates::Build(engine::Scene& scene, engine::Transform
     skin->rend = renderer;
     skin->skinIndex = kTeamSlot;
     skin->highlightIndexes = {kTeam, kSkin, kGear};
+    UnitShader::PrepareSlots(*renderer, skin->highlightIndexes);
     skin->shootLocation = &muzzle->transform();
-    skin->particleOnShoot = BuildMuzzleFlash(scene, muzzle->transform(), look.rig.flashSize);
+    skin->particleOnShoot = BuildMuzzleFlash(*muzzle, look.rig.flashSize);
     skin->headTarget = &head->transform();
     return root;
 }

@@ -46,3 +46,13 @@ void UnitShader::Register() {
     source.defaults.SetColor(kHitColorKey, engine::Color::White());
     engine::ShaderLibrary::Register(kName, std::move(source));
 }
+
+void UnitShader::PrepareSlots(engine::Renderer& renderer, const std::vector<int>& slots) {
+    engine::MaterialPropertyBlock block;
+    for (int slot : slots) {
+        renderer.GetPropertyBlock(block, slot);
+        block.SetColor("_BaseColor", renderer.sharedMaterials.at(static_cast<std::size_t>(slot))->color());
+        block.SetColor(kHitColorKey, engine::Color::White());
+        renderer.SetPropertyBlock(block, slot);
+    }
+}

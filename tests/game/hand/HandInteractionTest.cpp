@@ -137,6 +137,19 @@ TEST_P(HandInteractionTest, ReleasingInsideTheCardAreaFliesBackAndIdlesAfterAQua
     EXPECT_EQ(clickPicks, 0);
 }
 
+TEST_P(HandInteractionTest, ACardOfNoSoldiersDroppedFliesHomeInsteadOfStickingToTheFinger) {
+    std::vector<OptionCard*> cards = Deal({0, 3});
+    OptionCard* x = cards[0];
+    engine::Vec2 grab = ScreenOf(*x);
+    DragTo(grab, grab + engine::Vec2(150, 40), 4);
+    Release(grab + engine::Vec2(150, 40));
+    EXPECT_EQ(drops, 1);
+    Wait(0.3f);
+    EXPECT_TRUE(Idle());
+    EXPECT_TRUE(x->CanRaycast());
+    EXPECT_EQ(deck->Cards().size(), 2u);
+}
+
 TEST_P(HandInteractionTest, ADropThatSpendsTheLastUseShrinksTheCardAway) {
     spendOnDrop = true;
     std::vector<OptionCard*> cards = Deal({1, 2});

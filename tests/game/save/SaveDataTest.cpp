@@ -46,9 +46,9 @@ TEST(SaveDataText, ExtremeValuesRoundTripExactly) {
     record._PlayerDeck->_Cards.emplace();
     for (float f : floats)
         record._PlayerDeck->_Cards->push_back(std::make_unique<Card::Data>(MakeCard(
-            UnitType::SOLDIER_SNIPER, std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min(), -1, 0,
-            f, -f, f * 0.5f, f)));
-    record._PlayerDeck->teamTag = Team::TEAM_GRAY;
+            UnitType::SOLDIER_SNIPER, std::numeric_limits<std::int32_t>::max() / 5, 0, std::numeric_limits<std::int32_t>::min(),
+            std::numeric_limits<std::int32_t>::max(), f, -f, f * 0.5f, f)));
+    record._PlayerDeck->teamTag = Team::TEAM_BLUE;
     record.onboardingList = std::vector<bool>{false, true, false};
     record.levelIndex = std::numeric_limits<std::int32_t>::max();
     record.coinCount = std::numeric_limits<std::int32_t>::min();
@@ -72,7 +72,7 @@ TEST(SaveDataText, MissingKeysKeepDefaultsAndUnknownKeysAreIgnored) {
 }
 
 TEST(SaveDataText, IntegersAreAcceptedWhereFloatsAreStored) {
-    SaveData record = Parse(R"({"_PlayerDeck":{"_Cards":[{"fireRate":2,"range":7}]}})");
+    SaveData record = Parse(R"({"_PlayerDeck":{"_Cards":[{"unitType":5,"fireRate":2,"range":7}]}})");
     EXPECT_EQ((*record._PlayerDeck->_Cards)[0]->fireRate, 2.0f);
     EXPECT_EQ((*record._PlayerDeck->_Cards)[0]->range, 7.0f);
 }

@@ -113,6 +113,10 @@ std::vector<Unreadable> UnreadableTexts() {
         {"UnknownUnitType", R"({"_PlayerDeck":{"_Cards":[{"unitType":5},{"unitType":42}]}})", "_PlayerDeck._Cards[1].unitType is 42"},
         {"UnknownTeam", R"({"_PlayerDeck":{"teamTag":-1}})", "_PlayerDeck.teamTag is -1"},
         {"FloatAsString", R"({"_PlayerDeck":{"_Cards":[{"speed":"fast"}]}})", "_PlayerDeck._Cards[0].speed is a string"},
+        {"BuildingCard", R"({"_PlayerDeck":{"_Cards":[{"unitType":4}]}})", "_PlayerDeck._Cards[0].unitType is 4, which is not a soldier type"},
+        {"LevelBelowOne", R"({"_PlayerDeck":{"_Cards":[{"unitType":5,"level":-3}]}})", "_PlayerDeck._Cards[0].level is -3"},
+        {"NegativeAmount", R"({"_PlayerDeck":{"_Cards":[{"unitType":5,"spawnAmount":-1}]}})", "_PlayerDeck._Cards[0].spawnAmount is -1"},
+        {"EnemyTeamDeck", R"({"_PlayerDeck":{"teamTag":1}})", "_PlayerDeck.teamTag is 1"},
     };
 }
 

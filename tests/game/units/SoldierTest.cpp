@@ -86,4 +86,52 @@ TEST_F(SoldierTargets, ADeadStalkerLeavesNoListenerOnItsTarget) {
     EXPECT_EQ(otherTold, 1);
 }
 
+// A team other than red and blue can be left without an enemy: such a soldier gives up its
+// follow and its fire and stands where it is until a newcomer draws it.
+TEST_F(SoldierTargets, ASoldierWithoutAnEnemyStandsStill) {
+    Build();
+    Soldier& prey = Spawn(Team::TEAM_RED, *basic, {0, 0, 2});
+    Soldier& gray = Spawn(Team::TEAM_GRAY, *basic, {0, 0, -2});
+    gray.Stalk(prey);
+    ASSERT_TRUE(StepUntil([&] { return gray.shootRoutuine && scene->routines.IsRunning(gray.shootRoutuine); }, 2));
+
+    prey.GetHit({0, 0, 1}, prey.maxHealth);
+    EXPECT_EQ(gray.currentEnemyUnit.get(), nullptr);
+    EXPECT_EQ(gray.followTransform, nullptr);
+    EXPECT_FALSE(gray.agent->hasPath());
+    Vec3 stand = gray.transform().position();
+    engine::Transform& flying = *pools().Cluster("bullet").defualtParent;
+    Step(10);  // shots already fired land
+    int fired = 0;
+    for (int i = 0; i < 120; ++i) {
+        Step();
+        fired += flying.childCount();
+    }
+    EXPECT_EQ(fired, 0);
+    EXPECT_LT(glm::distance(gray.transform().position(), stand), 0.01f);
+}
+
+// The model poses itself from the animator: it bobs while sprinting and ends flat on its back
+// after the death cross-fade.
+TEST_F(SoldierTargets, TheModelFollowsTheAnimatorsStates) {
+    basic->speed = 2;
+    Build();
+    Soldier& walker = Place(Team::TEAM_BLUE, *basic, {0, 0, -6});
+    engine::Transform& model = walker.skin->rend->transform();
+    float highest = 0;
+    for (int i = 0; i < 40; ++i) {
+        Step();
+        highest = std::max(highest, model.localPosition().y);
+    }
+    EXPECT_EQ(walker.skin->animator->currentState(), "Sprint");
+    EXPECT_GT(highest, 0.02f);
+
+    walker.GetHit({0, 0, 1}, walker.maxHealth);
+    EXPECT_EQ(walker.skin->animator->currentState(), "Death");
+    StepSeconds(1.5f);
+    Vec3 up = model.localRotation() * Vec3(0, 1, 0);
+    EXPECT_NEAR(up.y, 0, 0.05f);  // lying down
+    EXPECT_LT(up.z, -0.9f);        // on its back
+}
+
 }  // namespace unitstest

@@ -62,7 +62,9 @@ protected:
         calm->timedCards = {{{basic}, 1e6f}};
         c.enemyDecksPerLevel = {assets.timedDecks.emplace("calm", std::move(calm)).first->second.get()};
         c.playerRewards = {heavy};
-        c.teams = {{Team::TEAM_BLUE, kBlue, {0, 0, 0, 1}, "skin_blue"}, {Team::TEAM_RED, kRed, {0, 0, 0, 1}, "skin_red"}};
+        c.teams = {{Team::TEAM_BLUE, kBlue, {0, 0, 0, 1}, "skin_blue"},
+                   {Team::TEAM_RED, kRed, {0, 0, 0, 1}, "skin_red"},
+                   {Team::TEAM_GRAY, {0.5f, 0.5f, 0.5f, 1}, {0, 0, 0, 1}, "skin_gray"}};
         for (UnitType t : {UnitType::SOLDIER_BASIC, UnitType::SOLDIER_HEAVY, UnitType::SOLDIER_SNIPER})
             c.unitVisualData.push_back({t, "info", "icon"});
     }

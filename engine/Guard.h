@@ -1,0 +1,25 @@
+#pragma once
+// Runs one callback of the frame loop. A failure ends that call only: it is logged with the object
+// and the phase it came from, and the frame goes on, as the player's game must not stop because
+// one component met bad data.
+#include <exception>
+#include <string>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+void LogFailure(const char* phase, const std::string& objectName, const char* what);
+
+template <class F>
+void Guarded(const char* phase, const std::string& objectName, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        LogFailure(phase, objectName, e.what());
+    } catch (...) {
+        LogFailure(phase, objectName, "unknown failure");
+    }
+}
+
+}  // namespace engine

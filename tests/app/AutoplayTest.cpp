@@ -1,0 +1,147 @@
+#include <utility>
+
+#include "AppFixture.h"
+#include "BalanceReport.h"
+#include "StateHash.h"
+#include "battle/ActionManager.h"
+#include "battle/GameManager.h"
+#include "battle/LevelManager.h"
+#include "battle/SaveManager.h"
+#include "battle/UIManager.h"
+#include "battle/UpgradeScreen.h"
+#include "engine/ObjectPool.h"
+#include "engine/ui/Text.h"
+#include "hand/DeckManager.h"
+#include "units/PoolManager.h"
+#include "units/UnitManager.h"
+#include "units/feedback/BrokenText.h"
+#include "units/feedback/UILerper.h"
+
+namespace apptest {
+namespace {
+
+using Outcome = LevelRecord::Outcome;
+
+// Every pool of the battle, by name.
+std::vector<std::pair<std::string, const engine::ObjectPool*>> Pools() {
+    std::vector<std::pair<std::string, const engine::ObjectPool*>> pools;
+    for (const auto& cluster : PoolManager::THIS()->poolClusters) pools.emplace_back(cluster.key, cluster.pool.get());
+    for (const auto& cluster : UnitManager::THIS()->unitClusters) pools.emplace_back(cluster.displayName, cluster.pool.get());
+    pools.emplace_back("cards", ActionManager::THIS()->deckManager->pool.get());
+    pools.emplace_back("flying icons", UILerper::THIS()->pool.get());
+    if (const engine::ObjectPool* numbers = BrokenText::Pool()) pools.emplace_back("damage numbers", numbers);
+    return pools;
+}
+
+const SaveData& Save() { return SaveManager::THIS()->saveData; }
+
+void SaveRecord(SaveData save) { engine::Prefs::SetString(kSaveDataKey, save.ToJson()); }
+
+}  // namespace
+
+using AutoplayRun = AppFixture;
+
+// The bot wins the first level from a fresh save through drags, taps and painting, the win is
+// logged and advances the saved level, and once the level is torn down every copy of every
+// pool is back in it: nothing was lost or left out in play.
+TEST_F(AutoplayRun, FirstThreeLevelsFromAFreshSave) {
+    GameRun& game = Play(Autoplayed(3), 2024);
+    std::vector<LevelRecord> levels = game.levels().Records();
+    ASSERT_EQ(levels.size(), 3u);
+    EXPECT_EQ(levels[0].level, 1);
+    EXPECT_EQ(levels[0].outcome, Outcome::Win) << FormatLevelRecord(levels[0]);
+    EXPECT_GT(levels[0].placed, 0);
+    EXPECT_GE(levels[0].coins, UnitManager::kBaseCoins) << "the enemy base's burst lands in the counter";
+    int wins = 0;
+    for (const LevelRecord& r : levels) wins += r.outcome == Outcome::Win ? 1 : 0;
+    EXPECT_EQ(Logged("Level Win"), wins);
+    EXPECT_EQ(Logged("Level Lost"), 3 - wins);
+    EXPECT_EQ(Save().levelIndex, wins);
+    EXPECT_GT(game.bot()->drags(), 0);
+    EXPECT_GT(game.bot()->taps(), 0);
+    EXPECT_GT(game.bot()->paints(), 0);
+
+    GameManager::THIS()->Deconstruct();
+    // The fallen wait out their death on real time; coins and numbers finish their flights.
+    for (int i = 0; i < 5 * 60; ++i) game.scene().Step(GameRun::kHeadlessStep);
+    for (const auto& [name, pool] : Pools()) {
+        EXPECT_EQ(pool->countActive(), 0) << name;
+        EXPECT_GT(pool->countAll(), 0) << name;
+    }
+}
+
+// Left alone, the player's base falls: the loss is recorded and logged, the same level starts
+// again at once, and nothing of the progress changes.
+TEST_F(AutoplayRun, WithoutTheBotTheBaseFallsAndTheSameLevelStartsAgain) {
+    Options alone;
+    alone.levels = 1;
+    GameRun& game = Play(alone, 5);
+    std::vector<LevelRecord> levels = game.levels().Records();
+    ASSERT_EQ(levels.size(), 2u);
+    EXPECT_EQ(levels[0].outcome, Outcome::Loss);
+    EXPECT_EQ(levels[0].placed, 0);
+    EXPECT_EQ(levels[1].level, 1);
+    EXPECT_EQ(levels[1].outcome, Outcome::Unfinished);
+    EXPECT_EQ(Logged("Level Lost"), 1);
+    EXPECT_EQ(Save().levelIndex, 0);
+    EXPECT_EQ(Save().coinCount, levels[0].coins);
+    EXPECT_EQ(UIManager::THIS()->levelText->text(), "LEVEL 1");
+    EXPECT_EQ(game.bot(), nullptr);
+}
+
+// At the start of a level with coins to spend, the bot opens the upgrade screen with its
+// toggle, buys the lowest-level card each time through the screen's own buttons, and closes
+// the screen again, which lets the game run on.
+TEST_F(AutoplayRun, BuysUpgradesThroughTheUpgradeScreen) {
+    SaveData save = BalanceReport::PlausibleSave(Assets(), 0, false);
+    save.coinCount = 17;  // 5 + 5 + 5 for three cards of level 1, 2 left over
+    SaveRecord(std::move(save));
+    Options shopping;
+    shopping.autoplay = true;
+    shopping.seconds = 3;
+    ::Autoplay::Settings shopper;
+    shopper.placeCards = false;
+    GameRun& game = Play(shopping, 9, shopper);
+
+    EXPECT_EQ(game.bot()->upgradesBought(), 3);
+    EXPECT_EQ(Save().coinCount, 2);
+    const auto& cards = *Save()._PlayerDeck->_Cards;
+    for (std::size_t i = 0; i < cards.size(); ++i) EXPECT_EQ(cards[i]->level, i < 3 ? 2 : 1) << i;
+    EXPECT_FALSE(UpgradeScreen::THIS()->Opened());
+    EXPECT_EQ(game.scene().time.timeScale, 1.0f);
+    EXPECT_GT(game.scene().time.time, 1.0f) << "the game ran on after the shop closed";
+}
+
+// Runs in one process share nothing that changes the game: the balance report relies on it.
+TEST_F(AutoplayRun, TwoRunsInOneProcessWithOneSeedAgree) {
+    std::vector<std::string> summaries[2];
+    std::uint64_t hashes[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        engine::Prefs::DeleteAll();
+        Options options = Autoplayed(2);
+        options.seconds = 60;  // stopped in the middle of a battle, with soldiers on the field
+        GameRun& game = Play(options, 77);
+        game.Finish();
+        for (const LevelRecord& record : game.levels().Records()) summaries[i].push_back(FormatLevelRecord(record));
+        hashes[i] = BattleStateHash(game.scene());
+    }
+    EXPECT_EQ(summaries[0], summaries[1]);
+    EXPECT_EQ(hashes[0], hashes[1]);
+}
+
+// One run a level for the first level: the bot wins it as dealt, and the table says so.
+TEST_F(AutoplayRun, BalanceReportPlaysEachLevelBothWays) {
+    std::vector<BalanceReport::Row> rows = BalanceReport::Play(Assets(), 1, 1, 3);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].level, 1);
+    EXPECT_EQ(rows[0].bare.runs, 1);
+    EXPECT_EQ(rows[0].bare.wins, 1);
+    EXPECT_EQ(rows[0].upgraded.runs, 1);
+    EXPECT_EQ(rows[0].upgraded.coins, 0) << "nothing was earned before the first level";
+    EXPECT_GT(rows[0].bare.meanSeconds, 0);
+    std::string table = BalanceReport::Format(rows, 1, 3);
+    EXPECT_NE(table.find("level  as dealt"), std::string::npos) << table;
+    EXPECT_NE(table.find("    1   1/1  won"), std::string::npos) << table;
+}
+
+}  // namespace apptest
