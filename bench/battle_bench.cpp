@@ -20,10 +20,6 @@
 #include "engine/Scene.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "meta/SavedMeta.h"
 #include "units/Coin.h"
 #include "units/PoolManager.h"
 #include "units/Soldier.h"
@@ -32,8 +28,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using Internal::SavedMeta::SavedMeta;
-using Internal::SavedMeta::SavedMetaDisplay;
 constexpr float kFrame = 1.0f / 60.0f;  // seconds
 constexpr int kWarmUpFrames = 240;      // 4 s: the armies have met and the pools have grown
 constexpr int kMeasuredFrames = 600;    // 10 s of battle
@@ -96,7 +90,6 @@ struct BattleScene {
 
         scene = std::make_unique<engine::Scene>();
         BuildBattleManagers(*scene, assets, field, rig);
-        BuildCoinCounter();
         scene->Step(kFrame);
         soldiers = &scene->Find("Soldiers")->transform();
         for (int i = 0; i < perSide; ++i) {
@@ -125,25 +118,6 @@ struct BattleScene {
         s->SetEnabled(true);
         units.AddUnit(*s);
         return *s;
-    }
-
-    // The coin counter that the coins of the fallen fly to.
-    void BuildCoinCounter() {
-        engine::GameObject* root = scene->Create<engine::RectTransform>("Wallet");
-        root->SetActive(false);
-        auto* meta = root->AddComponent<SavedMeta>();
-        meta->canvas = root->AddComponent<engine::Canvas>();
-        meta->childs = &root->transform();
-        meta->templates = {[](engine::Scene& s, engine::Transform* parent) {
-            engine::GameObject* go = s.Create<engine::RectTransform>("coin Display", parent);
-            auto* display = go->AddComponent<SavedMetaDisplay>();
-            display->rectTransform = static_cast<engine::RectTransform*>(&go->transform());
-            display->text = go->AddComponent<engine::Text>();
-            display->key = "coin";
-            display->iconKey = "<sprite name=\"coin\">";
-            return go;
-        }};
-        root->SetActive(true);
     }
 };
 

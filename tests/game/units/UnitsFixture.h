@@ -1,6 +1,6 @@
 #pragma once
 // A small battle for the units tests: the battle scene as the game wires it (its real
-// battlefield and walkable mesh, the units wiring, both bases), a coin counter, three cards and
+// battlefield and walkable mesh, the units wiring, both bases, the coin counter), three cards and
 // a level whose only wave comes long after any test ends, a fixed seed, a frame step that is
 // exact in binary (1/64 s) so timings compare to the frame, and soldiers placed the way the
 // placement code places them.
@@ -20,9 +20,6 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "meta/SavedMeta.h"
 #include "units/Building.h"
 #include "units/ParticleManager.h"
@@ -86,7 +83,6 @@ protected:
     void Build() {
         scene = std::make_unique<engine::Scene>();
         BuildBattleManagers(*scene, assets);
-        BuildCoinCounter();
         Step();
     }
 
@@ -157,30 +153,6 @@ protected:
     std::vector<std::string> errors;
 
 private:
-    // The coin counter of the battle's UI, bound to the save record when the scene starts.
-    void BuildCoinCounter() {
-        engine::GameObject* root = scene->Create<engine::RectTransform>("Wallet");
-        root->SetActive(false);
-        auto* canvas = root->AddComponent<engine::Canvas>();
-        canvas->renderMode = engine::RenderMode::ScreenSpaceCamera;
-        canvas->worldCamera = SceneManager::THIS() ? SceneManager::THIS()->uiCamera.get() : nullptr;
-        auto* meta = root->AddComponent<SavedMeta>();
-        meta->canvas = canvas;
-        meta->childs = &root->transform();
-        meta->templates = {[](engine::Scene& s, engine::Transform* parent) {
-            engine::GameObject* go = s.Create<engine::RectTransform>("coin Display", parent);
-            auto& rect = static_cast<engine::RectTransform&>(go->transform());
-            rect.SetSizeDelta({200, 60});
-            auto* display = go->AddComponent<SavedMetaDisplay>();
-            display->rectTransform = &rect;
-            display->text = go->AddComponent<engine::Text>();
-            display->key = "coin";
-            display->iconKey = "<sprite name=\"coin\">";
-            return go;
-        }};
-        root->SetActive(true);
-    }
-
     engine::Log::Sink previousSink_;
 };
 
