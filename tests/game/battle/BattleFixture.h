@@ -94,7 +94,7 @@ protected:
         assets.constants.teams = {{Team::TEAM_BLUE, {0, 0, 1, 1}, {0, 0, 0, 1}, "skin_blue"},
                                   {Team::TEAM_RED, {1, 0, 0, 1}, {0, 0, 0, 1}, "skin_red"}};
         for (UnitType t : {UnitType::SOLDIER_BASIC, UnitType::SOLDIER_HEAVY, UnitType::SOLDIER_SNIPER})
-            assets.constants.unitVisualData.push_back({t, "info", "icon"});
+            assets.constants.unitVisualData.push_back({t, "info", "icon_basic"});  // an icon the card template draws
     }
 
     // Builds the scene; the first frame starts it at the saved levelIndex.

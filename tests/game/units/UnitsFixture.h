@@ -63,7 +63,7 @@ protected:
                    {Team::TEAM_RED, kRed, {0, 0, 0, 1}, "skin_red"},
                    {Team::TEAM_GRAY, {0.5f, 0.5f, 0.5f, 1}, {0, 0, 0, 1}, "skin_gray"}};
         for (UnitType t : {UnitType::SOLDIER_BASIC, UnitType::SOLDIER_HEAVY, UnitType::SOLDIER_SNIPER})
-            c.unitVisualData.push_back({t, "info", "icon"});
+            c.unitVisualData.push_back({t, "info", "icon_basic"});  // an icon the card template draws
     }
 
     void TearDown() override {
