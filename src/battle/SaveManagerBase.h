@@ -29,7 +29,9 @@ public:
                                "); the stored record is kept");
         }
         engine::Log::Info(text);
-        if (!text.empty()) engine::Prefs::SetString(kSaveDataKey, text);
+        // A store that could not be opened has said so once, and that nothing will be saved;
+        // every pause would otherwise repeat it.
+        if (!text.empty() && engine::Prefs::Store().isOpen()) engine::Prefs::SetString(kSaveDataKey, text);
     }
 
     void Load() {

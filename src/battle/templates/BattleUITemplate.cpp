@@ -17,8 +17,7 @@ BattleUI BattleUITemplate::Build(engine::Scene& scene, engine::Transform* parent
     BattleUI ui;
     engine::Transform& root = canvas.transform();
     ui.uiManager = scene.Create("UIManager", parent)->AddComponent<UIManager>();
-    engine::Weak<UIManager> manager(ui.uiManager);
-    auto toggle = [manager] {
+    auto toggle = [manager = engine::Weak<UIManager>(ui.uiManager)] {
         if (UIManager* m = manager.get()) m->ToggleUpgradeScreen();
     };
     ui.uiManager->levelText = &LevelLabelTemplate::Build(scene, root);

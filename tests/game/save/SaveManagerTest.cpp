@@ -81,7 +81,7 @@ TEST_F(SaveManagerTest, AnUnreadableStoreFileLeavesTheGameRunningWithoutSaving) 
     EXPECT_NE(errors[0].find((dir / Prefs::kFileName).string()), std::string::npos) << errors[0];
     EXPECT_TRUE(manager.saveData.saveGenerated) << "play goes on from a first run";
     scene->ApplicationPause(true);
-    EXPECT_EQ(errors.size(), 2u) << "the failed write is reported";
+    EXPECT_EQ(errors.size(), 1u) << "the line at opening said nothing is saved; a pause does not repeat it";
     EXPECT_EQ(Count(infos, manager.saveData.ToJson()), 1);
     std::ifstream in(dir / Prefs::kFileName, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), garbage) << "the file is never replaced";

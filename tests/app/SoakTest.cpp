@@ -1,0 +1,184 @@
+// The soak: the bot plays thirty levels of the real battle headless, losing every fourth level
+// on purpose (it holds its cards back until its base falls; the level then restarts and it
+// plays it properly). After every level's teardown nothing is left over: no unit stays
+// registered, no bullet flies, every unit and skin out of its pool belongs to a body still
+// waiting for its removal, every card out of its pool is in the new hand, and the scene
+// holds exactly as many objects outside the pools as it did after the first level; at the
+// end, once the field is quiet, every pooled copy is back in its pool. CI runs it
+// under the address and undefined-behaviour sanitizers, where a leak or a stray write fails
+// it too.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Autoplay.h"
+#include "LevelTracker.h"
+#include "SceneSetup.h"
+#include "battle/AssetLoader.h"
+#include "battle/GameAssets.h"
+#include "engine/Log.h"
+#include "engine/ObjectPool.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/Screen.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/QuadBatch.h"
+#include "hand/DeckManager.h"
+#include "units/PoolManager.h"
+#include "units/Unit.h"
+#include "units/UnitManager.h"
+#include "units/feedback/BrokenText.h"
+#include "units/feedback/UILerper.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;  // seconds
+constexpr int kLevels = 30;
+constexpr int kLoseEvery = 4;            // the bot holds back in every fourth level it plays
+constexpr double kLevelTimeLimit = 900;  // game seconds before a level counts as stuck
+constexpr int kSettleFrames = 600;       // 10 s: longer than any removal delay or flight
+
+struct NamedPool {
+    std::string name;
+    const engine::ObjectPool* pool;
+};
+
+// Every pool of the battle, by name.
+std::vector<NamedPool> Pools(const engine::Scene& scene) {
+    std::vector<NamedPool> pools;
+    for (const UnitManager::UnitCluster& c : UnitManager::THIS()->unitClusters)
+        pools.push_back({"unit " + std::string(UnitTypeName(c.unitType)), c.pool.get()});
+    for (const PoolManager::PoolCluster& c : PoolManager::THIS()->poolClusters) pools.push_back({c.key, c.pool.get()});
+    if (const engine::ObjectPool* numbers = BrokenText::Pool()) pools.push_back({"damage numbers", numbers});
+    pools.push_back({"flying icons", UILerper::THIS()->pool.get()});
+    pools.push_back({"cards", scene.FindObjectOfType<Internal::OptionCard::DeckManager>()->pool.get()});
+    return pools;
+}
+
+bool Pooled(const engine::GameObject& go, const std::vector<NamedPool>& pools) {
+    for (const engine::Transform* t = &go.transform(); t; t = t->parent())
+        for (const NamedPool& p : pools)
+            if (p.pool->Owns(&t->gameObject())) return true;
+    return false;
+}
+
+// Objects of the scene that no pool owns (pool holders included), active or not.
+int ObjectsOutsidePools(const engine::Transform& t, const std::vector<NamedPool>& pools) {
+    if (Pooled(t.gameObject(), pools)) return 0;
+    int count = 1;
+    for (const engine::Transform* child : t.children()) count += ObjectsOutsidePools(*child, pools);
+    return count;
+}
+
+int ObjectsOutsidePools(const engine::Scene& scene) {
+    const std::vector<NamedPool> pools = Pools(scene);
+    int count = 0;
+    for (const engine::GameObject* root : scene.roots()) count += ObjectsOutsidePools(root->transform(), pools);
+    return count;
+}
+
+class Soak : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "deckfront-soak-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        saves_ = pattern;
+        engine::Prefs::SetDirectory(saves_.string());
+        engine::Log::SetQuiet(true);
+        previousSink_ = engine::Log::SetSink([this](engine::Log::Level level, std::string_view line) {
+            if (level == engine::Log::Level::Error) errors.emplace_back(line);
+        });
+        engine::Random::Seed(23);
+        engine::Screen::width = 540;
+        engine::Screen::height = 960;
+        assets_ = AssetLoader::Load(DECKFRONT_SOURCE_ASSETS);
+        scene = std::make_unique<engine::Scene>();
+        BuildScene(*scene, *assets_);
+        scene->onRender = [] { engine::QuadQueue::Clear(); };
+    }
+    void TearDown() override {
+        scene.reset();
+        engine::Prefs::SetDirectory("");
+        engine::Log::SetSink(previousSink_);
+        engine::Log::SetQuiet(false);
+        std::error_code ec;
+        fs::remove_all(saves_, ec);
+    }
+
+    std::unique_ptr<engine::Scene> scene;
+    std::vector<std::string> errors;
+
+private:
+    fs::path saves_;
+    engine::Log::Sink previousSink_;
+    std::unique_ptr<GameAssets> assets_;
+};
+
+// Unit copies out of a type's pool that are dead bodies waiting to go back.
+std::map<UnitType, int> BodiesAwaitingRemoval(const engine::Scene& scene) {
+    std::map<UnitType, int> bodies;
+    for (const Unit* u : scene.FindObjectsOfType<Unit>())
+        if (u->Killed && u->agent) ++bodies[u->unitType];
+    return bodies;
+}
+
+}  // namespace
+
+TEST_F(Soak, ThirtyLevelsLeaveNothingBehind) {
+    Autoplay player;
+    Autoplay holdingBack(Autoplay::Settings{false, false, true});
+    LevelTracker levels;
+    std::optional<int> outsideAfterWarmUp;
+    int wins = 0, losses = 0;
+
+    while (levels.endedCount() < kLevels) {
+        const int played = levels.endedCount();
+        scene->input.BeginFrame();
+        (played % kLoseEvery == kLoseEvery - 1 ? holdingBack : player).BeforeFrame(*scene);
+        ASSERT_NO_THROW(scene->Step(kFrame));
+        levels.Observe(*scene);
+        ASSERT_TRUE(errors.empty()) << errors.front();
+        std::optional<double> seconds = levels.CurrentSeconds(*scene);
+        ASSERT_FALSE(seconds && *seconds > kLevelTimeLimit) << "level " << played + 1 << " is stuck";
+
+        if (levels.endedCount() == played) continue;
+
+        // The frame of a level's end: the teardown has run (and after a loss the level has
+        // been dealt again).
+        const LevelRecord ended = levels.Records()[static_cast<std::size_t>(played)];
+        (ended.outcome == LevelRecord::Outcome::Win ? wins : losses) += 1;
+        SCOPED_TRACE(FormatLevelRecord(ended));
+        UnitManager& units = *UnitManager::THIS();
+        PoolManager& pools = *PoolManager::THIS();
+        EXPECT_EQ(units.RegisteredCount(), 0);
+        EXPECT_EQ(pools.Cluster("bullet").pool->countActive(), 0) << "bullets in flight";
+        std::map<UnitType, int> bodies = BodiesAwaitingRemoval(*scene);
+        for (const UnitManager::UnitCluster& c : units.unitClusters) {
+            const std::string type(UnitTypeName(c.unitType));
+            EXPECT_EQ(c.pool->countActive(), bodies[c.unitType]) << "units out of the pool of " << type;
+            EXPECT_EQ(pools.Cluster(type).pool->countActive(), bodies[c.unitType]) << "skins out of the pool of " << type;
+        }
+        const auto* hand = scene->FindObjectOfType<Internal::OptionCard::DeckManager>();
+        EXPECT_EQ(hand->pool->countActive(), static_cast<int>(hand->Cards().size())) << "cards out of their pool";
+        const int outside = ObjectsOutsidePools(*scene);
+        if (!outsideAfterWarmUp) outsideAfterWarmUp = outside;
+        EXPECT_EQ(outside, *outsideAfterWarmUp) << "objects outside the pools";
+        if (HasFailure()) break;
+    }
+    EXPECT_GE(wins, kLevels / 2);
+    EXPECT_GE(losses, kLevels / kLoseEvery);
+
+    // After the last win the reward screen waits for its tap: once the last bodies, coins,
+    // icons and numbers are done, every copy of every pool is back.
+    ASSERT_EQ(levels.Records().back().outcome, LevelRecord::Outcome::Win);
+    for (int i = 0; i < kSettleFrames; ++i) scene->Step(kFrame);
+    for (const NamedPool& p : Pools(*scene)) EXPECT_EQ(p.pool->countActive(), 0) << p.name << " still out";
+}
