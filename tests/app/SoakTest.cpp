@@ -78,11 +78,33 @@ int ObjectsOutsidePools(const engine::Transform& t, const std::vector<NamedPool>
     return count;
 }
 
+// The world text canvas holds one number per health bar ever made (a bar's label lives there,
+// beside its bar, and dies with it); those belong to the pooled units, not to the scene.
+const engine::Transform* WorldTexts(const engine::Scene& scene) {
+    for (const engine::GameObject* root : scene.roots())
+        if (root->name == "World Texts") return &root->transform();
+    return nullptr;
+}
+
+int HealthLabels(const engine::Scene& scene) {
+    int labels = 0;
+    if (const engine::Transform* texts = WorldTexts(scene))
+        for (const engine::Transform* child : texts->children()) labels += child->gameObject().name == "Health Value" ? 1 : 0;
+    return labels;
+}
+
+// One bar on every unit copy ever made and on each of the two bases.
+int HealthBarsMade() {
+    int bars = 2;
+    for (const UnitManager::UnitCluster& c : UnitManager::THIS()->unitClusters) bars += c.pool->countAll();
+    return bars;
+}
+
 int ObjectsOutsidePools(const engine::Scene& scene) {
     const std::vector<NamedPool> pools = Pools(scene);
     int count = 0;
     for (const engine::GameObject* root : scene.roots()) count += ObjectsOutsidePools(root->transform(), pools);
-    return count;
+    return count - HealthLabels(scene);
 }
 
 class Soak : public testing::Test {
@@ -168,6 +190,7 @@ TEST_F(Soak, ThirtyLevelsLeaveNothingBehind) {
         }
         const auto* hand = scene->FindObjectOfType<Internal::OptionCard::DeckManager>();
         EXPECT_EQ(hand->pool->countActive(), static_cast<int>(hand->Cards().size())) << "cards out of their pool";
+        EXPECT_EQ(HealthLabels(*scene), HealthBarsMade()) << "health numbers without their bar";
         const int outside = ObjectsOutsidePools(*scene);
         if (!outsideAfterWarmUp) outsideAfterWarmUp = outside;
         EXPECT_EQ(outside, *outsideAfterWarmUp) << "objects outside the pools";
