@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@
 #include "units/Unit.h"
 #include "units/UnitManager.h"
 #include "units/feedback/BrokenText.h"
+#include "units/feedback/ProgressBar.h"
 #include "units/feedback/UILerper.h"
 
 namespace fs = std::filesystem;
@@ -70,18 +72,26 @@ bool Pooled(const engine::GameObject& go, const std::vector<NamedPool>& pools) {
     return false;
 }
 
-// Objects of the scene that no pool owns (pool holders included), active or not.
-int ObjectsOutsidePools(const engine::Transform& t, const std::vector<NamedPool>& pools) {
-    if (Pooled(t.gameObject(), pools)) return 0;
-    int count = 1;
-    for (const engine::Transform* child : t.children()) count += ObjectsOutsidePools(*child, pools);
-    return count;
+void AllObjects(const engine::Transform& t, std::vector<const engine::GameObject*>& out) {
+    out.push_back(&t.gameObject());
+    for (const engine::Transform* child : t.children()) AllObjects(*child, out);
 }
 
+// Objects of the scene that belong to no pooled copy, active or not (pool holders count).
+// A health bar's number stands on the shared world text canvas, away from its unit, but
+// belongs to the unit's copy all the same.
 int ObjectsOutsidePools(const engine::Scene& scene) {
     const std::vector<NamedPool> pools = Pools(scene);
+    std::vector<const engine::GameObject*> all;
+    for (const engine::GameObject* root : scene.roots()) AllObjects(root->transform(), all);
+    std::set<const engine::GameObject*> pooled;
+    for (const engine::GameObject* go : all) {
+        if (!Pooled(*go, pools)) continue;
+        pooled.insert(go);
+        if (const auto* bar = go->GetComponent<ProgressBar>(); bar && bar->text) pooled.insert(&bar->text->gameObject());
+    }
     int count = 0;
-    for (const engine::GameObject* root : scene.roots()) count += ObjectsOutsidePools(root->transform(), pools);
+    for (const engine::GameObject* go : all) count += pooled.count(go) ? 0 : 1;
     return count;
 }
 
