@@ -1,5 +1,5 @@
 #pragma once
-// The battle benchmarks' scene: the game's own battle wiring and authored cards, with a level
+// The battle benchmarks' scene: the game's own battle scene and authored cards, with a level
 // whose only wave comes long after any run ends and bases that do not fall, so the armies a
 // benchmark places are the whole fight. Soldiers are placed the way the waves place them.
 // Saves go to a fresh directory of the process's own, removed at exit.
@@ -10,7 +10,8 @@
 
 #include "battle/ActionManager.h"
 #include "battle/AssetLoader.h"
-#include "battle/BattleSetup.h"
+#include "battle/BattleLayout.h"
+#include "battle/BattleScene.h"
 #include "battle/GameAssets.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -48,7 +49,7 @@ struct BenchBattle {
     const Card* card = nullptr;
 
     // cardName: the authored card every placed soldier is made from.
-    explicit BenchBattle(const std::string& cardName = "basic") {
+    explicit BenchBattle(const BattleLayout& layout = BattleLayout::Game(), const std::string& cardName = "basic") {
         engine::Log::SetQuiet(true);
         assets = AssetLoader::Load(DECKFRONT_SOURCE_ASSETS);
         card = &assets->GetCard(cardName);
@@ -62,7 +63,7 @@ struct BenchBattle {
         for (auto& [name, deck] : assets->decks) deck->maxBuildingHealh = kUnbreakable;
 
         scene = std::make_unique<engine::Scene>();
-        BuildBattleManagers(*scene, *assets);
+        BattleScene::Build(*scene, *assets, layout);
         scene->Step(kFrame);  // starts the managers: the level loads, both bases are armed
     }
 

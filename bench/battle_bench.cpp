@@ -1,39 +1,44 @@
-// A headless battle of N soldiers a side on a large battlefield, stepped at 1/60 s: the mean
-// game-frame time, and in the same frames the time of the navigation crowd update alone (the
-// floor: the game's own work is the difference), and the heap allocations of the frames after
-// warm-up (the goal is none). Frames are measured while the armies walk, meet, fight and die.
+// Battle scaling: N soldiers a side on the game's battle scene, widened to hold them, stepped
+// headless at 1/60 s while the armies walk, meet, fight and die. For each N:
+//   frame_ms, frame_p99_ms   the mean and 99th-percentile time of a whole game frame
+//   crowd_ms                 the navigation crowd's update alone, in the same frames (the floor:
+//                            the game's own work is the difference); frame_per_crowd their ratio
+//   allocs_per_frame         heap allocations of a steady frame (every form of operator new)
+//   burst_ms                 one frame in which an enemy wave of 200 soldiers is placed (each
+//                            placement turns idle enemies onto the newcomer), mean of 5 bursts
+//   overlap_share            soldiers standing deep inside another (closer than half their radii)
+//   fighting_share           living soldiers within range of their target, sampled every 1/2 s
+// BM_Battle/N/0 runs the crowd with the engine's default settings instead of the battle's, so
+// its crowd_ms is the cost the battle's tuning is measured against; bench/run prints the goals.
 //
-//   cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release && cmake --build build-rel -j4 --target battle_bench
 //   build-rel/battle_bench
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <memory>
-#include <string>
+#include <cmath>
+#include <unordered_map>
+#include <vector>
 
+#include "bench/BenchBattle.h"
 #include "bench/CountingAllocator.h"
-#include "battle/BattleSetup.h"
-#include "battle/GameAssets.h"
-#include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/Scene.h"
-#include "engine/nav/NavWorld.h"
-#include "engine/prefs/Prefs.h"
-#include "units/Coin.h"
-#include "units/PoolManager.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "units/Soldier.h"
 #include "units/UnitManager.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr float kFrame = 1.0f / 60.0f;  // seconds
-constexpr int kWarmUpFrames = 240;      // 4 s: the armies have met and the pools have grown
-constexpr int kMeasuredFrames = 600;    // 10 s of battle
-constexpr float kSpacing = 1.2f;        // world units between soldiers of a rank
-constexpr int kColumns = 50;            // soldiers a rank
-constexpr float kFront = 7;             // world units from the middle to each army's first rank
+constexpr int kWarmUpFrames = 240;    // 4 s: the armies have met and the pools have grown
+constexpr int kMeasuredFrames = 600;  // 10 s of battle
+constexpr int kSampleEvery = 30;      // frames between quality samples
+constexpr int kBursts = 5;
+constexpr int kBurstSize = 200;
+constexpr int kBurstGap = 60;         // frames between bursts
+constexpr float kSpacing = 1.2f;      // world units between soldiers of a rank
+constexpr int kColumns = 50;          // soldiers a rank
+constexpr float kFront = 7;           // world units from the middle to each army's first rank
 
 // Stands in for the scene's navigation world in the frame and times its crowd update.
 class TimedNav final : public engine::System {
@@ -50,124 +55,142 @@ private:
     engine::NavWorld& nav_;
 };
 
-struct BattleScene {
-    GameAssets assets;
-    std::unique_ptr<engine::Scene> scene;
-    Card* card = nullptr;
-    engine::Transform* soldiers = nullptr;  // the placement's parent of soldiers
+// The game's field, obstacles and all, widened and lengthened so N a side stand in ranks of
+// kColumns with room behind each army for its base.
+BattleLayout ArmyLayout(int perSide) {
+    BattleLayout layout = BattleLayout::Game();
+    const float depth = static_cast<float>((perSide + kColumns - 1) / kColumns) * kSpacing;
+    layout.fieldSize = {kColumns * kSpacing + 30, 2 * (kFront + depth) + 30};
+    layout.playerBase = {0, 0, -(kFront + depth + 8)};
+    layout.enemyBase = {0, 0, kFront + depth + 8};
+    layout.enemySpawn = {0, 0, kFront + 2};
+    return layout;
+}
 
-    explicit BattleScene(int perSide) {
-        auto basic = std::make_unique<Card>();
-        basic->name = "basic";
-        basic->unitType = UnitType::SOLDIER_BASIC;
-        basic->speed = 2;
-        basic->maxHealth = 60;
-        card = assets.cards.emplace("basic", std::move(basic)).first->second.get();
-        auto deck = std::make_unique<Deck>();
-        deck->cards = {card};
-        deck->maxBuildingHealh = 1000000;  // the battle, not the level, is measured
-        Internal::Game::Constants& c = assets.constants;
-        c.playerDefaultDeck = assets.decks.emplace("start", std::move(deck)).first->second.get();
-        auto calm = std::make_unique<TimedDeck>();
-        calm->maxBuildingHealh = 1000000;
-        calm->timedCards = {{{card}, 1e9f}};
-        c.enemyDecksPerLevel = {assets.timedDecks.emplace("calm", std::move(calm)).first->second.get()};
-        c.playerRewards = {card};
-        c.teams = {{Team::TEAM_BLUE, {0.2f, 0.45f, 1, 1}, {0, 0, 0, 1}, "skin_blue"},
-                   {Team::TEAM_RED, {0.95f, 0.25f, 0.2f, 1}, {0, 0, 0, 1}, "skin_red"}};
-        c.unitVisualData = {{UnitType::SOLDIER_BASIC, "info", "icon"}};
+engine::Vec3 RankPoint(int i, float side) {
+    const float x = (static_cast<float>(i % kColumns) - kColumns / 2.0f) * kSpacing;
+    const float z = kFront + static_cast<float>(i / kColumns) * kSpacing;
+    return {x, 0, side * z};
+}
 
-        int ranks = (perSide + kColumns - 1) / kColumns;
-        float depth = static_cast<float>(ranks) * kSpacing;
-        BattleLayout field;
-        field.fieldSize = {kColumns * kSpacing + 30, 2 * (kFront + depth) + 30};
-        field.playerBase = {0, 0, -(kFront + depth + 8)};
-        field.enemyBase = {0, 0, kFront + depth + 8};
-        UnitsRigSettings rig;
-        rig.soldierPreload = 0;  // the armies are placed once, before the clock runs
-        rig.bulletPreload = perSide;
-        rig.coinPreload = perSide / 4;
+struct Quality {
+    double overlapping = 0, fighting = 0, living = 0;
 
-        scene = std::make_unique<engine::Scene>();
-        BuildBattleManagers(*scene, assets, field, rig);
-        scene->Step(kFrame);
-        soldiers = &scene->Find("Soldiers")->transform();
-        for (int i = 0; i < perSide; ++i) {
-            float x = (static_cast<float>(i % kColumns) - kColumns / 2.0f) * kSpacing;
-            float z = kFront + static_cast<float>(i / kColumns) * kSpacing;
-            Place(Team::TEAM_BLUE, {x, 0, -z});
-            Soldier& red = Place(Team::TEAM_RED, {x, 0, z});
-            // The enemy's reward, as placement adds it to every soldier of the waves.
-            red.OnKilledCallback.Add(nullptr, [](Unit& dead) {
-                if (Coin* coin = PoolManager::THIS()->Spawn<Coin>("coin"))
-                    coin->Ignite(dead.transform().position() + engine::Vec3(0, 1, 0), 1, 1);
-            });
+    // Soldiers deep inside another one, on a grid of cells one agent across.
+    void Sample(const UnitManager& units) {
+        std::unordered_map<long long, std::vector<const Unit*>> grid;
+        auto key = [](int x, int z) { return (static_cast<long long>(x) << 32) ^ static_cast<unsigned>(z); };
+        std::vector<const Unit*> all;
+        for (const auto& [team, list] : units.spawnedUnitsDic)
+            for (const Unit* u : list) {
+                all.push_back(u);
+                engine::Vec3 p = u->transform().position();
+                grid[key(static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.z)))].push_back(u);
+            }
+        for (const Unit* u : all) {
+            const engine::Vec3 p = u->transform().position();
+            const int cx = static_cast<int>(std::floor(p.x)), cz = static_cast<int>(std::floor(p.z));
+            bool deep = false;
+            for (int dx = -1; dx <= 1 && !deep; ++dx)
+                for (int dz = -1; dz <= 1 && !deep; ++dz) {
+                    auto it = grid.find(key(cx + dx, cz + dz));
+                    if (it == grid.end()) continue;
+                    for (const Unit* o : it->second) {
+                        if (o == u) continue;
+                        const engine::Vec3 d = o->transform().position() - p;
+                        const float touch = 0.5f * (u->agent->radius + o->agent->radius);
+                        if (d.x * d.x + d.z * d.z < touch * touch) deep = true;
+                    }
+                }
+            overlapping += deep ? 1 : 0;
+            const auto* soldier = dynamic_cast<const Soldier*>(u);
+            const Unit* target = u->currentEnemyUnit.get();
+            if (soldier && target && glm::distance(target->transform().position(), p) <= soldier->range + 0.5f) fighting += 1;
         }
-    }
-
-    Soldier& Place(Team team, engine::Vec3 ground) {
-        UnitManager& units = *UnitManager::THIS();
-        engine::Vec3 forward = team == Team::TEAM_RED ? engine::Vec3(0, 0, -1) : engine::Vec3(0, 0, 1);
-        Soldier* s = units.SpawnUnit<Soldier>(card->unitType, soldiers, ground + engine::Vec3(0, 0.083f, 0), forward, engine::Vec3(1));
-        s->SetStats(card->maxHealth, card->damage, card->fireRate, card->accuracy, card->range, card->speed);
-        s->SetTeam(team);
-        s->OnRequestEnemyUnit = [](Unit& member) { return UnitManager::THIS()->GetEnemyUnit(member); };
-        s->OnKilledCallback.Clear();
-        s->OnPlace();
-        s->SearchForEnemy();
-        s->SetEnabled(true);
-        units.AddUnit(*s);
-        return *s;
+        living += static_cast<double>(all.size());
     }
 };
 
 void BM_Battle(benchmark::State& state) {
     engine::Random::Seed(3);
-    BattleScene battle(static_cast<int>(state.range(0)));
+    const int perSide = static_cast<int>(state.range(0));
+    const bool tuned = state.range(1) != 0;
+    bench::BenchBattle battle(ArmyLayout(perSide));
     engine::Scene& scene = *battle.scene;
-    engine::NavWorld& nav = *engine::NavWorld::Of(scene);
+    engine::NavWorld& nav = battle.nav();
+    engine::CrowdSettings settings = tuned ? nav.settings() : engine::CrowdSettings{};
+    settings.capacity = std::max(settings.capacity, 2 * perSide + kBursts * kBurstSize + 16);
+    nav.SetSettings(settings);
+    for (int i = 0; i < perSide; ++i) {
+        battle.Place(Team::TEAM_BLUE, RankPoint(i, -1));
+        battle.Place(Team::TEAM_RED, RankPoint(i, 1));
+    }
     TimedNav timed(nav);
     scene.RemoveSystem(&nav);
     scene.AddSystem(&timed);
-    for (int i = 0; i < kWarmUpFrames; ++i) scene.Step(kFrame);
+    for (int i = 0; i < kWarmUpFrames; ++i) scene.Step(bench::kFrame);
 
+    UnitManager& units = *UnitManager::THIS();
+    Quality quality;
+    std::vector<double> frameMs;
+    frameMs.reserve(kMeasuredFrames);
     timed.elapsed = {};
-    Clock::duration frames{};
     std::size_t allocations = 0;
-    int allocatingFrames = 0;
-    int agentsAtStart = nav.agentCount();
+    const int agentsAtStart = nav.agentCount();
     for (auto _ : state) {
-        std::size_t before = bench::Allocations();
-        Clock::time_point start = Clock::now();
-        scene.Step(kFrame);
-        frames += Clock::now() - start;
-        std::size_t made = bench::Allocations() - before;
-        allocations += made;
-        allocatingFrames += made > 0 ? 1 : 0;
+        const std::size_t before = bench::Allocations();
+        const Clock::time_point start = Clock::now();
+        scene.Step(bench::kFrame);
+        frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        allocations += bench::Allocations() - before;
+        if (frameMs.size() % kSampleEvery == 0) quality.Sample(units);
     }
-    double n = static_cast<double>(state.iterations());
-    double frameMs = std::chrono::duration<double, std::milli>(frames).count() / n;
-    double crowdMs = std::chrono::duration<double, std::milli>(timed.elapsed).count() / n;
-    state.counters["frame_ms"] = frameMs;
-    state.counters["crowd_ms"] = crowdMs;
-    state.counters["frame_per_crowd"] = frameMs / crowdMs;
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / n;
-    state.counters["allocating_frames"] = allocatingFrames;
-    state.counters["agents_start"] = agentsAtStart;
-    state.counters["agents_end"] = nav.agentCount();
+    const double frames = static_cast<double>(frameMs.size());
+    const double crowdMs = std::chrono::duration<double, std::milli>(timed.elapsed).count() / frames;
+    double meanMs = 0;
+    for (double ms : frameMs) meanMs += ms / frames;
+    std::sort(frameMs.begin(), frameMs.end());
+    const double p99 = frameMs[std::min(frameMs.size() - 1, static_cast<std::size_t>(std::ceil(0.99 * frames)) - 1)];
+    const int agentsAtEnd = nav.agentCount();
+
+    // The bursts: a wave placed in front of the enemy's ranks, timed with the frame it lands in.
+    double burstMs = 0;
+    for (int b = 0; b < kBursts; ++b) {
+        const Clock::time_point start = Clock::now();
+        for (int i = 0; i < kBurstSize; ++i) battle.Place(Team::TEAM_RED, RankPoint(i, 1) + engine::Vec3(0.3f * static_cast<float>(b), 0, 0));
+        scene.Step(bench::kFrame);
+        burstMs += std::chrono::duration<double, std::milli>(Clock::now() - start).count() / kBursts;
+        for (int i = 0; i < kBurstGap; ++i) scene.Step(bench::kFrame);
+    }
     scene.RemoveSystem(&timed);
     scene.AddSystem(&nav);
+
+    state.counters["frame_ms"] = meanMs;
+    state.counters["frame_p99_ms"] = p99;
+    state.counters["crowd_ms"] = crowdMs;
+    state.counters["frame_per_crowd"] = meanMs / crowdMs;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+    state.counters["burst_ms"] = burstMs;
+    state.counters["overlap_share"] = quality.overlapping / quality.living;
+    state.counters["fighting_share"] = quality.fighting / quality.living;
+    state.counters["agents_start"] = agentsAtStart;
+    state.counters["agents_end"] = agentsAtEnd;
 }
 
 }  // namespace
 
-BENCHMARK(BM_Battle)->Arg(100)->Arg(500)->Arg(1000)->Iterations(kMeasuredFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Battle)
+    ->ArgNames({"n", "tuned"})
+    ->Args({100, 1})
+    ->Args({500, 1})
+    ->Args({1000, 1})
+    ->Args({2000, 1})
+    ->Args({1000, 0})
+    ->Iterations(kMeasuredFrames)
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    // The battle's save manager reads and writes in a directory of its own, never the player's.
-    std::filesystem::path saves = std::filesystem::temp_directory_path() / "deckfront-battle-bench";
-    engine::Prefs::SetDirectory(saves.string());
-    engine::Log::SetQuiet(true);
+    bench::ScratchSaves saves;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -27,13 +27,15 @@ std::vector<std::pair<const Scene*, PhysicsWorld*>>& Registry() {
 }
 
 // The collider behind one side of a contact: a standalone object is one collider; a body's
-// compound names its child by index.
+// compound names its child by index, and a body of one collider carries that collider's shape.
 Collider* ColliderOf(const btCollisionObject* object, int childIndex) {
     switch (object->getUserIndex()) {
         case kStaticCollider:
         case kTriggerCollider: return static_cast<Collider*>(object->getUserPointer());
         case kBody: {
-            auto* compound = static_cast<const btCompoundShape*>(object->getCollisionShape());
+            const btCollisionShape* shape = object->getCollisionShape();
+            if (!shape->isCompound()) return static_cast<Collider*>(shape->getUserPointer());
+            auto* compound = static_cast<const btCompoundShape*>(shape);
             int n = compound->getNumChildShapes();
             if (n == 0) return nullptr;
             if (childIndex < 0 || childIndex >= n) childIndex = 0;

@@ -159,15 +159,19 @@ void Rigidbody::Refresh() {
     }
     if (!world_ || colliders_.empty() || !isActiveAndEnabled()) return;
 
+    // One collider on the body's origin goes in as it is: the collision algorithms of a compound
+    // allocate for every new contact pair, and a thrown coin makes new pairs all the time.
+    btCollisionShape* shape = compound_.get();
+    if (colliders_.size() == 1 && colliders_[0]->center() == Vec3(0)) shape = compound_->getChildShape(0);
     float mass = isKinematic_ ? 0.0f : mass_;
     btVector3 inertia(0, 0, 0);
-    if (mass > 0) compound_->calculateLocalInertia(mass, inertia);
+    if (mass > 0) shape->calculateLocalInertia(mass, inertia);
     if (!body_) {
-        body_ = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(mass, nullptr, compound_.get(), inertia));
+        body_ = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(mass, nullptr, shape, inertia));
         body_->setUserPointer(this);
         body_->setUserIndex(kBody);
     }
-    body_->setCollisionShape(compound_.get());
+    body_->setCollisionShape(shape);
     body_->setMassProps(mass, inertia);
     body_->updateInertiaTensor();
     int flags = body_->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);

@@ -42,6 +42,9 @@ float MinMax::Pick() const { return max > min ? Random::Range(min, max) : min; }
 
 void ParticleSystem::Awake() {
     if (sharedMaterials.empty()) SetSharedMaterial(DefaultMaterial());
+    // A small system (a muzzle flash on every soldier) takes its whole storage now, so that its
+    // first bursts in the middle of a battle allocate nothing; large ones grow as they fill.
+    if (main.maxParticles <= kReservedAtWake) particles_.reserve(static_cast<std::size_t>(std::max(main.maxParticles, 0)));
     if (main.playOnAwake) Play();
 }
 

@@ -116,6 +116,9 @@ public:
     // The sheet tile a particle shows (0 without the texture-sheet module).
     int TileOf(const Particle& p) const;
 
+    // Systems of at most this many particles reserve them all when they wake.
+    static constexpr int kReservedAtWake = 64;
+
 protected:
     void Awake() override;
     void Update() override;

@@ -63,11 +63,10 @@ void Canvas::OnDisable() {
     Unqueue(&batch_);
 }
 
-std::vector<Canvas*> Canvas::EnabledCanvases(const Scene& scene) {
-    std::vector<Canvas*> out;
+void Canvas::EnabledCanvases(const Scene& scene, std::vector<Canvas*>& out) {
+    out.clear();
     for (Canvas* c : Enabled())
         if (&c->scene() == &scene && c->isActiveAndEnabled()) out.push_back(c);
-    return out;
 }
 
 void Canvas::SetSortingLayerName(std::string_view name) {

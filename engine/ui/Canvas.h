@@ -73,8 +73,8 @@ public:
     void Rebuild();
     const QuadBatch& batch() const { return batch_; }
 
-    // Enabled canvases of a scene, in the order they were enabled.
-    static std::vector<Canvas*> EnabledCanvases(const Scene& scene);
+    // Enabled canvases of a scene, in the order they were enabled, into out (emptied first).
+    static void EnabledCanvases(const Scene& scene, std::vector<Canvas*>& out);
 
 protected:
     void Awake() override;

@@ -65,17 +65,16 @@ float EventSystem::dragThresholdPixels() const { return pixelDragThreshold * std
 
 void EventSystem::RaycastAll(Vec2 screenPosition, std::vector<RaycastResult>& out) const {
     out.clear();
-    std::vector<Canvas*> canvases = Canvas::EnabledCanvases(scene());
-    std::vector<int> canvasIndex;
-    std::vector<CanvasGraphic> graphics;
-    for (std::size_t ci = 0; ci < canvases.size(); ++ci) {
-        Canvas* canvas = canvases[ci];
+    canvasIndex_.clear();
+    Canvas::EnabledCanvases(scene(), canvases_);
+    for (std::size_t ci = 0; ci < canvases_.size(); ++ci) {
+        Canvas* canvas = canvases_[ci];
         if (canvas->sortingCanvas() != canvas) continue;  // its graphics belong to the canvas above
         canvas->UpdateRootLayout();
         const Camera* cam = canvas->eventCamera();
         if (!cam && canvas->effectiveRenderMode() == RenderMode::WorldSpace) continue;  // no way to map the screen
-        canvas->CollectGraphics(graphics);
-        for (const CanvasGraphic& e : graphics) {
+        canvas->CollectGraphics(graphics_);
+        for (const CanvasGraphic& e : graphics_) {
             const Graphic& g = *e.graphic;
             if (!g.raycastTarget || !e.blocksRaycasts || !g.Raycast(screenPosition, cam)) continue;
             RaycastResult r;
@@ -90,21 +89,20 @@ void EventSystem::RaycastAll(Vec2 screenPosition, std::vector<RaycastResult>& ou
                                   .value_or(g.transform().position());
             r.interactable = e.interactable;
             out.push_back(r);
-            canvasIndex.push_back(static_cast<int>(ci));
+            canvasIndex_.push_back(static_cast<int>(ci));
         }
     }
     // Top-most first: sorting layer, then order, then the later-enabled canvas, then depth.
-    std::vector<std::size_t> order(out.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    order_.resize(out.size());
+    for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = i;
+    std::sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
         const RaycastResult &x = out[a], &y = out[b];
-        return std::tuple(x.sortingLayer, x.sortingOrder, canvasIndex[a], x.depth) >
-               std::tuple(y.sortingLayer, y.sortingOrder, canvasIndex[b], y.depth);
+        return std::tuple(x.sortingLayer, x.sortingOrder, canvasIndex_[a], x.depth) >
+               std::tuple(y.sortingLayer, y.sortingOrder, canvasIndex_[b], y.depth);
     });
-    std::vector<RaycastResult> sorted;
-    sorted.reserve(out.size());
-    for (std::size_t i : order) sorted.push_back(out[i]);
-    out.swap(sorted);
+    sorted_.clear();
+    for (std::size_t i : order_) sorted_.push_back(out[i]);
+    out.assign(sorted_.begin(), sorted_.end());
 }
 
 bool EventSystem::IsPointerOverUI(Vec2 screenPosition) const {
@@ -163,9 +161,8 @@ void EventSystem::OnDisable() {
 void EventSystem::Process(PointerEventData& p, Vec2 position, bool wentDown, bool held, bool wentUp, bool hover) {
     p.delta = position - p.position;
     p.position = position;
-    std::vector<RaycastResult> hits;
-    RaycastAll(position, hits);
-    p.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+    RaycastAll(position, hits_);
+    p.pointerCurrentRaycast = hits_.empty() ? RaycastResult{} : hits_.front();
     GameObject* target = p.pointerCurrentRaycast.gameObject;
 
     // A finger is over things only while it touches.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {
@@ -49,6 +50,13 @@ private:
     void Leave(PointerEventData& p);
 
     std::map<int, PointerEventData> pointers_;
+    // Scratch of every frame's rays, kept so that a steady frame allocates nothing.
+    mutable std::vector<Canvas*> canvases_;
+    mutable std::vector<CanvasGraphic> graphics_;
+    mutable std::vector<int> canvasIndex_;
+    mutable std::vector<std::size_t> order_;
+    mutable std::vector<RaycastResult> sorted_;
+    std::vector<RaycastResult> hits_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -19,14 +20,14 @@ struct Span {
 };
 
 // The three slices of one axis (border, middle, border), borders shrunk to fit.
-std::vector<Span> Slices(float start, float size, float border0, float border1, float u0, float u1, float ub0, float ub1) {
+std::array<Span, 3> Slices(float start, float size, float border0, float border1, float u0, float u1, float ub0, float ub1) {
     float total = border0 + border1;
     if (total > size && total > 0) {
         float k = size / total;
         border0 *= k;
         border1 *= k;
     }
-    return {{start, start + border0, u0, ub0}, {start + border0, start + size - border1, ub0, ub1}, {start + size - border1, start + size, ub1, u1}};
+    return {{{start, start + border0, u0, ub0}, {start + border0, start + size - border1, ub0, ub1}, {start + size - border1, start + size, ub1, u1}}};
 }
 
 // Splits a span into tiles of the given length, the last one cut short (with its uv).
@@ -119,8 +120,12 @@ void Image::PopulateSliced(MeshBuilder& mesh, const Picture& pic, const Rect& r)
     const Vec4& b = sprite->border;  // left, bottom, right, top (pixels)
     Vec2 ub0 = (sprite->rect.min() + Vec2(b.x, b.y)) / pic.texSize;
     Vec2 ub1 = (sprite->rect.max() - Vec2(b.z, b.w)) / pic.texSize;
-    std::vector<Span> xs = Slices(r.x, r.width, b.x * k, b.z * k, pic.uvMin.x, pic.uvMax.x, ub0.x, ub1.x);
-    std::vector<Span> ys = Slices(r.y, r.height, b.y * k, b.w * k, pic.uvMin.y, pic.uvMax.y, ub0.y, ub1.y);
+    const std::array<Span, 3> sx = Slices(r.x, r.width, b.x * k, b.z * k, pic.uvMin.x, pic.uvMax.x, ub0.x, ub1.x);
+    const std::array<Span, 3> sy = Slices(r.y, r.height, b.y * k, b.w * k, pic.uvMin.y, pic.uvMax.y, ub0.y, ub1.y);
+    // Canvases rebuild every frame on the one main loop: the spans reuse their storage.
+    static std::vector<Span> xs, ys;
+    xs.assign(sx.begin(), sx.end());
+    ys.assign(sy.begin(), sy.end());
     if (type == Type::Tiled) {
         // The middle (and the edges along it) repeat at the sprite's size.
         float tileW = (sprite->rect.width - b.x - b.z) * k, tileH = (sprite->rect.height - b.y - b.w) * k;
@@ -133,13 +138,12 @@ void Image::PopulateSliced(MeshBuilder& mesh, const Picture& pic, const Rect& r)
                 tileH *= grow;
             }
         }
-        std::vector<Span> tx{xs[0]}, ty{ys[0]};
-        Tile(xs[1], tileW, tx);
-        Tile(ys[1], tileH, ty);
-        tx.push_back(xs[2]);
-        ty.push_back(ys[2]);
-        xs.swap(tx);
-        ys.swap(ty);
+        xs.resize(1);
+        ys.resize(1);
+        Tile(sx[1], tileW, xs);
+        Tile(sy[1], tileH, ys);
+        xs.push_back(sx[2]);
+        ys.push_back(sy[2]);
     }
     // Every cell but the outer ring belongs to the middle.
     for (std::size_t j = 0; j < ys.size(); ++j)

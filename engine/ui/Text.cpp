@@ -7,9 +7,9 @@
 
 namespace engine {
 
-void Text::SetText(std::string text) {
+void Text::SetText(std::string_view text) {
     if (text == text_) return;
-    text_ = std::move(text);
+    text_.assign(text);
     dirty_ = true;
 }
 
@@ -41,7 +41,7 @@ void Text::SetSpriteAtlas(const SpriteAtlas* atlas) {
 const TextLayout& Text::layout() const {
     Rect area = rectTransform().rect();
     if (dirty_ || area != laidOutIn_) {
-        layout_ = TextLayout::Build(text_, style_, area, FontAtlas::Default(), sprites_ ? *sprites_ : SpriteAtlas::Default());
+        TextLayout::Build(text_, style_, area, FontAtlas::Default(), sprites_ ? *sprites_ : SpriteAtlas::Default(), layout_);
         laidOutIn_ = area;
         dirty_ = false;
     }

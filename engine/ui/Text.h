@@ -13,7 +13,9 @@ namespace engine {
 class Text : public Graphic {
 public:
     const std::string& text() const { return text_; }
-    void SetText(std::string text);
+    // Copied into the text's own storage, which grows but never shrinks: setting a number
+    // every frame allocates nothing.
+    void SetText(std::string_view text);
     float fontSize() const { return style_.fontSize; }
     void SetFontSize(float size);
     bool bold() const { return style_.bold; }

@@ -75,15 +75,32 @@ struct Line {
 TextLayout TextLayout::Build(std::string_view text, const TextStyle& style, const Rect& area, const FontAtlas& font,
                              const SpriteAtlas& sprites) {
     TextLayout out;
+    Build(text, style, area, font, sprites, out);
+    return out;
+}
+
+void TextLayout::Build(std::string_view text, const TextStyle& style, const Rect& area, const FontAtlas& font,
+                       const SpriteAtlas& sprites, TextLayout& out) {
+    out.quads.clear();
     const float k = style.fontSize / font.pixelHeight();
     const float ascent = font.ascent(style.bold) * k, descent = font.descent(style.bold) * k;
     const float lineStep = font.lineHeight(style.bold) * k * style.lineSpacing;
 
-    std::vector<Line> lines(1);
+    // Texts change on the one main loop while the game runs: the lines reuse their storage.
+    static std::vector<Line> scratch;
+    std::size_t lineCount = 1;
+    auto newLine = [&]() -> Line& {
+        if (scratch.size() < lineCount) scratch.emplace_back();
+        Line& line = scratch[lineCount - 1];
+        line.items.clear();
+        line.width = 0;
+        return line;
+    };
+    newLine();
     float pen = 0;
     char32_t previous = 0;
     for (std::size_t i = 0; i < text.size();) {
-        Line& line = lines.back();
+        Line& line = scratch[lineCount - 1];
         if (text[i] == '<') {
             std::size_t at = i;
             if (std::optional<std::string_view> name = SpriteTag(text, at)) {
@@ -103,7 +120,8 @@ TextLayout TextLayout::Build(std::string_view text, const TextStyle& style, cons
         if (cp == U'\r') continue;
         if (cp == U'\n') {
             line.width = pen;
-            lines.emplace_back();
+            ++lineCount;
+            newLine();
             pen = 0;
             previous = 0;
             continue;
@@ -121,12 +139,12 @@ TextLayout TextLayout::Build(std::string_view text, const TextStyle& style, cons
         }
         previous = cp;
     }
-    lines.back().width = pen;
-    if (text.empty()) lines.clear();
-    out.lineCount = static_cast<int>(lines.size());
+    scratch[lineCount - 1].width = pen;
+    if (text.empty()) lineCount = 0;
+    out.lineCount = static_cast<int>(lineCount);
 
     // Vertical placement of the block, then each line's start by its width.
-    const float blockHeight = lines.empty() ? 0 : (lines.size() - 1) * lineStep + ascent - descent;
+    const float blockHeight = lineCount == 0 ? 0 : (lineCount - 1) * lineStep + ascent - descent;
     const int column = static_cast<int>(style.alignment) % 3;  // 0 left, 1 centre, 2 right
     const int row = static_cast<int>(style.alignment) / 3;     // 0 top, 1 middle, 2 bottom
     float top = row == 0 ? area.y + area.height : row == 1 ? area.y + (area.height + blockHeight) * 0.5f : area.y + blockHeight;
@@ -135,8 +153,8 @@ TextLayout TextLayout::Build(std::string_view text, const TextStyle& style, cons
     };
 
     float maxWidth = 0, left = lineStart(0);
-    for (std::size_t n = 0; n < lines.size(); ++n) {
-        const Line& line = lines[n];
+    for (std::size_t n = 0; n < lineCount; ++n) {
+        const Line& line = scratch[n];
         float baseline = top - ascent - n * lineStep;
         float x0 = lineStart(line.width);
         if (n == 0 || line.width > maxWidth) {
@@ -158,7 +176,6 @@ TextLayout TextLayout::Build(std::string_view text, const TextStyle& style, cons
         }
     }
     out.bounds = {left, top - blockHeight, maxWidth, blockHeight};
-    return out;
 }
 
 }  // namespace engine

@@ -41,6 +41,9 @@ struct TextLayout {
 
     static TextLayout Build(std::string_view text, const TextStyle& style, const Rect& area, const FontAtlas& font,
                             const SpriteAtlas& sprites);
+    // The same into out, reusing its storage.
+    static void Build(std::string_view text, const TextStyle& style, const Rect& area, const FontAtlas& font,
+                      const SpriteAtlas& sprites, TextLayout& out);
 };
 
 }  // namespace engine

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -125,26 +129,65 @@ void Helper::DecreaseClamped(int& value) {
 }
 
 namespace {
-// A colour tween from 0 to 1 that writes through SetColor into the given slots.
-Tween ColourTween(Renderer& renderer, MaterialPropertyBlock& mpb, const std::string& key, Color from, Color to, float duration,
-                  Ease ease, std::vector<int> slots) {
-    // The renderer may go while the tween runs: write only while it lives.
-    Weak<Renderer> target(&renderer);
-    MaterialPropertyBlock* block = &mpb;
-    Tween t = renderer.scene().tweens.Float(0, 1, duration, [=](float p) {
-        Renderer* r = target.get();
-        if (!r) return;
-        Color c = from + (to - from) * std::clamp(p, 0.0f, 1.0f);
-        for (int slot : slots) Helper::SetColor(*r, *block, key, c, slot);
-    });
-    t.SetEase(ease).SetTarget(&renderer);
-    return t;
+
+// What one colour tween writes. Hit flashes start all through a battle, so the jobs are pooled
+// and a tween's setter holds only a job's address and the run it belongs to: starting one
+// allocates nothing after warm-up. A job is free once its tween has ended or been killed, or
+// its renderer is gone (and with it, perhaps, the scene whose tweens the handle names).
+struct ColourJob {
+    Tween tween;
+    Weak<Renderer> target;
+    MaterialPropertyBlock* block = nullptr;
+    std::string key;
+    Color from, to;
+    std::vector<int> slots;
+    std::uint32_t run = 0;  // bumped at every reuse; a setter of an earlier run writes nothing
+};
+
+ColourJob& FreeJob() {
+    static std::vector<std::unique_ptr<ColourJob>> jobs;
+    static std::size_t next = 0;  // where the search starts: just after the last job handed out
+    for (std::size_t n = 0; n < jobs.size(); ++n) {
+        const std::size_t i = (next + n) % jobs.size();
+        ColourJob& job = *jobs[i];
+        if (job.target && job.tween.IsActive()) continue;
+        next = i + 1;
+        return job;
+    }
+    jobs.push_back(std::make_unique<ColourJob>());
+    next = 0;
+    return *jobs.back();
 }
+
+// A colour tween from 0 to 1 that writes through SetColor into the given slots.
+template <class Slots>
+Tween ColourTween(Renderer& renderer, MaterialPropertyBlock& mpb, const std::string& key, Color from, Color to, float duration,
+                  Ease ease, const Slots& slots) {
+    ColourJob& job = FreeJob();
+    const std::uint32_t run = ++job.run;
+    job.target = &renderer;
+    job.block = &mpb;
+    job.key = key;
+    job.from = from;
+    job.to = to;
+    job.slots.assign(std::begin(slots), std::end(slots));
+    ColourJob* self = &job;
+    job.tween = renderer.scene().tweens.Float(0, 1, duration, [self, run](float p) {
+        Renderer* r = self->run == run ? self->target.get() : nullptr;
+        if (!r) return;
+        Color c = self->from + (self->to - self->from) * std::clamp(p, 0.0f, 1.0f);
+        for (int slot : self->slots) Helper::SetColor(*r, *self->block, self->key, c, slot);
+    });
+    job.tween.SetEase(ease).SetTarget(&renderer);
+    return job.tween;
+}
+
 }  // namespace
 
 Tween Helper::AnimateShaderColor(Renderer& renderer, MaterialPropertyBlock& mpb, const std::string& key, Color fromColor,
                                  Color toColor, float duration, Ease ease) {
-    return ColourTween(renderer, mpb, key, fromColor, toColor, duration, ease, {0});
+    static constexpr int kFirstSlot[] = {0};
+    return ColourTween(renderer, mpb, key, fromColor, toColor, duration, ease, kFirstSlot);
 }
 
 Tween Helper::AnimateShaderColor(Renderer& renderer, MaterialPropertyBlock& mpb, const std::string& key, Color fromColor,

@@ -37,7 +37,10 @@ void SavedMetaDisplay::Refresh() {
 
 void SavedMetaDisplay::SetVisuals() {
     if (!text) throw std::logic_error("SavedMetaDisplay \"" + key + "\": no text to show the amount in");
-    text->SetText(std::to_string(amount) + " " + iconKey);
+    visuals_ = std::to_string(amount);
+    visuals_ += ' ';
+    visuals_ += iconKey;
+    text->SetText(visuals_);
     if (metaWrapper) metaWrapper->Validate();
 }
 

@@ -45,6 +45,7 @@ public:
 private:
     // Kills the display's tweens and puts it back at rest; false when it is hidden.
     bool ResetForAnimation();
+    std::string visuals_;  // the text being shown, kept so that a coin landing allocates nothing
 };
 
 }  // namespace Internal::SavedMeta

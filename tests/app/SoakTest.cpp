@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@
 #include "units/Unit.h"
 #include "units/UnitManager.h"
 #include "units/feedback/BrokenText.h"
+#include "units/feedback/ProgressBar.h"
 #include "units/feedback/UILerper.h"
 
 namespace fs = std::filesystem;
@@ -70,41 +72,27 @@ bool Pooled(const engine::GameObject& go, const std::vector<NamedPool>& pools) {
     return false;
 }
 
-// Objects of the scene that no pool owns (pool holders included), active or not.
-int ObjectsOutsidePools(const engine::Transform& t, const std::vector<NamedPool>& pools) {
-    if (Pooled(t.gameObject(), pools)) return 0;
-    int count = 1;
-    for (const engine::Transform* child : t.children()) count += ObjectsOutsidePools(*child, pools);
-    return count;
+void AllObjects(const engine::Transform& t, std::vector<const engine::GameObject*>& out) {
+    out.push_back(&t.gameObject());
+    for (const engine::Transform* child : t.children()) AllObjects(*child, out);
 }
 
-// The world text canvas holds one number per health bar ever made (a bar's label lives there,
-// beside its bar, and dies with it); those belong to the pooled units, not to the scene.
-const engine::Transform* WorldTexts(const engine::Scene& scene) {
-    for (const engine::GameObject* root : scene.roots())
-        if (root->name == "World Texts") return &root->transform();
-    return nullptr;
-}
-
-int HealthLabels(const engine::Scene& scene) {
-    int labels = 0;
-    if (const engine::Transform* texts = WorldTexts(scene))
-        for (const engine::Transform* child : texts->children()) labels += child->gameObject().name == "Health Value" ? 1 : 0;
-    return labels;
-}
-
-// One bar on every unit copy ever made and on each of the two bases.
-int HealthBarsMade() {
-    int bars = 2;
-    for (const UnitManager::UnitCluster& c : UnitManager::THIS()->unitClusters) bars += c.pool->countAll();
-    return bars;
-}
-
+// Objects of the scene that belong to no pooled copy, active or not (pool holders count).
+// A health bar's number stands on the shared world text canvas, away from its unit, but
+// belongs to the unit's copy all the same.
 int ObjectsOutsidePools(const engine::Scene& scene) {
     const std::vector<NamedPool> pools = Pools(scene);
+    std::vector<const engine::GameObject*> all;
+    for (const engine::GameObject* root : scene.roots()) AllObjects(root->transform(), all);
+    std::set<const engine::GameObject*> pooled;
+    for (const engine::GameObject* go : all) {
+        if (!Pooled(*go, pools)) continue;
+        pooled.insert(go);
+        if (const auto* bar = go->GetComponent<ProgressBar>(); bar && bar->text) pooled.insert(&bar->text->gameObject());
+    }
     int count = 0;
-    for (const engine::GameObject* root : scene.roots()) count += ObjectsOutsidePools(root->transform(), pools);
-    return count - HealthLabels(scene);
+    for (const engine::GameObject* go : all) count += pooled.count(go) ? 0 : 1;
+    return count;
 }
 
 class Soak : public testing::Test {
@@ -190,7 +178,6 @@ TEST_F(Soak, ThirtyLevelsLeaveNothingBehind) {
         }
         const auto* hand = scene->FindObjectOfType<Internal::OptionCard::DeckManager>();
         EXPECT_EQ(hand->pool->countActive(), static_cast<int>(hand->Cards().size())) << "cards out of their pool";
-        EXPECT_EQ(HealthLabels(*scene), HealthBarsMade()) << "health numbers without their bar";
         const int outside = ObjectsOutsidePools(*scene);
         if (!outsideAfterWarmUp) outsideAfterWarmUp = outside;
         EXPECT_EQ(outside, *outsideAfterWarmUp) << "objects outside the pools";
