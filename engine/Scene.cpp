@@ -3,13 +3,17 @@
 #include <algorithm>
 
 #include "engine/Guard.h"
+#include "engine/audio/SceneAudio.h"
 
 namespace engine {
 namespace {
 Scene* g_current = nullptr;
 }
 
-Scene::Scene() { g_current = this; }
+Scene::Scene() : audio_(std::make_unique<SceneAudio>()) {
+    g_current = this;
+    AddSystem(audio_.get());
+}
 
 Scene::~Scene() {
     tweens.KillAll();
@@ -177,6 +181,7 @@ void Scene::Unload() {
 }
 
 void Scene::ApplicationPause(bool paused) {
+    audio_->ApplicationPause(paused);
     for (std::size_t i = 0; i < behaviours_.size(); ++i)
         if (Component* c = behaviours_[i]; c && c->isActiveAndEnabled())
             Guarded("OnApplicationPause", c->gameObject().name, [c, paused] { c->OnApplicationPause(paused); });
