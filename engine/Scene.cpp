@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Guard.h"
+#include "engine/audio/SceneAudio.h"
 #include "engine/render/RenderWorld.h"
 
 namespace engine {
@@ -10,9 +11,10 @@ namespace {
 Scene* g_current = nullptr;
 }
 
-Scene::Scene() {
+Scene::Scene() : audio_(std::make_unique<SceneAudio>()) {
     g_current = this;
     OwnSystem(std::make_unique<RenderWorld>());
+    AddSystem(audio_.get());
 }
 
 Scene::~Scene() {
@@ -232,6 +234,7 @@ void Scene::MoveSurvivorsTo(Scene& other) {
 }
 
 void Scene::ApplicationPause(bool paused) {
+    audio_->ApplicationPause(paused);
     for (std::size_t i = 0; i < behaviours_.size(); ++i)
         if (Component* c = behaviours_[i]; c && c->isActiveAndEnabled())
             Guarded("OnApplicationPause", c->gameObject().name, [c, paused] { c->OnApplicationPause(paused); });
