@@ -2,8 +2,8 @@
 // The battlefield of a battle scene: the ground (drawn, and solid for physics on the ground
 // layer, so thrown coins come to rest on it) and the walkable mesh the soldiers walk on, with
 // the footprints of both bases cut out of it. The half on the player's side of the middle line
-// also lies on the placement layer, the only ground a card's ray may hit, with a tint over it. The component owns the scene's physics and
-// navigation worlds; put it on an object that lives as long as the scene.
+// also lies on the placement layer, the only ground a card's ray may hit, with a tint over it.
+// It makes the scene's physics and navigation worlds, which the scene owns from then on.
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,8 +41,8 @@ public:
     engine::GameObject* placeableTint() const { return placeableTint_; }
 
 private:
-    std::unique_ptr<engine::PhysicsWorld> physics_;
-    std::unique_ptr<engine::NavWorld> nav_;
+    engine::PhysicsWorld* physics_ = nullptr;
+    engine::NavWorld* nav_ = nullptr;
     engine::GameObject* ground_ = nullptr;
     engine::GameObject* placeableTint_ = nullptr;
 
