@@ -8,8 +8,9 @@
 //                            placement turns idle enemies onto the newcomer), mean of 5 bursts
 //   overlap_share            soldiers standing deep inside another (closer than half their radii)
 //   fighting_share           living soldiers within range of their target, sampled every 1/2 s
-// BM_Battle/N/0 runs the crowd with the engine's default settings instead of the battle's, so
-// its crowd_ms is the cost the battle's tuning is measured against; bench/run prints the goals.
+// BM_Battle/N/0 runs the crowd with the navigation library's own default configuration instead
+// of the battle's, so its crowd_ms is the cost the battle's steering is measured against;
+// bench/run prints the goals.
 //
 //   build-rel/battle_bench
 #include <benchmark/benchmark.h>
@@ -36,10 +37,6 @@ constexpr int kSampleEvery = 30;      // frames between quality samples
 constexpr int kBursts = 5;
 constexpr int kBurstSize = 200;
 constexpr int kBurstGap = 60;         // frames between bursts
-constexpr float kSpacing = 1.2f;      // world units between soldiers of a rank
-constexpr int kColumns = 50;          // soldiers a rank
-constexpr float kFront = 7;           // world units from the middle to each army's first rank
-
 // Stands in for the scene's navigation world in the frame and times its crowd update.
 class TimedNav final : public engine::System {
 public:
@@ -54,24 +51,6 @@ public:
 private:
     engine::NavWorld& nav_;
 };
-
-// The game's field, obstacles and all, widened and lengthened so N a side stand in ranks of
-// kColumns with room behind each army for its base.
-BattleLayout ArmyLayout(int perSide) {
-    BattleLayout layout = BattleLayout::Game();
-    const float depth = static_cast<float>((perSide + kColumns - 1) / kColumns) * kSpacing;
-    layout.fieldSize = {kColumns * kSpacing + 30, 2 * (kFront + depth) + 30};
-    layout.playerBase = {0, 0, -(kFront + depth + 8)};
-    layout.enemyBase = {0, 0, kFront + depth + 8};
-    layout.enemySpawn = {0, 0, kFront + 2};
-    return layout;
-}
-
-engine::Vec3 RankPoint(int i, float side) {
-    const float x = (static_cast<float>(i % kColumns) - kColumns / 2.0f) * kSpacing;
-    const float z = kFront + static_cast<float>(i / kColumns) * kSpacing;
-    return {x, 0, side * z};
-}
 
 struct Quality {
     double overlapping = 0, fighting = 0, living = 0;
@@ -115,16 +94,13 @@ void BM_Battle(benchmark::State& state) {
     engine::Random::Seed(3);
     const int perSide = static_cast<int>(state.range(0));
     const bool tuned = state.range(1) != 0;
-    bench::BenchBattle battle(ArmyLayout(perSide));
+    bench::BenchBattle battle(bench::ArmyLayout(perSide));
     engine::Scene& scene = *battle.scene;
     engine::NavWorld& nav = battle.nav();
-    engine::CrowdSettings settings = tuned ? nav.settings() : engine::CrowdSettings{};
+    engine::CrowdSettings settings = tuned ? nav.settings() : engine::CrowdSettings::LibraryDefaults();
     settings.capacity = std::max(settings.capacity, 2 * perSide + kBursts * kBurstSize + 16);
     nav.SetSettings(settings);
-    for (int i = 0; i < perSide; ++i) {
-        battle.Place(Team::TEAM_BLUE, RankPoint(i, -1));
-        battle.Place(Team::TEAM_RED, RankPoint(i, 1));
-    }
+    battle.PlaceArmies(perSide);
     TimedNav timed(nav);
     scene.RemoveSystem(&nav);
     scene.AddSystem(&timed);
@@ -157,7 +133,7 @@ void BM_Battle(benchmark::State& state) {
     double burstMs = 0;
     for (int b = 0; b < kBursts; ++b) {
         const Clock::time_point start = Clock::now();
-        for (int i = 0; i < kBurstSize; ++i) battle.Place(Team::TEAM_RED, RankPoint(i, 1) + engine::Vec3(0.3f * static_cast<float>(b), 0, 0));
+        for (int i = 0; i < kBurstSize; ++i) battle.Place(Team::TEAM_RED, bench::RankPoint(i, 1) + engine::Vec3(0.3f * static_cast<float>(b), 0, 0));
         scene.Step(bench::kFrame);
         burstMs += std::chrono::duration<double, std::milli>(Clock::now() - start).count() / kBursts;
         for (int i = 0; i < kBurstGap; ++i) scene.Step(bench::kFrame);
