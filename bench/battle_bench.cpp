@@ -7,7 +7,7 @@
 //   burst_ms                 one frame in which an enemy wave of 200 soldiers is placed (each
 //                            placement turns idle enemies onto the newcomer), mean of 5 bursts
 //   overlap_share            soldiers standing deep inside another (closer than half their radii)
-//   fighting_share           living soldiers within range of their target, sampled every 1/2 s
+//   fighting_share           soldiers with a target that stand within range of it, sampled every 1/2 s
 // BM_Battle/N/0 runs the crowd with the navigation library's own default configuration instead
 // of the battle's, so its crowd_ms is the cost the battle's steering is measured against;
 // bench/run prints the goals.
@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <unordered_map>
 #include <vector>
 
@@ -53,7 +54,7 @@ private:
 };
 
 struct Quality {
-    double overlapping = 0, fighting = 0, living = 0;
+    double overlapping = 0, fighting = 0, targeted = 0, living = 0;
 
     // Soldiers deep inside another one, on a grid of cells one agent across.
     void Sample(const UnitManager& units) {
@@ -84,6 +85,7 @@ struct Quality {
             overlapping += deep ? 1 : 0;
             const auto* soldier = dynamic_cast<const Soldier*>(u);
             const Unit* target = u->currentEnemyUnit.get();
+            if (soldier && target) targeted += 1;
             if (soldier && target && glm::distance(target->transform().position(), p) <= soldier->range + 0.5f) fighting += 1;
         }
         living += static_cast<double>(all.size());
@@ -113,12 +115,16 @@ void BM_Battle(benchmark::State& state) {
     timed.elapsed = {};
     std::size_t allocations = 0;
     const int agentsAtStart = nav.agentCount();
+    // BENCH_TRACE_ALLOCS=1: the call stacks of the allocations of the first 60 measured frames, on stderr.
+    const bool trace = std::getenv("BENCH_TRACE_ALLOCS") != nullptr;
     for (auto _ : state) {
+        bench::TraceAllocations(trace && frameMs.size() < 60);
         const std::size_t before = bench::Allocations();
         const Clock::time_point start = Clock::now();
         scene.Step(bench::kFrame);
         frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         allocations += bench::Allocations() - before;
+        bench::TraceAllocations(false);
         if (frameMs.size() % kSampleEvery == 0) quality.Sample(units);
     }
     const double frames = static_cast<double>(frameMs.size());
@@ -148,7 +154,7 @@ void BM_Battle(benchmark::State& state) {
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
     state.counters["burst_ms"] = burstMs;
     state.counters["overlap_share"] = quality.overlapping / quality.living;
-    state.counters["fighting_share"] = quality.fighting / quality.living;
+    state.counters["fighting_share"] = quality.fighting / std::max(1.0, quality.targeted);
     state.counters["agents_start"] = agentsAtStart;
     state.counters["agents_end"] = agentsAtEnd;
 }

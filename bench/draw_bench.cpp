@@ -3,7 +3,8 @@
 // armies have met. For each N:
 //   draw_ms            one drawn frame: the backend's whole frame, waited for until the driver
 //                      has finished it (on a software driver this is CPU time)
-//   draws, program_switches, triangles   what a frame asks of the driver
+//   draws, program_switches, programs, triangles   what a frame asks of the driver (programs:
+//                      the distinct shader programs it uses)
 // SDL_VIDEODRIVER picks the driver (offscreen when unset, no display needed). With
 // DRAW_BENCH_SHOTS=PREFIX the first measured frame of each N is also written to PREFIX-N.png,
 // so a change to drawing can be looked at beside the figures.
@@ -50,7 +51,7 @@ void BM_Draw(benchmark::State& state) {
     engine::Scene& scene = *battle.scene;
     for (int i = 0; i < kWarmUpFrames; ++i) scene.Step(bench::kFrame);
 
-    double drawMs = 0, draws = 0, switches = 0, triangles = 0;
+    double drawMs = 0, draws = 0, switches = 0, programs = 0, triangles = 0;
     for (auto _ : state) {
         scene.Step(bench::kFrame);
         const Clock::time_point start = Clock::now();
@@ -62,12 +63,14 @@ void BM_Draw(benchmark::State& state) {
         const engine::DrawStats& s = backend->stats();
         draws += s.draws;
         switches += s.programSwitches;
+        programs += s.programs;
         triangles += static_cast<double>(s.triangles);
     }
     const double frames = static_cast<double>(state.iterations());
     state.counters["draw_ms"] = drawMs / frames;
     state.counters["draws"] = draws / frames;
     state.counters["program_switches"] = switches / frames;
+    state.counters["programs"] = programs / frames;
     state.counters["triangles"] = triangles / frames;
 }
 

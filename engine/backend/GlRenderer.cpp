@@ -108,6 +108,10 @@ void GlRenderer::UseProgram(const GlProgram& program, const View& view, const Ma
         glUseProgram(program.id());
         currentProgram_ = program.id();
         ++stats_.programSwitches;
+        if (std::find(usedPrograms_.begin(), usedPrograms_.end(), program.id()) == usedPrograms_.end()) {
+            usedPrograms_.push_back(program.id());
+            ++stats_.programs;
+        }
     }
     const GlEngineUniforms& u = program.engineUniforms();
     if (u.model >= 0) glUniformMatrix4fv(u.model, 1, GL_FALSE, &model[0][0]);
@@ -489,6 +493,7 @@ void GlRenderer::Counted(std::size_t vertices, std::size_t instances) {
 
 void GlRenderer::DrawFrame(const Scene& scene) {
     stats_ = {};
+    usedPrograms_.clear();
     currentProgram_ = 0;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);

@@ -33,6 +33,7 @@ struct QuadBatch;
 struct DrawStats {
     int draws = 0;            // glDraw* calls
     int programSwitches = 0;  // glUseProgram calls that changed the program
+    int programs = 0;         // distinct programs among them
     long triangles = 0;
 };
 
@@ -95,6 +96,7 @@ private:
     unsigned particleVao_ = 0, particleVbo_ = 0;  // position, corner, uv, colour, streamed
     unsigned instanceVbo_ = 0;                     // per-instance model and properties, streamed
     unsigned currentProgram_ = 0;
+    std::vector<unsigned> usedPrograms_;  // this frame's, for stats_.programs
     std::shared_ptr<Material> defaultLit_;
     std::shared_ptr<Material> defaultSprite_;
     std::shared_ptr<Material> defaultParticle_;
