@@ -46,6 +46,11 @@ void Mixer::Play(std::string_view clipName, AudioGroup group, float volume) {
         Log::Error("no sound named " + std::string(clipName));
         return;
     }
+    Play(id, group, volume);
+}
+
+void Mixer::Play(int id, AudioGroup group, float volume) {
+    if (id < 0 || id >= clipCount()) return;
     if (!soundOn_ || paused_ || group == AudioGroup::Music || volume <= 0) return;
     for (Request& r : pending_)
         if (r.clip == id && r.group == group) {

@@ -51,6 +51,8 @@ public:
     // Queues the clip for the next Flush at volume 0..1 (before the group's volume). An unknown
     // clip is an error on the log, and nothing plays.
     void Play(std::string_view clipName, AudioGroup group, float volume = 1);
+    // The same by id, for callers that play often and looked the id up once.
+    void Play(int clipId, AudioGroup group, float volume = 1);
     // Loops the clip as the music from its start (nothing when it is the music already).
     void PlayMusic(std::string_view clipName);
     void StopMusic();

@@ -17,6 +17,10 @@ void SceneAudio::PlayAt(std::string_view clipName, AudioGroup group, Vec3 positi
     Audio::Play(clipName, group, volume * Attenuation(position, near));
 }
 
+void SceneAudio::PlayAt(int clipId, AudioGroup group, Vec3 position, float volume, float near) const {
+    Audio::mixer().Play(clipId, group, volume * Attenuation(position, near));
+}
+
 void SceneAudio::AfterUpdate(const Time& time) { Audio::mixer().Flush(time.unscaledDeltaTime); }
 
 void SceneAudio::ApplicationPause(bool paused) { Audio::mixer().SetPaused(paused); }

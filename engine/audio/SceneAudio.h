@@ -22,6 +22,7 @@ public:
     // The share of a sound's volume heard from `position` with full volume within `near` world units.
     float Attenuation(Vec3 position, float near) const;
     void PlayAt(std::string_view clipName, AudioGroup group, Vec3 position, float volume, float near) const;
+    void PlayAt(int clipId, AudioGroup group, Vec3 position, float volume, float near) const;
 
     void AfterUpdate(const Time& time) override;
     void ApplicationPause(bool paused);

@@ -9,6 +9,7 @@
 #include "battle/SceneManager.h"
 #include "battle/templates/BattleUITemplate.h"
 #include "engine/Camera.h"
+#include "sound/BattleSounds.h"
 #include "units/templates/Battlefield.h"
 #include "units/templates/UnitsRig.h"
 
@@ -65,6 +66,7 @@ engine::GameObject* BuildBattleManagers(engine::Scene& scene, GameAssets& assets
     BuildUnitsRig(scene, parent, uiCamera, rig);
     PlacementParts placement = BuildPlacement(scene, parent, *actions, uiCamera, 1u << Battlefield::kPlacementLayer);
     BattleUITemplate::Build(scene, parent, *placement.canvas);
+    BattleSounds::Build(scene, *root, *gameCameraObject);
 
     root->SetActive(true);
     return root;

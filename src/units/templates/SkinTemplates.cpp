@@ -15,6 +15,7 @@
 #include "units/Skin.h"
 #include "units/SkinPose.h"
 #include "units/templates/UnitShader.h"
+#include "sound/TemplateSounds.h"
 
 namespace {
 
@@ -185,5 +186,6 @@ engine::GameObject* SkinTemplates::Build(engine::Scene& scene, engine::Transform
     skin->shootLocation = &muzzle->transform();
     skin->particleOnShoot = BuildMuzzleFlash(*muzzle, look.rig.flashSize);
     skin->headTarget = &head->transform();
+    TemplateSounds::OnSkin(*root, *animator, type);
     return root;
 }
