@@ -8,7 +8,8 @@
 // components' Update (as an engine system): handlers always run at that one point.
 //
 // One service per application, on an object that survives scene loads; Instance reaches it.
-// Placement ids are ignored for availability: each kind has one fill.
+// Placement ids are ignored for availability: each kind has one fill. The calls are virtual so
+// that a test can stand in for the service and see what is asked of it.
 #include <optional>
 #include <string>
 
@@ -36,14 +37,14 @@ public:
     // The service set up first, or null when there is none.
     static AdService* Instance();
 
-    bool IsInterstitialAvailable(const std::optional<std::string>& placementId = std::nullopt) const;
-    bool IsRewardedVideoAdAvailable(const std::optional<std::string>& placementId = std::nullopt) const;
-    void LoadBanner(engine::Color backgroundColor, const std::optional<std::string>& placementId = std::nullopt);
+    virtual bool IsInterstitialAvailable(const std::optional<std::string>& placementId = std::nullopt) const;
+    virtual bool IsRewardedVideoAdAvailable(const std::optional<std::string>& placementId = std::nullopt) const;
+    virtual void LoadBanner(engine::Color backgroundColor, const std::optional<std::string>& placementId = std::nullopt);
     // Shows the loaded banner; before a load has ended it does nothing.
-    void ShowBanner(const std::optional<std::string>& placementId = std::nullopt);
+    virtual void ShowBanner(const std::optional<std::string>& placementId = std::nullopt);
     void HideBanner();
-    void ShowInterstitial(const std::string& placementName, const std::optional<std::string>& placementId = std::nullopt);
-    void ShowRewardedVideoAd(const std::string& placementName, const std::optional<std::string>& placementId = std::nullopt);
+    virtual void ShowInterstitial(const std::string& placementName, const std::optional<std::string>& placementId = std::nullopt);
+    virtual void ShowRewardedVideoAd(const std::string& placementName, const std::optional<std::string>& placementId = std::nullopt);
 
     bool FullScreenShowing() const;
 
