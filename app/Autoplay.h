@@ -10,6 +10,7 @@
 // - When: while the enemy soldiers outweigh its own in health, at most every kMinimumGap
 //   seconds; with no enemy about, one soldier every kPushInterval seconds to push on.
 // - Rewards: taps GET once the reward screen has popped in.
+// - Advertisements: a full-screen ad is closed with its close button as soon as it appears.
 // - Upgrades: when a level starts and the coins pay for one, opens the upgrade screen with its
 //   toggle, browses to the lowest-level card with the arrows, buys with the upgrade button
 //   while the coins last, and closes the screen with the toggle.
@@ -58,6 +59,7 @@ private:
     };
 
     void Plan(engine::Scene& scene);
+    bool PlanCloseAd();
     bool PlanReward(engine::Scene& scene);
     bool PlanShop(engine::Scene& scene);
     bool PlanPlacement(engine::Scene& scene);
