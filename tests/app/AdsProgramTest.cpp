@@ -5,6 +5,7 @@
 
 #include "AppFixture.h"
 #include "adservice/AdService.h"
+#include "adservice/BannerStrip.h"
 #include "adservice/Events.h"
 #include "adservice/FullScreenAd.h"
 
@@ -58,6 +59,7 @@ TEST_F(AdsProgramTest, TheBotClosesOneInterstitialBetweenTwoWonLevelsWhileTheGam
     EXPECT_EQ(records[0].outcome, LevelRecord::Outcome::Win);
     EXPECT_EQ(records[1].outcome, LevelRecord::Outcome::Win);
     EXPECT_EQ(run->scene().time.timeScale, 1);
+    EXPECT_TRUE(adservice::AdService::Instance()->banner->Shown());
 }
 
 TEST_F(AdsProgramTest, NoAdsShowsNoBannerAndNoInterstitial) {
