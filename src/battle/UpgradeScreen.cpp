@@ -113,5 +113,5 @@ void UpgradeScreen::BounceCard() {
     engine::Tweens& tweens = scene().tweens;
     tweens.Kill(&card);
     card.SetLocalScale(engine::Vec3(1));
-    tweens.PunchScale(card, engine::Vec3(kBounce), kBounceDuration, kBounceVibrato, 1).SetUpdate(true);
+    tweens.PunchScale(card, engine::Vec3(kBounce), kBounceDuration, kBounceVibrato, 1).SetUpdate(engine::TweenClock::Realtime);
 }
