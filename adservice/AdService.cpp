@@ -91,7 +91,7 @@ void AdService::Update() {
     if (!bannerLoadStartedAt_ || Now() - *bannerLoadStartedAt_ < settings.bannerLoadSeconds) return;
     bannerLoadStartedAt_.reset();
     bannerLoaded_ = true;
-    if (banner) banner->SetContent(bannerColor_, NextMessage());
+    if (banner) banner->SetContent(bannerColor_, settings.bannerText);
     Events::Raise(Events::onBannerAdLoadedEvent, {bannerPlacement_, AdType::Banner, ""});
 }
 

@@ -33,6 +33,7 @@ AdsAsset AdsAsset::Load(const std::filesystem::path& assetsFolder) {
     a.service.bannerLoadSeconds = NotNegative(r, "bannerLoadSeconds");
     a.service.closeAfterSeconds = NotNegative(r, "closeAfterSeconds");
     a.service.messages = r.Names("houseMessages");
+    a.service.bannerText = r.String("bannerText");
     r.Finish();
     return a;
 }
