@@ -24,11 +24,6 @@ constexpr float kArriveTolerance = 0.05f;  // world units
 constexpr int kQueryNodes = 2048;
 constexpr int kMaxStraightPolys = 256;
 
-std::vector<std::pair<const Scene*, NavWorld*>>& Registry() {
-    static std::vector<std::pair<const Scene*, NavWorld*>> worlds;
-    return worlds;
-}
-
 Vec3 ToVec(const float* p) { return {p[0], p[1], p[2]}; }
 
 bool WithinBox(Vec3 p, Vec3 center, float halfExtent) {
@@ -50,7 +45,6 @@ NavWorld::NavWorld(Scene& scene, CrowdSettings settings)
     requests_.reserve(static_cast<std::size_t>(settings_.capacity));
     pathBuffer_.resize(kMaxStraightPolys);
     scene.AddSystem(this);
-    Registry().emplace_back(&scene, this);
     for (NavMeshAgent* agent : scene.FindObjectsOfType<NavMeshAgent>())
         if (agent->enabled()) Register(*agent);
 }
@@ -61,14 +55,9 @@ NavWorld::~NavWorld() {
     dtFreeNavMeshQuery(query_);
     mesh_.reset();
     scene_->RemoveSystem(this);
-    std::erase_if(Registry(), [this](const auto& entry) { return entry.second == this; });
 }
 
-NavWorld* NavWorld::Of(const Scene& scene) {
-    for (const auto& [s, world] : Registry())
-        if (s == &scene) return world;
-    return nullptr;
-}
+NavWorld* NavWorld::Of(const Scene& scene) { return scene.GetSystem<NavWorld>(); }
 
 void NavWorld::SetNavMesh(std::unique_ptr<NavMesh> mesh) {
     for (NavMeshAgent* agent : agents_) Leave(*agent);

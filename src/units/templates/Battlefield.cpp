@@ -18,8 +18,8 @@ constexpr float kPlaneSize = 10;       // the plane primitive's edge
 
 void Battlefield::Build(const BattlefieldSettings& settings) {
     engine::Scene& scene = this->scene();
-    physics_ = std::make_unique<engine::PhysicsWorld>(scene);
-    nav_ = std::make_unique<engine::NavWorld>(scene, settings.crowd);
+    physics_ = &scene.OwnSystem(std::make_unique<engine::PhysicsWorld>(scene));
+    nav_ = &scene.OwnSystem(std::make_unique<engine::NavWorld>(scene, settings.crowd));
     ground_ = scene.Create("Ground", &transform());
     ground_->layer = kGroundLayer;
     ground_->transform().SetLocalScale({settings.size.x / kPlaneSize, 1, settings.size.y / kPlaneSize});

@@ -1,8 +1,8 @@
 #pragma once
 // The battlefield of a battle scene: the ground (drawn, and solid for physics on the ground
 // layer, so thrown coins come to rest on it) and the walkable mesh the soldiers walk on, with
-// the footprints of both bases cut out of it. The component owns the scene's physics and
-// navigation worlds; put it on an object that lives as long as the scene.
+// the footprints of both bases cut out of it. It makes the scene's physics and navigation
+// worlds, which the scene owns from then on.
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,7 +37,7 @@ public:
     engine::GameObject* ground() const { return ground_; }
 
 private:
-    std::unique_ptr<engine::PhysicsWorld> physics_;
-    std::unique_ptr<engine::NavWorld> nav_;
+    engine::PhysicsWorld* physics_ = nullptr;
+    engine::NavWorld* nav_ = nullptr;
     engine::GameObject* ground_ = nullptr;
 };
