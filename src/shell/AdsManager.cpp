@@ -14,8 +14,6 @@ namespace {
 // Below this squared length a colour counts as the all-zero default.
 constexpr float kZeroColour = 9.9999994e-11f;
 
-AdsManager* g_live = nullptr;
-
 }  // namespace
 
 float AdsManager::Now() const { return scene().time.unscaledTime; }
@@ -60,11 +58,10 @@ bool AdsManager::TryShowRewardVideo(const std::string& placementName, const std:
 }
 
 void AdsManager::Awake() {
-    if (g_live && g_live != this) {
+    if (!ClaimInstance()) {
         scene().Destroy(&gameObject());
         return;
     }
-    g_live = this;
     if (interstitialAdsDelayFromAwake > 0)
         _lastInterstitialTime = Now() - minTimeBetweenInterstitials + interstitialAdsDelayFromAwake;
     Subscription& s = subscription_.emplace();
@@ -73,12 +70,11 @@ void AdsManager::Awake() {
     s.interstitialShown = Events::onInterstitialAdShowSucceededEvent.AddListener([this](const AdInfo& i) { OnInterstitialAdOpened(i.ToString()); });
     s.rewardedStarted = Events::onRewardedVideoAdStartedEvent.AddListener([this](const AdInfo& i) { OnRewardedVideoAdStarted(i.ToString()); });
     s.bannerLoaded = Events::onBannerAdLoadedEvent.AddListener([this](const AdInfo& i) { OnBannerAdLoadedEvent(i.ToString()); });
-    gameObject().dontDestroyOnLoad = true;
+    SurviveSceneLoads();
     LoadBanner();
 }
 
 void AdsManager::OnDestroy() {
-    if (g_live == this) g_live = nullptr;
     if (!subscription_) return;
     Events::onInterstitialAdClosedEvent.RemoveListener(subscription_->interstitialClosed);
     Events::onRewardedVideoAdClosedEvent.RemoveListener(subscription_->rewardedClosed);

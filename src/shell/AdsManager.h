@@ -13,11 +13,13 @@
 #include <optional>
 #include <string>
 
-#include "engine/Component.h"
 #include "engine/Math.h"
+#include "framework/Singleton.h"
 
-class AdsManager : public engine::Component {
+class AdsManager : public framework::Singleton<AdsManager> {
 public:
+    static constexpr const char* kObjectName = "AdsManager";
+
     bool InterstitialEnabled = true;
     bool RewardedEnabled = true;
     bool BannersEnabled = true;

@@ -6,10 +6,12 @@
 // reward name, amount 1), closed, showing false. Events are raised on the caller's thread, in
 // subscription order; an event without subscribers is skipped.
 #include <string>
+#include <utility>
 
 #include "engine/ui/UIEvent.h"
+#include "framework/IRewardedVideoService.h"
 
-class RewardedVideoService {
+class RewardedVideoService : public framework::IRewardedVideoService {
 public:
     using PlacementEvent = engine::UIEvent<const std::string&>;
 
@@ -25,11 +27,22 @@ public:
 
     const std::string& CurrentRewardedVideoAdPlacement() const { return currentPlacement_; }
 
-    bool IsRewardedVideoAdAvailable() const { return true; }
-    bool IsRewardedVideoAdShowing() const { return false; }
-    void InformAdVideoSuggested(const std::string& placement);
+    bool IsRewardedVideoAdAvailable() const override { return true; }
+    bool IsRewardedVideoAdShowing() const override { return false; }
+    void InformAdVideoSuggested(const std::string& placement) override;
     // Always true.
-    bool ShowRewardedVideo(const std::string& placement);
+    bool ShowRewardedVideo(const std::string& placement) override;
+
+    int AddRewardedHandler(RewardedHandler h) override { return OnRewardedVideoAdRewarded.AddListener(std::move(h)); }
+    void RemoveRewardedHandler(int id) override { OnRewardedVideoAdRewarded.RemoveListener(id); }
+    int AddClosedHandler(PlacementHandler h) override { return OnRewardedVideoAdClosed.AddListener(std::move(h)); }
+    void RemoveClosedHandler(int id) override { OnRewardedVideoAdClosed.RemoveListener(id); }
+    int AddShowFailedHandler(PlacementHandler h) override { return OnRewardedVideoAdShowFailed.AddListener(std::move(h)); }
+    void RemoveShowFailedHandler(int id) override { OnRewardedVideoAdShowFailed.RemoveListener(id); }
+    int AddShowingChangedHandler(FlagHandler h) override { return OnRewardedVideoAdShowingChanged.AddListener(std::move(h)); }
+    void RemoveShowingChangedHandler(int id) override { OnRewardedVideoAdShowingChanged.RemoveListener(id); }
+    int AddAvailabilityChangedHandler(FlagHandler h) override { return OnRewardedVideoAvailabilityChanged.AddListener(std::move(h)); }
+    void RemoveAvailabilityChangedHandler(int id) override { OnRewardedVideoAvailabilityChanged.RemoveListener(id); }
 
 private:
     std::string currentPlacement_;
