@@ -190,6 +190,11 @@ TEST_F(RoutineTest, StopByHandleAndStopAllOfAComponent) {
     EXPECT_TRUE(scene.routines.IsRunning(third)) << "another component's routine goes on";
     EXPECT_EQ(otherTicks, 4);
     EXPECT_FALSE(otherEnded);
+
+    // A stop from outside ends the routine at once: its frame (and what it holds) goes now.
+    scene.routines.Stop(third);
+    EXPECT_TRUE(otherEnded);
+    EXPECT_FALSE(scene.routines.IsRunning(third));
 }
 
 TEST_F(RoutineTest, RoutineCanStopItselfAndFinishedRoutinesAreGone) {

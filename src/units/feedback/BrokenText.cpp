@@ -38,7 +38,7 @@ BrokenText* BrokenText::SpawnCopy() {
         engine::GameObject* holder = scene.Create<engine::RectTransform>("Broken Text Pool");
         holder->dontDestroyOnLoad = true;
         holder->AddComponent<engine::Canvas>()->renderMode = engine::RenderMode::WorldSpace;
-        pool_ = std::make_unique<engine::ObjectPool>(scene, builder, "Broken Text", kPreload, kCapacity);
+        pool_ = std::make_unique<engine::ObjectPool>(scene, builder, "Broken Text", kCapacity, kCapacity);
         pool_->holder().SetParent(&holder->transform(), false);
         canvas_ = holder->GetComponent<engine::Canvas>();
         poolObject_ = holder;
