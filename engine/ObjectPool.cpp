@@ -69,6 +69,14 @@ GameObject* ObjectPool::Spawn(Transform* parent) {
     return copy;
 }
 
+void ObjectPool::Reserve(int copies) {
+    Forget();
+    if (capacity_ > 0) copies = std::min(copies, capacity_);
+    if (static_cast<int>(all_.size()) >= copies) return;
+    all_.reserve(static_cast<std::size_t>(copies));
+    while (static_cast<int>(all_.size()) < copies) free_.push_back(Make());
+}
+
 bool ObjectPool::Owns(const GameObject* copy) const {
     return copy && std::any_of(all_.begin(), all_.end(), [copy](const Weak<GameObject>& c) { return c.get() == copy; });
 }

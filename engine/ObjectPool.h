@@ -28,6 +28,9 @@ public:
     GameObject* Spawn(Transform* parent);
     // Returns a copy of this pool; copies of other pools and despawned copies are ignored.
     bool Despawn(GameObject* copy);
+    // Makes inactive copies until the pool holds at least this many (within its capacity), so
+    // that many can be out at once without a copy being made in the middle of a frame.
+    void Reserve(int copies);
 
     // The inactive parent of the despawned copies (made again if it was destroyed).
     Transform& holder() const;

@@ -14,36 +14,52 @@ namespace {
 // Frames are grouped in 64-byte size classes; a freed frame waits for the next of its class.
 constexpr std::size_t kFrameGranule = 64;
 
+struct FreeList {
+    std::vector<void*> frames;
+    std::size_t made = 0;  // frames of the class in existence, free or running
+};
+
 // Never destroyed: a scene that outlives static destruction may still free its frames.
-std::vector<std::vector<void*>>& FreeFrames() {
-    static auto* lists = new std::vector<std::vector<void*>>();
-    return *lists;
+FreeList& FreeFrames(std::size_t frameClass) {
+    static auto* lists = new std::vector<FreeList>();
+    if (frameClass >= lists->size()) lists->resize(frameClass + 1);
+    return (*lists)[frameClass];
 }
 
 std::size_t FrameClass(std::size_t size) { return (size + kFrameGranule - 1) / kFrameGranule; }
 
+// A new frame of the class; the list gets room for it, so that freeing it never allocates.
+void* MakeFrame(std::size_t frameClass) {
+    FreeList& list = FreeFrames(frameClass);
+    if (list.frames.capacity() < list.made + 1) list.frames.reserve(std::max<std::size_t>(2 * list.made, 16));
+    void* frame = ::operator new(frameClass * kFrameGranule);
+    ++list.made;
+    return frame;
+}
+
 }  // namespace
 
 void* Routine::promise_type::operator new(std::size_t size) {
-    std::vector<std::vector<void*>>& lists = FreeFrames();
-    std::size_t c = FrameClass(size);
-    if (c < lists.size() && !lists[c].empty()) {
-        void* frame = lists[c].back();
-        lists[c].pop_back();
-        return frame;
-    }
-    return ::operator new(c * kFrameGranule);
+    const std::size_t c = FrameClass(size);
+    allocatingClass = c;
+    FreeList& list = FreeFrames(c);
+    if (list.frames.empty()) return MakeFrame(c);
+    void* frame = list.frames.back();
+    list.frames.pop_back();
+    return frame;
 }
 
 void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
-    std::vector<std::vector<void*>>& lists = FreeFrames();
-    std::size_t c = FrameClass(size);
-    // Growing a free list may fail; the frame then goes back to the heap.
-    try {
-        if (c >= lists.size()) lists.resize(c + 1);
-        lists[c].push_back(frame);
-    } catch (...) {
-        ::operator delete(frame);
+    // Within the room made with the frame: no allocation, no failure.
+    FreeFrames(FrameClass(size)).frames.push_back(frame);
+}
+
+void Routine::SpareFrames(std::size_t count) const {
+    if (!handle_) return;
+    const std::size_t c = handle_.promise().frameClass;
+    for (std::size_t i = 0; i < count; ++i) {
+        void* frame = MakeFrame(c);
+        FreeFrames(c).frames.push_back(frame);
     }
 }
 

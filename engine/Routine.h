@@ -38,6 +38,10 @@ public:
         // warm-up allocates nothing (a battle starts one per engagement).
         static void* operator new(std::size_t size);
         static void operator delete(void* frame, std::size_t size) noexcept;
+        std::size_t frameClass = allocatingClass;  // the free list this frame goes back to
+
+        // The class of the frame being made: operator new runs just before the promise is built.
+        static inline std::size_t allocatingClass = 0;
     };
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -49,6 +53,10 @@ public:
     ~Routine();
 
     Handle Release() { Handle h = handle_; handle_ = nullptr; return h; }
+    // Puts this many new frames of this routine's size into the free lists, so as many more
+    // routines like it can run at once without allocating (reusing a freed frame would not
+    // raise the count: a frame made and dropped only returns to where it came from).
+    void SpareFrames(std::size_t count) const;
 
 private:
     Handle handle_ = nullptr;

@@ -17,7 +17,8 @@ namespace {
 float DampingOf(float drag) { return 1.0f - std::exp(-std::max(0.0f, drag)); }
 }  // namespace
 
-Rigidbody::Rigidbody() = default;
+// A pooled body made in advance joins the world at its first spawn without allocating.
+Rigidbody::Rigidbody() { colliders_.reserve(kUsualColliders); }
 
 Rigidbody::~Rigidbody() {
     Leave();

@@ -74,6 +74,7 @@ private:
     float angularDrag_ = 0.05f;
     float maxAngularVelocity_ = 7;
 
+    static constexpr std::size_t kUsualColliders = 2;
     std::vector<Collider*> colliders_;
     std::unique_ptr<btCompoundShape> compound_;
     std::unique_ptr<btRigidBody> body_;

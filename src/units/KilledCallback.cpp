@@ -20,14 +20,22 @@ bool KilledCallback::Contains(const void* key) const {
 
 void KilledCallback::Invoke(Unit& unit) {
     if (entries_.empty()) return;
-    // A nested Invoke of this list (a handler that re-arms and fells the same unit) gets its own copy.
-    std::vector<Entry> firing;
-    firing.swap(firing_);
-    firing = entries_;
+    // A handler may fell another unit (or this one again): each depth copies into its own list.
+    // The lists live on the one main loop and keep their capacity.
+    static std::vector<std::vector<Entry>> scratch;
+    static std::size_t depth = 0;
+    if (scratch.size() <= depth) scratch.resize(depth + 1);
+    const std::size_t at = depth;
+    std::vector<Entry> firing = std::move(scratch[at]);
+    firing.assign(entries_.begin(), entries_.end());
+    struct Nesting {
+        std::size_t& depth;
+        ~Nesting() { --depth; }  // a throwing handler leaves the depth as it found it
+    } nesting{++depth};
     for (Entry& e : firing)
         if (e.handler) e.handler(unit);
     firing.clear();
-    if (firing_.capacity() < firing.capacity()) firing_.swap(firing);
+    scratch[at] = std::move(firing);
 }
 
 void KilledCallback::InvokeAndClear(Unit& unit) {

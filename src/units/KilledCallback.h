@@ -1,7 +1,8 @@
 #pragma once
 // A unit's multicast kill notification. Each party adds its own entry under a key (usually its
 // own address) and can take that one entry out again; the others stay. Entries are copied aside
-// before they run, so a handler may add or remove entries of the same list. After warm-up the
+// before they run (into scratch lists shared by every unit, one per depth of nested kills), so
+// a handler may add or remove entries of the same list. After warm-up the
 // lists keep their capacity and a handler of two pointers fits its function in place, so adding,
 // firing and clearing allocate nothing.
 #include <functional>
@@ -12,12 +13,11 @@ class Unit;
 class KilledCallback {
 public:
     using Handler = std::function<void(Unit& unit)>;
-    static constexpr std::size_t kReserved = 16;  // listeners a unit has at once, as a rule
+    // Listeners a unit has at once, as a rule: in battles of 1,000 a side dozens of soldiers
+    // may hunt one target.
+    static constexpr std::size_t kReserved = 48;
 
-    KilledCallback() {
-        entries_.reserve(kReserved);
-        firing_.reserve(kReserved);
-    }
+    KilledCallback() { entries_.reserve(kReserved); }
 
     void Add(const void* key, Handler handler) { entries_.push_back({key, std::move(handler)}); }
     // Takes out the first entry added under key; true when there was one.
@@ -40,5 +40,4 @@ private:
         Handler handler;
     };
     std::vector<Entry> entries_;
-    std::vector<Entry> firing_;
 };

@@ -1,6 +1,17 @@
 #include "units/PoolManager.h"
 
 #include "core/Helper.h"
+#include "units/feedback/UILerper.h"
+
+namespace {
+
+// In flight at once, per soldier on the field: the peaks measured in battles of 100 to 2,000 a
+// side were at most 0.4 bullet and 0.12 coin a soldier; these leave room above them.
+constexpr int kSoldiersPerBullet = 2;
+constexpr int kSoldiersPerCoin = 4;
+constexpr int kPrepareStep = 64;  // soldiers: pools grow in steps, not at every placement
+
+}  // namespace
 
 void PoolManager::Awake() {
     poolDic.clear();
@@ -34,4 +45,12 @@ void PoolManager::Deconstruct() {
     Internal::Core::Helper::KillChildTweensAndDespawn(*bullets.defualtParent, [this](engine::GameObject* child, float) {
         Depawn(BULLET_HASH, child);
     });
+}
+
+void PoolManager::PrepareFor(int soldiers) {
+    if (soldiers <= preparedFor_) return;
+    preparedFor_ = (soldiers + kPrepareStep - 1) / kPrepareStep * kPrepareStep;
+    Cluster(BULLET_HASH).pool->Reserve(preparedFor_ / kSoldiersPerBullet);
+    Cluster("coin").pool->Reserve(preparedFor_ / kSoldiersPerCoin);
+    if (UILerper* icons = UILerper::THIS(); icons && icons->pool) icons->pool->Reserve(preparedFor_ / kSoldiersPerCoin);
 }

@@ -51,6 +51,9 @@ public:
 
     // End of a level: every bullet still flying goes back to its pool without landing.
     void Deconstruct();
+    // Grows the bullet and coin pools (and the flying icons the coins become) for a battle of
+    // this many soldiers, so the fight itself never makes a copy.
+    void PrepareFor(int soldiers);
 
     std::int32_t Key2Hash(std::string_view key) const;
     PoolCluster& Cluster(std::string_view key);
@@ -60,6 +63,8 @@ protected:
     void Awake() override;
 
 private:
+    int preparedFor_ = 0;  // soldiers the pools were last grown for
+
     template <class T>
     static const std::string& KeyOf() {
         static const std::string key = [] {

@@ -32,13 +32,14 @@ void Soldier::OnPlace() {
 
 void Soldier::SearchForEnemy() {
     StopShooting();
-    currentEnemyUnit = OnRequestEnemyUnit(*this);
     // Only a team other than red and blue can go without an answer; such a soldier stands
     // where it is, with its follow and its fire given up, until the registry redirects it.
-    if (Unit* enemy = currentEnemyUnit.get()) {
+    if (Unit* enemy = OnRequestEnemyUnit(*this)) {
         Stalk(*enemy);
         return;
     }
+    if (Unit* previous = currentEnemyUnit.get()) previous->OnKilledCallback.Remove(this);
+    currentEnemyUnit = nullptr;
     followTransform = nullptr;
     OnArrivalCallback = nullptr;
     OnOutOfRangeCallback = nullptr;
@@ -47,8 +48,11 @@ void Soldier::SearchForEnemy() {
 
 void Soldier::Stalk(Unit& unit) {
     StopShooting();
+    // A soldier listens to its current target only: the lists of busy targets stay short.
+    Unit* previous = currentEnemyUnit.get();
+    if (previous && previous != &unit) previous->OnKilledCallback.Remove(this);
     currentEnemyUnit = &unit;
-    if (unit.unitType != UnitType::BUILDING_BASE)
+    if (unit.unitType != UnitType::BUILDING_BASE && (previous != &unit || !unit.OnKilledCallback.Contains(this)))
         unit.OnKilledCallback.Add(this, [this](Unit& dead) { FreeCurrentEnemy(dead); });
     CrossFade("Sprint", kSprintFade);
     Follow(unit.transform(), range, [this, target = &unit] { ShootContinues(*target); },
@@ -67,7 +71,7 @@ void Soldier::FreeCurrentEnemy(Unit& unit) {
 
 void Soldier::Awake() {
     Unit::Awake();
-    ShootLoop(engine::Weak<Unit>());  // made and destroyed unstarted: its frame stays pooled
+    ShootLoop(engine::Weak<Unit>()).SpareFrames(1);
 }
 
 void Soldier::ShootContinues(Unit& unit) {

@@ -36,7 +36,7 @@ public:
     void Deconstruct() override;
 
 protected:
-    // Leaves one shooting loop's frame in the routines' free lists for every soldier made, so a
+    // Adds one shooting loop's frame to the routines' free lists for every soldier made, so a
     // battle in which all of them open fire at once starts their loops without allocating.
     void Awake() override;
 

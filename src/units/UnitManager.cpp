@@ -87,6 +87,11 @@ void UnitManager::ConstructBuildings(const Deck::Data& playerDeck, const std::ve
 
 void UnitManager::AddUnit(Unit& unit) {
     TeamUnits(unit.teamTag).push_back(&unit);
+    if (PoolManager* pools = PoolManager::THIS()) {
+        int soldiers = 0;
+        for (const auto& [team, list] : spawnedUnitsDic) soldiers += static_cast<int>(list.size());
+        pools->PrepareFor(soldiers);
+    }
     // Every idle enemy, and every enemy busy with a building, turns on the newcomer; distance plays no part.
     for (auto& [team, list] : spawnedUnitsDic) {
         if (team == unit.teamTag) continue;

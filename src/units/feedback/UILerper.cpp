@@ -16,7 +16,7 @@ void UILerper::Move(std::string_view text, engine::Vec3 start, engine::Vec3 end,
     auto* icon = copy->GetComponent<FlyingIcon>();
     if (!icon) throw std::logic_error("UILerper: the icon template has no FlyingIcon");
     // Pooled icons keep their text: only a different one is set (the coin's tag is set once).
-    if (icon->text->text() != text) icon->text->SetText(std::string(text));
+    if (icon->text->text() != text) icon->text->SetText(text);
     icon->endAction = std::move(endAction);
 
     engine::Transform& t = copy->transform();
