@@ -11,6 +11,7 @@
 #include "BalanceReport.h"
 #include "GameRun.h"
 #include "Options.h"
+#include "SoundSetup.h"
 #include "StateHash.h"
 #include "battle/AssetError.h"
 #include "battle/AssetLoader.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
         }
     }
 
+    std::unique_ptr<engine::AudioDevice> sound = OpenSound(options);
     GameRun run(options, *assets, backend.get());
     run.Play();
     run.Finish();
