@@ -94,7 +94,8 @@ inline std::string ReachableProgram() {
 
 }  // namespace detail
 
-// Runs the program to its end; environment holds NAME=VALUE settings added to this process's.
+// Runs the program to its end; environment holds NAME=VALUE settings added to this process's,
+// and NAME alone takes that one away.
 inline ProgramOutput RunProgram(const std::vector<std::string>& args, const std::vector<std::string>& environment = {},
                                 const ProgramLimits& limits = {}) {
     const bool dropPrivileges = limits.unprivileged && geteuid() == 0;
@@ -106,7 +107,10 @@ inline ProgramOutput RunProgram(const std::vector<std::string>& args, const std:
         dup2(outPipe[1], STDOUT_FILENO);
         dup2(errPipe[1], STDERR_FILENO);
         for (int fd : {outPipe[0], outPipe[1], errPipe[0], errPipe[1]}) close(fd);
-        for (const std::string& setting : environment) putenv(const_cast<char*>(setting.c_str()));
+        for (const std::string& setting : environment) {
+            if (setting.find('=') == std::string::npos) unsetenv(setting.c_str());
+            else putenv(const_cast<char*>(setting.c_str()));
+        }
         if (limits.fileSize) {
             // Past the limit a write fails with EFBIG, as on a full disk, instead of killing the writer.
             signal(SIGXFSZ, SIG_IGN);
