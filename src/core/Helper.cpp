@@ -276,7 +276,7 @@ Tween Helper::GoFade(Graphic& image, float targetAlpha, float duration, Ease eas
         color.a = x;
         if (Graphic* g = target.get()) g->color = color;
     });
-    t.SetEase(ease).SetDelay(delay).SetUpdate(isIndependentUpdate).SetTarget(&image);
+    t.SetEase(ease).SetDelay(delay).SetUpdate(isIndependentUpdate ? TweenClock::Realtime : TweenClock::Scaled).SetTarget(&image);
     if (onEndCallback) t.OnComplete(std::move(onEndCallback));
     return t;
 }

@@ -119,7 +119,7 @@ void Unit::GetHit(engine::Vec3 /*direction*/, int damage) {
 void Unit::OnKill(float despawnDelay) {
     StopForDeath();
     // Real time: the dead leave the field while the game is paused too.
-    deathCall = scene().tweens.DelayedCall(despawnDelay, [this] { Deconstruct(); }).SetUpdate(true).SetTarget(this);
+    deathCall = scene().tweens.DelayedCall(despawnDelay, [this] { Deconstruct(); }).SetUpdate(engine::TweenClock::Realtime).SetTarget(this);
     Registry().RemoveUnit(*this);
     TellKilled();
 }
