@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "AutoplayTutorial.h"
+#include "adservice/AdService.h"
+#include "adservice/FullScreenAd.h"
 #include "battle/ActionManager.h"
 #include "battle/EarnScreen.h"
 #include "battle/LevelManager.h"
@@ -137,10 +139,19 @@ void Autoplay::Glide(Vec2 from, Vec2 to, int frames) {
 }
 
 void Autoplay::Plan(engine::Scene& scene) {
+    if (PlanCloseAd()) return;
     if (PlanTutorial(scene)) return;
     if (settings_.takeRewards && PlanReward(scene)) return;
     if (PlanShop(scene)) return;
     if (settings_.placeCards) PlanPlacement(scene);
+}
+
+bool Autoplay::PlanCloseAd() {
+    const adservice::AdService* service = adservice::AdService::Instance();
+    const adservice::FullScreenAd* ad = service ? service->fullScreenAd : nullptr;
+    if (!ad || !ad->IsOpen()) return false;
+    if (ad->Closable()) Tap(ScreenCentre(ad->closeButton->transform()));
+    return true;
 }
 
 bool Autoplay::PlanTutorial(engine::Scene& scene) {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "AdsSetup.h"
 #include "SceneSetup.h"
 #include "engine/Log.h"
 #include "engine/Screen.h"
@@ -17,6 +18,7 @@ GameRun::GameRun(const Options& options, GameAssets& assets, engine::Backend* ba
         engine::Screen::height = options.height;
     }
     BuildScene(*scene_, assets, {.skip = options.skipTutorial, .showTouches = options.showTouches});
+    AdsSetup::Build(*scene_, options);
     if (options.autoplay) bot_.emplace(bot);
     limit_ = options.seconds ? *options.seconds : (options.headless && !options.levels) ? kDefaultHeadlessSeconds : 0;
     shotDue_ = !options.screenshotPath.empty();

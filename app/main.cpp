@@ -19,6 +19,7 @@
 #include "engine/Random.h"
 #include "engine/backend/Backend.h"
 #include "engine/prefs/Prefs.h"
+#include "shell/AdsAsset.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<GameAssets> assets;
     try {
         assets = AssetLoader::Load(options.assetsDir);
+        AdsAsset::Load(options.assetsDir);  // checked here, so that a broken file stops the program too
     } catch (const AssetError& e) {
         for (const std::string& line : e.lines()) std::fprintf(stderr, "deckfront: %s\n", line.c_str());
         std::fprintf(stderr, "deckfront: the game cannot start with the data in %s\n", options.assetsDir.c_str());

@@ -50,6 +50,8 @@ Highlighter2D* Highlighter2D::Highlight(engine::Camera* sceneUICamera, engine::I
 
 void Highlighter2D::Close() {
     Highlighter2D* h = THIS();
+    // A close still pending would otherwise close whichever highlighter comes next.
+    h->closeTween.Kill();
     h->ForgetMask();
     h->scene().Destroy(&h->gameObject());
     Instance() = nullptr;

@@ -57,6 +57,8 @@ Highlighter3D* Highlighter3D::HighlightOnly(engine::Camera* cameraRendersThisObj
 
 void Highlighter3D::Close() {
     Highlighter3D* h = THIS();
+    // A close still pending would otherwise close whichever highlighter comes next.
+    h->closeTween.Kill();
     h->ForgetMask();
     h->scene().Destroy(&h->gameObject());
     Instance() = nullptr;

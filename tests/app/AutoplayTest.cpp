@@ -99,6 +99,7 @@ TEST_F(AutoplayRun, BuysUpgradesThroughTheUpgradeScreen) {
     Options shopping;
     shopping.autoplay = true;
     shopping.seconds = 3;
+    shopping.skipTutorial = true;
     ::Autoplay::Settings shopper;
     shopper.placeCards = false;
     GameRun& game = Play(shopping, 9, shopper);
