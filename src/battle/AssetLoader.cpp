@@ -8,6 +8,7 @@
 
 #include "battle/AssetError.h"
 #include "battle/AssetReader.h"
+#include "battle/CardLimits.h"
 
 namespace fs = std::filesystem;
 using Internal::Game::Constants;
@@ -158,34 +159,36 @@ private:
         return out;
     }
 
-    static void ReadCard(AssetReader& r, Card& card) {
+    // A refused card keeps its defaults, so nothing that names it reports its values again.
+    static void ReadCard(AssetReader& r, Card& target) {
+        Card card;
+        card.name = target.name;
         card.unitType = r.Unit("unitType");
         if (card.unitType < UnitType::SOLDIER_BASIC)
             r.Fail("unitType", std::string(UnitTypeName(card.unitType)) +
                                    " is not a soldier type; a card places SOLDIER_BASIC, SOLDIER_HEAVY, SOLDIER_BAZOOKA, "
                                    "SOLDIER_SNIPER or SOLDIER_TANK");
         card.level = r.Int("level", 1);
-        AtLeast(r, "level", card.level, 1);
         card.spawnAmount = r.Int("spawnAmount", 1);
-        AtLeast(r, "spawnAmount", card.spawnAmount, 0);
         card.maxHealth = r.Int("maxHealth", 100);
-        AtLeast(r, "maxHealth", card.maxHealth, 1);
         card.damage = r.Int("damage", 10);
-        AtLeast(r, "damage", card.damage, 0);
         card.fireRate = r.Float("fireRate", 1.0f);
-        Above(r, "fireRate", card.fireRate, 0);  // the pause between shots is 1 / fireRate
         card.accuracy = r.Float("accuracy", 1.0f);
-        AtLeast(r, "accuracy", card.accuracy, 0);
         card.range = r.Float("range", 5.0f);
-        Above(r, "range", card.range, 0);
         card.speed = r.Float("speed", 1.0f);
-        Above(r, "speed", card.speed, 0);
+        // The bounds a saved card is held to as well.
+        if (std::optional<CardLimits::Problem> problem = CardLimits::Check(Card::Data(card))) r.Fail(problem->field, problem->text);
+        target = card;
+    }
+
+    static void ReadBuildingHealth(AssetReader& r, std::int32_t& health) {
+        health = r.Int("maxBuildingHealh", 100);
+        if (std::optional<std::string> problem = CardLimits::CheckBuildingHealth(health)) r.Fail("maxBuildingHealh", *problem);
     }
 
     void ReadDeck(AssetReader& r, Deck& deck) {
         deck.cards = ResolveCards(r, "cards");
-        deck.maxBuildingHealh = r.Int("maxBuildingHealh", 100);
-        AtLeast(r, "maxBuildingHealh", deck.maxBuildingHealh, 1);
+        ReadBuildingHealth(r, deck.maxBuildingHealh);
         // Player units are always placed as TEAM_BLUE; any other tag would leave them without a registry.
         deck.teamTag = r.TeamTag("teamTag");
         if (deck.teamTag != Team::TEAM_BLUE)
@@ -193,8 +196,7 @@ private:
     }
 
     void ReadTimedDeck(AssetReader& r, TimedDeck& deck) {
-        deck.maxBuildingHealh = r.Int("maxBuildingHealh", 100);
-        AtLeast(r, "maxBuildingHealh", deck.maxBuildingHealh, 1);
+        ReadBuildingHealth(r, deck.maxBuildingHealh);
         // Enemy soldiers are always placed as TEAM_RED; the deck's tag files them in the registry.
         deck.teamTag = r.TeamTag("teamTag");
         if (deck.teamTag != Team::TEAM_RED)
@@ -202,6 +204,12 @@ private:
         for (AssetReader& entry : r.Objects("timedCards")) {
             TimedDeck::TimedCards timed;
             timed.cards = ResolveCards(entry, "cards");
+            // Released in one frame: the crowd must hold them all.
+            std::int64_t soldiers = 0;
+            for (const Card* card : timed.cards) soldiers += card->spawnAmount;
+            if (soldiers > CardLimits::kMaxWaveSoldiers)
+                entry.Fail("cards", "releases " + std::to_string(soldiers) + " soldiers at once; at most " +
+                                        std::to_string(CardLimits::kMaxWaveSoldiers) + " fit the battle");
             timed.timeStamp = entry.Float("timeStamp");
             AtLeast(entry, "timeStamp", timed.timeStamp, 0);
             entry.Finish();

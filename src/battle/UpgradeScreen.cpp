@@ -3,7 +3,9 @@
 #include <string>
 
 #include "battle/RequireManager.h"
+#include "battle/SaveManager.h"
 #include "battle/UIManager.h"
+#include "battle/Upgrader.h"
 #include "engine/Scene.h"
 #include "hand/OptionCard.h"
 #include "meta/SavedMeta.h"
@@ -13,19 +15,6 @@ namespace {
 constexpr float kBounce = 0.15f;          // scale added on each axis at the punch's peak
 constexpr float kBounceDuration = 0.25f;  // seconds
 constexpr int kBounceVibrato = 10;
-
-// One upgrade; accuracy and the unit type stay as they are.
-void Raise(Card::Data& card) {
-    card.level += 1;
-    card.spawnAmount += 1;
-    card.maxHealth += 5;
-    card.damage += 1;
-    card.fireRate += 0.025f;
-    card.range += 0.25f;
-    card.speed += 0.25f;
-}
-
-std::int32_t Price(const Card::Data& card) { return card.level * UpgradeScreen::kPricePerLevel; }
 
 }  // namespace
 
@@ -62,8 +51,11 @@ void UpgradeScreen::OnClick_Next() {
 void UpgradeScreen::OnUpgrade() {
     if (CardCount() == 0) return;
     Card::Data& card = Current();
-    if (!RequireManager<Internal::SavedMeta::SavedMeta>("SavedMeta").Transaction("coin", -Price(card))) return;
-    Raise(card);
+    if (Upgrader::AtCap(card)) return;
+    if (!RequireManager<Internal::SavedMeta::SavedMeta>("SavedMeta").Transaction("coin", -Upgrader::Price(card))) return;
+    Upgrader::Raise(card);
+    // Paid for: kept even if the process ends before the next pause.
+    RequireManager<SaveManager>("SaveManager").Save();
     UpdateAll();
 }
 
@@ -105,7 +97,8 @@ void UpgradeScreen::UpgradePrice() {
         upgradeText->SetText("");
         return;
     }
-    upgradeText->SetText("UPGRADE\n" + std::to_string(Price(Current())) + " <sprite name=\"coin\">");
+    const Card::Data& card = Current();
+    upgradeText->SetText(Upgrader::AtCap(card) ? "MAX" : "UPGRADE\n" + std::to_string(Upgrader::Price(card)) + " <sprite name=\"coin\">");
 }
 
 void UpgradeScreen::BounceCard() {

@@ -16,8 +16,6 @@ class OptionCard;
 
 class UpgradeScreen : public Screen<UpgradeScreen> {
 public:
-    static constexpr std::int32_t kPricePerLevel = 5;  // coins per card level
-
     engine::Button* closeButton = nullptr;  // scene-set
     std::function<void()> OnClose;          // run after closing by the close button
     engine::Text* cardIndexText = nullptr;  // "2/5"

@@ -18,6 +18,13 @@ namespace fs = std::filesystem;
 namespace {
 
 // A small valid asset set; each case below breaks one file of it.
+// count copies of item, separated by commas.
+std::string Repeat(const std::string& item, int count) {
+    std::string list;
+    for (int i = 0; i < count; ++i) list += (i ? ", " : "") + item;
+    return list;
+}
+
 std::map<std::string, std::string> ValidFiles() {
     return {
         {"cards/a.json", R"({"unitType": "SOLDIER_BASIC", "spawnAmount": 3, "damage": 12})"},
@@ -137,6 +144,16 @@ TEST(AssetLoader, EachBrokenFileGivesOneLineNamingFileAndField) {
         {"cards/a.json", R"({"unitType": "SOLDIER_BASIC", "damage": 3, "damage": 4})",
          "cards/a.json: field \"damage\": given twice in one object"},
         {"cards/a.json", R"({"unitType": "SOLDIER_BASIC", "fireRate": 0})", "cards/a.json: field \"fireRate\": must be above 0, got 0"},
+        // What one card or one wave may ask for is bounded by what the battle holds.
+        {"cards/a.json", R"({"unitType": "SOLDIER_BASIC", "spawnAmount": 5000})",
+         "cards/a.json: field \"spawnAmount\": must be at most 1000, got 5000"},
+        {"cards/a.json", R"({"unitType": "SOLDIER_BASIC", "level": 2147483647})", "cards/a.json: field \"level\": must be at most 10000"},
+        {"cards/a.json", R"({"unitType": "SOLDIER_BASIC", "maxHealth": 2147483647})", "cards/a.json: field \"maxHealth\": must be at most"},
+        {"cards/a.json", R"({"unitType": "SOLDIER_BASIC", "speed": 1e30})", "cards/a.json: field \"speed\": must be at most 1000"},
+        {"decks/start.json", R"({"cards": ["a"], "teamTag": "TEAM_BLUE", "maxBuildingHealh": 0})",
+         "decks/start.json: field \"maxBuildingHealh\": must be at least 1, got 0"},
+        {"timed_decks/l1.json", R"({"teamTag": "TEAM_RED", "timedCards": [{"cards": [)" + Repeat("\"a\"", 667) + R"(], "timeStamp": 1}]})",
+         "timed_decks/l1.json: field \"timedCards[0].cards\": releases 2001 soldiers at once; at most 2000 fit the battle"},
         {"cards/b.json", R"({"unitType": "SOLDIER_TANK"})",
          "cards/b.json: field \"unitType\": SOLDIER_TANK has no unitVisualData entry in "},
         {"decks/start.json", R"({"cards": ["a", "zzz"], "teamTag": "TEAM_BLUE"})",
