@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
     run.Play();
     run.Finish();
     for (const LevelRecord& record : run.levels().Records()) std::printf("%s\n", FormatLevelRecord(record).c_str());
-    std::printf("state %s\n", FormatHash(BattleStateHash(run.scene())).c_str());
+    std::printf("state %s\n", FormatHash(BattleStateHash(run.scene(), run.levels().Records())).c_str());
     if (run.screenshotPending()) {
         engine::Log::Error("deckfront: the run ended before the screenshot at " + std::to_string(options.screenshotAt) + " s");
         return EXIT_FAILURE;
