@@ -80,7 +80,8 @@ public:
         std::vector<AssetFile> timedDecks = List("timed_decks");
         AssetFile constants{"constants", (folder_ / "constants.json").generic_string(), {}, false};
         if (!fs::is_regular_file(constants.path, ec)) {
-            errors_.push_back(constants.path + ": file missing");
+            errors_.push_back(constants.path + (ec && ec != std::errc::no_such_file_or_directory ? ": cannot be read: " + ec.message()
+                                                                                                 : ": file missing"));
             constants.broken = true;
         } else {
             Guard(constants, [&] { constants.document = ParseFile(constants.path); });
@@ -105,17 +106,33 @@ public:
     }
 
 private:
+    // The folder's asset files, sorted by name. A folder that is missing or cannot be listed is
+    // said once; the references into it are then not reported one by one.
     std::vector<AssetFile> List(const char* sub) {
         std::vector<AssetFile> files;
         fs::path dir = folder_ / sub;
         std::error_code ec;
         if (!fs::is_directory(dir, ec)) {
-            errors_.push_back(dir.generic_string() + ": folder missing");
+            errors_.push_back(dir.generic_string() + (ec && ec != std::errc::no_such_file_or_directory ? ": cannot be read: " + ec.message()
+                                                                                                        : ": folder missing"));
+            unlisted_.insert(sub);
             return files;
         }
-        for (const fs::directory_entry& entry : fs::directory_iterator(dir, ec))
-            if (entry.is_regular_file() && entry.path().extension() == ".json")
-                files.push_back({entry.path().stem().string(), entry.path().generic_string(), {}, false});
+        fs::directory_iterator it(dir, ec), end;
+        for (; !ec && it != end; it.increment(ec)) {
+            const fs::path& path = it->path();
+            if (path.extension() != ".json") continue;
+            std::error_code fileError;
+            bool regular = it->is_regular_file(fileError);
+            if (fileError) errors_.push_back(path.generic_string() + ": cannot be read: " + fileError.message());
+            else if (regular) files.push_back({path.stem().string(), path.generic_string(), {}, false});
+        }
+        if (ec) {
+            errors_.push_back(dir.generic_string() + ": cannot be read: " + ec.message());
+            unlisted_.insert(sub);
+            files.clear();
+            return files;
+        }
         std::sort(files.begin(), files.end(), [](const AssetFile& a, const AssetFile& b) { return a.name < b.name; });
         for (AssetFile& f : files) Guard(f, [&] { f.document = ParseFile(f.path); });
         return files;
@@ -145,6 +162,7 @@ private:
     const typename Map::mapped_type::element_type* Resolve(const Map& map, const AssetReader& r, const std::string& fieldPath,
                                                            const std::string& name, const char* kind, const char* sub) {
         auto it = map.find(name);
+        if (it == map.end() && unlisted_.contains(sub)) return nullptr;  // the folder was said to be missing
         if (it == map.end())
             r.FailAt(fieldPath, std::string("no ") + kind + " named " + json(name).dump() + " (no file " +
                                     (folder_ / sub / (name + ".json")).generic_string() + ")");
@@ -206,7 +224,7 @@ private:
             timed.cards = ResolveCards(entry, "cards");
             // Released in one frame: the crowd must hold them all.
             std::int64_t soldiers = 0;
-            for (const Card* card : timed.cards) soldiers += card->spawnAmount;
+            for (const Card* card : timed.cards) soldiers += card ? card->spawnAmount : 0;
             if (soldiers > CardLimits::kMaxWaveSoldiers)
                 entry.Fail("cards", "releases " + std::to_string(soldiers) + " soldiers at once; at most " +
                                         std::to_string(CardLimits::kMaxWaveSoldiers) + " fit the battle");
@@ -309,6 +327,7 @@ private:
     fs::path folder_;
     std::unique_ptr<GameAssets> assets_;
     std::vector<std::string> errors_;
+    std::set<std::string_view> unlisted_;  // asset folders that could not be listed
 };
 
 }  // namespace

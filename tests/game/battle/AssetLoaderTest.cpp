@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -244,14 +245,47 @@ TEST(AssetLoader, ReportsEveryBrokenFileOnceAndNothingElse) {
     EXPECT_NE(lines[1].find("timed_decks/l2.json: field \"timedCards\""), std::string::npos) << lines[1];
 }
 
-TEST(AssetLoader, MissingFolders) {
-    TempAssets temp;
-    EXPECT_EQ(LoadErrors(temp.dir()), std::vector<std::string>{temp.dir().generic_string() + ": no such asset folder"});
-    temp.Write(ValidFiles());
-    fs::remove_all(temp.dir() / "timed_decks");
-    std::vector<std::string> lines = LoadErrors(temp.dir());
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines[0], (temp.dir() / "timed_decks").generic_string() + ": folder missing");
+TEST(AssetLoader, BrokenFoldersAreSaidOnceWithoutAbort) {
+    {
+        TempAssets temp;
+        EXPECT_EQ(LoadErrors(temp.dir()), std::vector<std::string>{temp.dir().generic_string() + ": no such asset folder"});
+    }
+    const bool root = geteuid() == 0;  // root reads a folder without read rights
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> breakIt;
+        std::string expected;  // the one line, after "<dir>/"
+    } cases[] = {
+        {"missing cards folder", [](const fs::path& d) { fs::remove_all(d / "cards"); }, "cards: folder missing"},
+        {"missing timed decks folder", [](const fs::path& d) { fs::remove_all(d / "timed_decks"); }, "timed_decks: folder missing"},
+        {"cards folder is a symbolic link loop",
+         [](const fs::path& d) {
+             fs::remove_all(d / "cards");
+             fs::create_directory_symlink(d / "cards", d / "cards");
+         },
+         "cards: cannot be read: Too many levels of symbolic links"},
+        {"a card is a symbolic link loop", [](const fs::path& d) { fs::create_symlink(d / "cards" / "loop.json", d / "cards" / "loop.json"); },
+         "cards/loop.json: cannot be read: Too many levels of symbolic links"},
+        {"constants is a symbolic link loop",
+         [](const fs::path& d) {
+             fs::remove(d / "constants.json");
+             fs::create_symlink(d / "constants.json", d / "constants.json");
+         },
+         "constants.json: cannot be read: Too many levels of symbolic links"},
+        {"unreadable cards folder", [](const fs::path& d) { fs::permissions(d / "cards", fs::perms::none); },
+         "cards: cannot be read: Permission denied"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (root && c.expected.find("Permission") != std::string::npos) continue;
+        TempAssets temp;
+        temp.Write(ValidFiles());
+        c.breakIt(temp.dir());
+        std::vector<std::string> lines = LoadErrors(temp.dir());
+        std::error_code ignored;  // restored so the folder can be removed
+        fs::permissions(temp.dir() / "cards", fs::perms::owner_all, ignored);
+        EXPECT_EQ(lines, std::vector<std::string>{(temp.dir() / c.expected).generic_string()});
+    }
 }
 
 // The game's own content: it loads cleanly and has the shape the game is designed around.
