@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "SaveFixture.h"
 
@@ -158,3 +159,28 @@ TEST_P(UnreadableSaveData, IsKeptUnderTheBackupKeyAndPlayStartsFresh) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, UnreadableSaveData, ::testing::ValuesIn(UnreadableTexts()),
                          [](const ::testing::TestParamInfo<Unreadable>& info) { return std::string(info.param.name); });
+
+TEST_F(SaveManagerTest, AStoredValueThatIsNotTextIsKeptUnderTheBackupKey) {
+    const struct {
+        const char* name;
+        std::function<void()> store;
+        std::function<bool()> kept;
+    } cases[] = {
+        {"an integer", [] { Prefs::SetInt("SaveData", 12); }, [] { return Prefs::GetInt("SaveData.unreadable") == 12; }},
+        {"a float", [] { Prefs::SetFloat("SaveData", 2.5f); }, [] { return Prefs::GetFloat("SaveData.unreadable") == 2.5f; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prefs::DeleteAll();
+        errors.clear();
+        c.store();
+        SaveManager& manager = Start();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("it is not text"), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find("kept under \"SaveData.unreadable\""), std::string::npos) << errors[0];
+        EXPECT_TRUE(c.kept());
+        scene->ApplicationPause(true);
+        EXPECT_EQ(Prefs::GetString("SaveData"), manager.saveData.ToJson());
+        EXPECT_TRUE(c.kept()) << "saving leaves the backup alone";
+    }
+}
