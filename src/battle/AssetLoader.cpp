@@ -23,32 +23,60 @@ struct AssetFile {
     bool broken = false;  // reported already; later checks skip it
 };
 
-// Parses one file into an object, refusing a key given twice in one object (the parser would
-// silently keep the last).
+// Finds the first key given twice in one object (the parser would silently keep the last). A
+// pass of its own: the parser's filtering callback rescans the parent at every object's end,
+// which makes a long list quadratic.
+class DuplicateKeyFinder : public nlohmann::json_sax<json> {
+public:
+    std::string duplicate;
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override {
+        keysPerObject_.emplace_back();
+        return true;
+    }
+    bool key(string_t& key) override {
+        if (!keysPerObject_.back().insert(key).second) duplicate = key;
+        return duplicate.empty();
+    }
+    bool end_object() override {
+        keysPerObject_.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    std::vector<std::set<std::string>> keysPerObject_;
+};
+
+// Parses one file into an object, refusing a key given twice in one object.
 json ParseFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw AssetError(path + ": cannot be read");
     std::stringstream text;
     text << in.rdbuf();
+    if (in.bad()) throw AssetError(path + ": cannot be read");
+    const std::string bytes = text.str();
 
-    std::vector<std::set<std::string>> keysPerObject;
-    std::string duplicate;
-    auto callback = [&](int, json::parse_event_t event, json& parsed) {
-        if (event == json::parse_event_t::object_start) keysPerObject.emplace_back();
-        if (event == json::parse_event_t::object_end) keysPerObject.pop_back();
-        if (event == json::parse_event_t::key && !keysPerObject.back().insert(parsed.get<std::string>()).second)
-            if (duplicate.empty()) duplicate = parsed.get<std::string>();
-        return true;
-    };
     json document;
     try {
-        document = json::parse(text.str(), callback);
+        document = json::parse(bytes);
     } catch (const json::parse_error& e) {
         std::string what = e.what();
         if (auto end = what.find("] "); what.starts_with("[json.exception") && end != std::string::npos) what.erase(0, end + 2);
         throw AssetError(path + ": malformed JSON: " + what);
     }
-    if (!duplicate.empty()) throw AssetError(path + ": field \"" + duplicate + "\": given twice in one object");
+    DuplicateKeyFinder finder;
+    json::sax_parse(bytes, &finder);
+    if (!finder.duplicate.empty()) throw AssetError(path + ": field \"" + finder.duplicate + "\": given twice in one object");
     if (!document.is_object()) throw AssetError(path + ": expected a JSON object at the top, got " + DescribeJson(document));
     return document;
 }
