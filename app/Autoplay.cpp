@@ -4,6 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "AutoplayTutorial.h"
+#include "adservice/AdService.h"
+#include "adservice/FullScreenAd.h"
 #include "battle/ActionManager.h"
 #include "battle/EarnScreen.h"
 #include "battle/LevelManager.h"
@@ -130,14 +133,41 @@ void Autoplay::Tap(Vec2 at) {
     steps_.push_back({at, false, true});
 }
 
+void Autoplay::Drag(Vec2 from, Vec2 to) {
+    Hover(from, 2);
+    steps_.push_back({from, true, false});
+    Glide(from, to, kGlideFrames);
+    Hover(to, 3);
+    steps_.push_back({to, false, true});
+    Hover(to, 2);
+}
+
 void Autoplay::Glide(Vec2 from, Vec2 to, int frames) {
     for (int i = 1; i <= frames; ++i) steps_.push_back({from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames))});
 }
 
 void Autoplay::Plan(engine::Scene& scene) {
+    if (PlanCloseAd()) return;
+    if (PlanTutorial(scene)) return;
     if (settings_.takeRewards && PlanReward(scene)) return;
     if (PlanShop(scene)) return;
     if (settings_.placeCards) PlanPlacement(scene);
+}
+
+bool Autoplay::PlanCloseAd() {
+    const adservice::AdService* service = adservice::AdService::Instance();
+    const adservice::FullScreenAd* ad = service ? service->fullScreenAd : nullptr;
+    if (!ad || !ad->IsOpen()) return false;
+    if (ad->Closable()) Tap(ScreenCentre(ad->closeButton->transform()));
+    return true;
+}
+
+bool Autoplay::PlanTutorial(engine::Scene& scene) {
+    std::optional<TutorialGesture> gesture = PlanTutorialGesture(scene);
+    if (!gesture) return false;
+    if (gesture->kind == TutorialGesture::Kind::Tap) Tap(gesture->from);
+    else if (gesture->kind == TutorialGesture::Kind::Drag) Drag(gesture->from, gesture->to);
+    return true;
 }
 
 bool Autoplay::PlanReward(engine::Scene& scene) {
@@ -246,12 +276,7 @@ bool Autoplay::PlanPlacement(engine::Scene& scene) {
     if (roll < 0.5f) {
         // Drag: press on the card, glide out of the hand onto the ground, let go there.
         ++drags_;
-        Hover(cardPoint, 2);
-        steps_.push_back({cardPoint, true, false});
-        Glide(cardPoint, *target, kGlideFrames);
-        Hover(*target, 3);
-        steps_.push_back({*target, false, true});
-        Hover(*target, 2);
+        Drag(cardPoint, *target);
     } else if (roll < 0.8f) {
         // Tap the card, then tap the ground.
         ++taps_;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "AdsSetup.h"
 #include "SceneSetup.h"
 #include "StopSignal.h"
 #include "engine/Log.h"
@@ -17,7 +18,8 @@ GameRun::GameRun(const Options& options, GameAssets& assets, engine::Backend* ba
         engine::Screen::width = options.width;
         engine::Screen::height = options.height;
     }
-    BuildScene(*scene_, assets);
+    BuildScene(*scene_, assets, {.skip = options.skipTutorial, .showTouches = options.showTouches});
+    AdsSetup::Build(*scene_, options);
     if (options.autoplay) bot_.emplace(bot);
     limit_ = options.seconds ? *options.seconds : (options.headless && !options.levels) ? kDefaultHeadlessSeconds : 0;
     shotDue_ = !options.screenshotPath.empty();

@@ -2,4 +2,8 @@
 
 #include "battle/BattleScene.h"
 
-engine::GameObject* BuildScene(engine::Scene& scene, GameAssets& assets) { return BattleScene::Build(scene, assets); }
+engine::GameObject* BuildScene(engine::Scene& scene, GameAssets& assets, const TutorialSettings& tutorial) {
+    engine::GameObject* root = BattleScene::Build(scene, assets);
+    TutorialWiring::Add(scene, root->transform(), tutorial);
+    return root;
+}

@@ -7,5 +7,8 @@ class Scene;
 }  // namespace engine
 class GameAssets;
 
-// The battle's managers' root. assets must outlive the scene.
-engine::GameObject* BuildScene(engine::Scene& scene, GameAssets& assets);
+#include "tutorial/TutorialWiring.h"
+
+// The battle's managers' root. assets must outlive the scene. Scenes built without tutorial
+// settings skip the onboarding.
+engine::GameObject* BuildScene(engine::Scene& scene, GameAssets& assets, const TutorialSettings& tutorial = {.skip = true});

@@ -12,6 +12,7 @@
 #include "GameRun.h"
 #include "Options.h"
 #include "SaveLock.h"
+#include "SoundSetup.h"
 #include "StateHash.h"
 #include "StopSignal.h"
 #include "battle/AssetError.h"
@@ -20,6 +21,7 @@
 #include "engine/Random.h"
 #include "engine/backend/Backend.h"
 #include "engine/prefs/Prefs.h"
+#include "shell/AdsAsset.h"
 
 namespace {
 
@@ -47,6 +49,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<GameAssets> assets;
     try {
         assets = AssetLoader::Load(options.assetsDir);
+        AdsAsset::Load(options.assetsDir);  // checked here, so that a broken file stops the program too
     } catch (const AssetError& e) {
         for (const std::string& line : e.lines()) std::fprintf(stderr, "deckfront: %s\n", line.c_str());
         std::fprintf(stderr, "deckfront: the game cannot start with the data in %s\n", options.assetsDir.c_str());
@@ -87,6 +90,7 @@ int main(int argc, char** argv) {
         }
     }
 
+    std::unique_ptr<engine::AudioDevice> sound = OpenSound(options);
     GameRun run(options, *assets, backend.get());
     run.Play();
     run.Finish();

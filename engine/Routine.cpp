@@ -91,6 +91,19 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     return handle;
 }
 
+void RoutineScheduler::MoveTo(RoutineScheduler& other, const std::vector<const Component*>& owners) {
+    auto moves = [&owners](const Entry& e) {
+        return std::find(owners.begin(), owners.end(), e.owner.get()) != owners.end();
+    };
+    for (Entry& e : entries_)
+        if (moves(e)) {
+            e.handle.promise().scene = &other.scene_;
+            other.entries_.push_back(std::move(e));
+            e.handle = nullptr;
+        }
+    std::erase_if(entries_, [](const Entry& e) { return !e.handle; });
+}
+
 bool RoutineScheduler::Resume(Entry& e, std::int64_t frame) {
     e.lastFrame = frame;
     e.handle.promise().wait = Routine::promise_type::Wait::None;

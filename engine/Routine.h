@@ -92,6 +92,10 @@ public:
     bool IsRunning(RoutineHandle handle) const;
     std::size_t count() const { return entries_.size(); }
 
+    // Hands the routines of the given owners to other (a scene load carries their objects over);
+    // their waits go on against the other scene's clocks. Call between frames.
+    void MoveTo(RoutineScheduler& other, const std::vector<const Component*>& owners);
+
     // Ends the routines of components on a deactivated or destroyed object.
     void StopAllOnInactive();
     // The frame's routine phase: resumes every routine whose wait is over.
@@ -109,7 +113,8 @@ private:
     std::vector<Entry> entries_;
     std::vector<Entry> started_;  // started during Update, merged after it
     bool updating_ = false;
-    std::uint64_t nextId_ = 1;
+    // Process-wide, so a handle stays unique when its routine moves to another scene.
+    static inline std::uint64_t nextId_ = 1;
 };
 
 }  // namespace engine

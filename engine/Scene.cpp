@@ -3,20 +3,31 @@
 #include <algorithm>
 
 #include "engine/Guard.h"
+#include "engine/audio/SceneAudio.h"
+#include "engine/render/RenderWorld.h"
 
 namespace engine {
 namespace {
 Scene* g_current = nullptr;
 }
 
-Scene::Scene() { g_current = this; }
+Scene::Scene() : audio_(std::make_unique<SceneAudio>()) {
+    g_current = this;
+    OwnSystem(std::make_unique<RenderWorld>());
+    AddSystem(audio_.get());
+}
 
 Scene::~Scene() {
+    // Teardown callbacks that look for "the current scene" find this one, never a successor.
+    Scene* previous = g_current;
+    g_current = this;
     tweens.KillAll();
     // Teardown callbacks may make new roots (a marker, a despawned copy); they go too.
     while (!roots_.empty()) TearDown(roots_);
     objects_.clear();
-    if (g_current == this) g_current = nullptr;
+    // The systems go last: the objects left them as they went.
+    while (!owned_.empty()) owned_.pop_back();
+    g_current = previous == this ? nullptr : previous;
 }
 
 Scene* Scene::Current() { return g_current; }
@@ -200,7 +211,54 @@ void Scene::Unload() {
     }
 }
 
+void Scene::MoveSurvivorsTo(Scene& other) {
+    std::vector<GameObject*> moving;
+    for (GameObject* root : roots_)
+        if (root->dontDestroyOnLoad && !root->destroyPending_) moving.push_back(root);
+    for (GameObject* root : moving) {
+        std::vector<GameObject*> hierarchy{root};
+        for (std::size_t i = 0; i < hierarchy.size(); ++i)
+            for (Transform* child : hierarchy[i]->transform().children()) hierarchy.push_back(&child->gameObject());
+        std::vector<Component*> enabled;
+        std::vector<const Component*> components;
+        for (GameObject* go : hierarchy)
+            for (auto& c : go->components_) {
+                components.push_back(c.get());
+                if (!c->enabledCalled_) continue;
+                enabled.push_back(c.get());
+                c->enabledCalled_ = false;
+                Guarded("OnDisable", go->name, [&c] { c->OnDisable(); });
+            }
+        routines.MoveTo(other.routines, components);
+        for (GameObject* go : hierarchy) {
+            tweens.Forget(go->transform());
+            go->scene_ = &other;
+            auto it = std::find_if(objects_.begin(), objects_.end(), [go](const auto& p) { return p.get() == go; });
+            other.objects_.push_back(std::move(*it));
+            objects_.erase(it);
+            for (auto& c : go->components_) {
+                auto b = std::find(behaviours_.begin(), behaviours_.end(), c.get());
+                if (b != behaviours_.end()) { *b = nullptr; holesInBehaviours_ = true; }
+                other.behaviours_.push_back(c.get());
+                if (std::erase(pendingStart_, c.get())) other.pendingStart_.push_back(c.get());
+            }
+        }
+        std::erase(roots_, root);
+        other.roots_.push_back(root);
+        for (Component* c : enabled)
+            if (c->isActiveAndEnabled()) {
+                c->enabledCalled_ = true;
+                Guarded("OnEnable", c->gameObject().name, [c] { c->OnEnable(); });
+            }
+    }
+    if (holesInBehaviours_) {
+        std::erase(behaviours_, nullptr);
+        holesInBehaviours_ = false;
+    }
+}
+
 void Scene::ApplicationPause(bool paused) {
+    audio_->ApplicationPause(paused);
     for (std::size_t i = 0; i < behaviours_.size(); ++i)
         if (Component* c = behaviours_[i]; c && c->isActiveAndEnabled())
             Guarded("OnApplicationPause", c->gameObject().name, [c, paused] { c->OnApplicationPause(paused); });

@@ -1,6 +1,8 @@
 #pragma once
 // The world of one running game: every scene object, the clocks, the input state, the routines,
-// the tweens and the engine systems (physics, navigation), stepped one frame at a time by Step.
+// the tweens and the engine systems (render world, physics, navigation), stepped one frame at a
+// time by Step. The scene owns its systems and is their only way in (GetSystem). Loading
+// another scene is asked of the scene (LoadScene) and done between frames by its SceneHost.
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +15,8 @@
 #include "engine/Tween.h"
 
 namespace engine {
+
+class SceneAudio;
 
 // An engine service stepped by the scene at its fixed place in the frame.
 class System {
@@ -38,6 +42,8 @@ public:
     Tweens tweens;
     // Called between the after-update calls and the end-of-frame destruction.
     std::function<void()> onRender;
+    // The application is asked to end (a back button in a menu); the program's loop ends.
+    bool quitRequested = false;
 
     // A new active object at the root, or under parent (local pose identity).
     template <class TransformT = Transform>
@@ -54,8 +60,35 @@ public:
     // realDelta is the real seconds since the last frame (clamped to time.maximumDeltaTime).
     void Step(float realDelta);
 
+    // A system joins the frame; it stays owned by whoever made it.
     void AddSystem(System* system);
     void RemoveSystem(System* system);
+    // The scene takes the system over: it lives until the scene's objects are gone.
+    template <class T>
+    T& OwnSystem(std::unique_ptr<T> system) {
+        T& raw = *system;
+        owned_.push_back(std::move(system));
+        return raw;
+    }
+    // The scene's system of class T (derived included), or null.
+    template <class T>
+    T* GetSystem() const {
+        for (const auto& s : owned_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        for (System* s : systems_)
+            if (auto* t = dynamic_cast<T*>(s)) return t;
+        return nullptr;
+    }
+
+    // Asks for the scene registered under name to replace this one after the frame (the last
+    // request wins); the objects marked dontDestroyOnLoad go over to it.
+    void LoadScene(std::string name) { pendingLoad_ = std::move(name); }
+    const std::string& pendingLoad() const { return pendingLoad_; }
+    const std::string& name() const { return name_; }
+    // Moves every root object marked dontDestroyOnLoad, with its children, components and
+    // routines, into other. The components see the move as a disable here and an enable
+    // there, so they leave this scene's systems and join other's; the objects' tweens end.
+    void MoveSurvivorsTo(Scene& other);
 
     // The first component of class T (derived included) on an object active in the hierarchy.
     template <class T>
@@ -80,6 +113,9 @@ public:
     // The application went to the background (true) or came back (false); quitting sends true.
     void ApplicationPause(bool paused);
 
+    // Where this scene's sounds are heard from; it hands the frame's requests to the mixer.
+    SceneAudio& audio() { return *audio_; }
+
     std::size_t objectCount() const { return objects_.size(); }
     const std::vector<GameObject*>& roots() const { return roots_; }
 
@@ -87,6 +123,7 @@ private:
     friend class GameObject;
     friend class Component;
     friend class Transform;
+    friend class SceneHost;
     GameObject* Adopt(std::unique_ptr<GameObject> go, Transform* parent);
     void Register(Component* c);
     void RunStarts();
@@ -103,7 +140,11 @@ private:
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     std::vector<System*> systems_;
+    std::vector<std::unique_ptr<System>> owned_;
+    std::string name_;
+    std::string pendingLoad_;
     bool holesInBehaviours_ = false;
+    std::unique_ptr<SceneAudio> audio_;
 };
 
 }  // namespace engine

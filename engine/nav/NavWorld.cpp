@@ -24,11 +24,6 @@ constexpr float kArriveTolerance = 0.05f;  // world units
 constexpr int kQueryNodes = 2048;
 constexpr int kMaxStraightPolys = 256;
 
-std::vector<std::pair<const Scene*, NavWorld*>>& Registry() {
-    static std::vector<std::pair<const Scene*, NavWorld*>> worlds;
-    return worlds;
-}
-
 Vec3 ToVec(const float* p) { return {p[0], p[1], p[2]}; }
 
 bool WithinBox(Vec3 p, Vec3 center, float halfExtent) {
@@ -50,7 +45,6 @@ NavWorld::NavWorld(Scene& scene, CrowdSettings settings)
     requests_.reserve(static_cast<std::size_t>(settings_.capacity));
     pathBuffer_.resize(kMaxStraightPolys);
     scene.AddSystem(this);
-    Registry().emplace_back(&scene, this);
     for (NavMeshAgent* agent : scene.FindObjectsOfType<NavMeshAgent>())
         if (agent->enabled()) Register(*agent);
 }
@@ -61,14 +55,9 @@ NavWorld::~NavWorld() {
     dtFreeNavMeshQuery(query_);
     mesh_.reset();
     scene_->RemoveSystem(this);
-    std::erase_if(Registry(), [this](const auto& entry) { return entry.second == this; });
 }
 
-NavWorld* NavWorld::Of(const Scene& scene) {
-    for (const auto& [s, world] : Registry())
-        if (s == &scene) return world;
-    return nullptr;
-}
+NavWorld* NavWorld::Of(const Scene& scene) { return scene.GetSystem<NavWorld>(); }
 
 void NavWorld::SetNavMesh(std::unique_ptr<NavMesh> mesh) {
     for (NavMeshAgent* agent : agents_) Leave(*agent);
@@ -79,7 +68,9 @@ void NavWorld::SetNavMesh(std::unique_ptr<NavMesh> mesh) {
 }
 
 void NavWorld::SetSettings(const CrowdSettings& settings) {
-    bool rebuild = settings.capacity != settings_.capacity || settings.maxAgentRadius != settings_.maxAgentRadius;
+    // The library's sampling parameters come back only with a new crowd.
+    bool rebuild = settings.capacity != settings_.capacity || settings.maxAgentRadius != settings_.maxAgentRadius ||
+                   settings.libraryAvoidance != settings_.libraryAvoidance;
     settings_ = settings;
     agents_.reserve(static_cast<std::size_t>(settings_.capacity));
     requests_.reserve(static_cast<std::size_t>(settings_.capacity));
@@ -110,6 +101,7 @@ void NavWorld::ApplyAvoidancePresets() {
     // Low, Medium, Good, High: divisions, rings and refinement depth of the adaptive velocity
     // sampling; each step up tries more velocities per agent and costs more.
     static const unsigned char kPresets[4][3] = {{5, 2, 1}, {5, 2, 2}, {7, 2, 3}, {7, 3, 3}};
+    if (settings_.libraryAvoidance) return;
     for (int i = 0; i < 4; ++i) {
         dtObstacleAvoidanceParams params = *crowd_->getObstacleAvoidanceParams(i);
         params.velBias = 0.5f;

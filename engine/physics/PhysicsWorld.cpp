@@ -21,11 +21,6 @@ struct PhysicsWorld::Bullet {
 
 namespace {
 
-std::vector<std::pair<const Scene*, PhysicsWorld*>>& Registry() {
-    static std::vector<std::pair<const Scene*, PhysicsWorld*>> worlds;
-    return worlds;
-}
-
 // The collider behind one side of a contact: a standalone object is one collider; a body's
 // compound names its child by index, and a body of one collider carries that collider's shape.
 Collider* ColliderOf(const btCollisionObject* object, int childIndex) {
@@ -86,7 +81,6 @@ struct RayCallback final : btCollisionWorld::ClosestRayResultCallback {
 PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(&scene), bullet_(std::make_unique<Bullet>()) {
     bullet_->world.setGravity(btVector3(0, -9.81f, 0));
     scene.AddSystem(this);
-    Registry().emplace_back(&scene, this);
     for (Rigidbody* rb : scene.FindObjectsOfType<Rigidbody>())
         if (rb->enabled()) rb->Join();
     for (Collider* c : scene.FindObjectsOfType<Collider>())
@@ -97,14 +91,9 @@ PhysicsWorld::~PhysicsWorld() {
     while (!bodies_.empty()) bodies_.back()->Leave();
     while (!colliders_.empty()) colliders_.back()->Leave();
     scene_->RemoveSystem(this);
-    std::erase_if(Registry(), [this](const auto& entry) { return entry.second == this; });
 }
 
-PhysicsWorld* PhysicsWorld::Of(const Scene& scene) {
-    for (const auto& [s, world] : Registry())
-        if (s == &scene) return world;
-    return nullptr;
-}
+PhysicsWorld* PhysicsWorld::Of(const Scene& scene) { return scene.GetSystem<PhysicsWorld>(); }
 
 btDiscreteDynamicsWorld& PhysicsWorld::bullet() const { return bullet_->world; }
 

@@ -1,7 +1,6 @@
 #include "engine/render/RenderWorld.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "engine/Camera.h"
 #include "engine/render/PostProcessVolume.h"
@@ -9,18 +8,13 @@
 
 namespace engine {
 namespace {
-std::unordered_map<const Scene*, RenderWorld>& worlds() {
-    static std::unordered_map<const Scene*, RenderWorld> map;
-    return map;
-}
-
 template <class T>
 void AddOnce(std::vector<T*>& list, T* item) {
     if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
 }
 }  // namespace
 
-RenderWorld& RenderWorld::Of(const Scene& scene) { return worlds()[&scene]; }
+RenderWorld& RenderWorld::Of(const Scene& scene) { return *scene.GetSystem<RenderWorld>(); }
 
 std::vector<Camera*> RenderWorld::CamerasInDepthOrder() const {
     std::vector<Camera*> out = cameras_;

@@ -4,18 +4,19 @@
 // frame), and the quad batches of the frame in drawing order.
 #include <vector>
 
+#include "engine/Scene.h"
+
 namespace engine {
 
 class Camera;
 class Light;
 class PostProcessVolume;
 class Renderer;
-class Scene;
 struct QuadBatch;
 
-class RenderWorld {
+class RenderWorld : public System {
 public:
-    // The world of `scene` (an empty one when nothing of it is drawn yet).
+    // The world of `scene`; every scene owns one.
     static RenderWorld& Of(const Scene& scene);
 
     // In the order they were enabled.

@@ -57,30 +57,6 @@ private:
     std::vector<std::set<std::string>> keysPerObject_;
 };
 
-// Parses one file into an object, refusing a key given twice in one object.
-json ParseFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw AssetError(path + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw AssetError(path + ": cannot be read");
-    const std::string bytes = text.str();
-
-    json document;
-    try {
-        document = json::parse(bytes);
-    } catch (const json::parse_error& e) {
-        std::string what = e.what();
-        if (auto end = what.find("] "); what.starts_with("[json.exception") && end != std::string::npos) what.erase(0, end + 2);
-        throw AssetError(path + ": malformed JSON: " + what);
-    }
-    DuplicateKeyFinder finder;
-    json::sax_parse(bytes, &finder);
-    if (!finder.duplicate.empty()) throw AssetError(path + ": field \"" + finder.duplicate + "\": given twice in one object");
-    if (!document.is_object()) throw AssetError(path + ": expected a JSON object at the top, got " + DescribeJson(document));
-    return document;
-}
-
 std::string Number(double value) {
     std::ostringstream text;
     text << value;
@@ -112,7 +88,7 @@ public:
                                                                                                  : ": file missing"));
             constants.broken = true;
         } else {
-            Guard(constants, [&] { constants.document = ParseFile(constants.path); });
+            Guard(constants, [&] { constants.document = AssetLoader::ParseFile(constants.path); });
         }
 
         // Every name is known before any reference is resolved, so a broken file is reported
@@ -162,7 +138,7 @@ private:
             return files;
         }
         std::sort(files.begin(), files.end(), [](const AssetFile& a, const AssetFile& b) { return a.name < b.name; });
-        for (AssetFile& f : files) Guard(f, [&] { f.document = ParseFile(f.path); });
+        for (AssetFile& f : files) Guard(f, [&] { f.document = AssetLoader::ParseFile(f.path); });
         return files;
     }
 
@@ -359,5 +335,28 @@ private:
 };
 
 }  // namespace
+
+nlohmann::json AssetLoader::ParseFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw AssetError(path + ": cannot be read");
+    std::stringstream text;
+    text << in.rdbuf();
+    if (in.bad()) throw AssetError(path + ": cannot be read");
+    const std::string bytes = text.str();
+
+    json document;
+    try {
+        document = json::parse(bytes);
+    } catch (const json::parse_error& e) {
+        std::string what = e.what();
+        if (auto end = what.find("] "); what.starts_with("[json.exception") && end != std::string::npos) what.erase(0, end + 2);
+        throw AssetError(path + ": malformed JSON: " + what);
+    }
+    DuplicateKeyFinder finder;
+    json::sax_parse(bytes, &finder);
+    if (!finder.duplicate.empty()) throw AssetError(path + ": field \"" + finder.duplicate + "\": given twice in one object");
+    if (!document.is_object()) throw AssetError(path + ": expected a JSON object at the top, got " + DescribeJson(document));
+    return document;
+}
 
 std::unique_ptr<GameAssets> AssetLoader::Load(const fs::path& folder) { return Loading(folder).Run(); }

@@ -2,13 +2,16 @@
 
 #include <string>
 
+#include "battle/LevelManager.h"
 #include "battle/RequireManager.h"
 #include "battle/SaveManager.h"
 #include "battle/UIManager.h"
+#include "battle/UpgradeStats.h"
 #include "battle/Upgrader.h"
 #include "engine/Scene.h"
 #include "hand/OptionCard.h"
 #include "meta/SavedMeta.h"
+#include "meta/SavedMetaDisplay.h"
 
 namespace {
 
@@ -71,7 +74,35 @@ void UpgradeScreen::UpdateAll() {
     DisplayCurrentIndex();
     DisplayCurrentCard();
     UpgradePrice();
+    DisplayStats();
+    DisplayAvailability();
     BounceCard();
+}
+
+void UpgradeScreen::DisplayStats() {
+    if (!statNamesText) return;
+    UpgradeStats stats;
+    if (CardCount() > 0) {
+        Card::Data next = Current();
+        Upgrader::Raise(next);
+        stats = UpgradeStats::Of(Current(), Upgrader::AtCap(Current()) ? nullptr : &next);
+    }
+    statNamesText->SetText(stats.names);
+    statValuesText->SetText(stats.values);
+    statChangesText->SetText(stats.changes);
+}
+
+void UpgradeScreen::DisplayAvailability() {
+    if (nextBattleText) {
+        const LevelManager* level = LevelManager::THIS();
+        nextBattleText->SetText(level && level->PLAYING_LEVEL ? kNextBattleNote : "");
+    }
+    if (!upgradeButtonImage) return;
+    const auto* meta = Internal::SavedMeta::SavedMeta::THIS();
+    const bool affordable = CardCount() > 0 && !Upgrader::AtCap(Current()) && meta && meta->Has("coin") &&
+                            meta->GetMeta("coin").Amount() >= Upgrader::Price(Current());
+    upgradeButtonImage->color = affordable ? kAffordable : kUnaffordable;
+    upgradeText->color.a = affordable ? 1.0f : 0.6f;
 }
 
 void UpgradeScreen::DisplayCurrentIndex() {

@@ -93,6 +93,11 @@ void DeckManager::RepellAllFrom(OptionCard& optionCard) {
     for (const auto& record : vData) record->Repell(center, space);
 }
 
+void DeckManager::RestoreDrawingOrder(OptionCard& optionCard) {
+    auto at = std::find(cards.begin(), cards.end(), &optionCard);
+    if (at != cards.end()) optionCard.transform().SetSiblingIndex(static_cast<int>(at - cards.begin()));
+}
+
 void DeckManager::FixAll() {
     for (const auto& record : vData) record->Fix();
 }
@@ -114,6 +119,7 @@ void DeckManager::DeselectCurrentCard() {
 void DeckManager::DeselectCurrentCardCompletely() {
     if (!currentOptionCardVD) return;
     currentOptionCardVD->Hide();
+    RestoreDrawingOrder(*currentOptionCardVD->card);
     currentOptionCardVD->card->SetHighlight(false);
     currentOptionCardVD.reset();
 }
@@ -124,6 +130,8 @@ void DeckManager::OnHoverStart(OptionCard& optionCard) {
     std::shared_ptr<OptionCardVD> record = Find(optionCard);
     if (!record) return;
     record->Show();
+    // Lifted and larger, it would still sit under its right-hand neighbour.
+    optionCard.transform().SetAsLastSibling();
     RepellAllFrom(optionCard);
 }
 
@@ -135,6 +143,7 @@ void DeckManager::OnHoverEnd(OptionCard& optionCard) {
     std::shared_ptr<OptionCardVD> record = Find(optionCard);
     if (!record) return;
     record->Hide();
+    RestoreDrawingOrder(optionCard);
     FixAll();
 }
 

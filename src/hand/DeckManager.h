@@ -73,6 +73,8 @@ private:
     void InitialPlacements();
     void RepellAllFrom(OptionCard& optionCard);
     void FixAll();
+    // Back between its neighbours: the cards before it in the hand are drawn before it.
+    void RestoreDrawingOrder(OptionCard& optionCard);
     void SelectCard(OptionCard& optionCard);
     void DeselectCurrentCard();
     void DeselectCurrentCardCompletely();

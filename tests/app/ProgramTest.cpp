@@ -57,7 +57,7 @@ using Program = AppFixture;
 // and the units, stopped in the middle of a battle; another seed plays another game.
 TEST_F(Program, ASeedReplaysTheSameGame) {
     auto run = [&](const std::string& dir, const std::string& seed) {
-        return RunProgram({"--headless", "--autoplay", "--seconds", "60", "--seed", seed, "--save-dir", Path(dir), "--reset-save"});
+        return RunProgram({"--headless", "--autoplay", "--seconds", "75", "--seed", seed, "--save-dir", Path(dir), "--reset-save"});
     };
     ProgramOutput first = run("a", "21"), second = run("b", "21"), other = run("c", "22");
     ASSERT_EQ(first.exitCode, 0) << first.err;
@@ -79,9 +79,10 @@ TEST_F(Program, ProgressIsKeptBetweenRunsUntilReset) {
     ProgramOutput won = RunProgram({"--headless", "--autoplay", "--levels", "1", "--seed", "4", "--save-dir", save});
     ASSERT_EQ(won.exitCode, 0) << won.err;
     ASSERT_EQ(won.Lines().at(0).rfind("level 1: win in", 0), 0u) << won.out;
-    ProgramOutput next = RunProgram({"--headless", "--seconds", "2", "--save-dir", save});
+    // Without the guided battle, which holds the clock until the player acts.
+    ProgramOutput next = RunProgram({"--headless", "--seconds", "2", "--save-dir", save, "--skip-tutorial"});
     EXPECT_EQ(next.Lines().at(0), "level 2: unfinished after 2.0 s, placed 0, coins +0") << next.out;
-    ProgramOutput reset = RunProgram({"--headless", "--seconds", "2", "--save-dir", save, "--reset-save"});
+    ProgramOutput reset = RunProgram({"--headless", "--seconds", "2", "--save-dir", save, "--reset-save", "--skip-tutorial"});
     EXPECT_EQ(reset.Lines().at(0), "level 1: unfinished after 2.0 s, placed 0, coins +0") << reset.out;
 }
 
