@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "../save/SaveFixture.h"
 #include "ScreensFixture.h"
 #include "battle/CardLimits.h"
 #include "battle/Upgrader.h"
@@ -16,20 +17,6 @@ struct Purchase {
 };
 
 class Upgrades : public ScreensFixture, public testing::WithParamInterface<Purchase> {};
-
-Card::Data StatCard(std::int32_t level, std::int32_t amount, std::int32_t health, std::int32_t damage, float fireRate, float range,
-                    float speed) {
-    Card::Data card{Card{}};
-    card.unitType = UnitType::SOLDIER_BASIC;
-    card.level = level;
-    card.spawnAmount = amount;
-    card.maxHealth = health;
-    card.damage = damage;
-    card.fireRate = fireRate;
-    card.range = range;
-    card.speed = speed;
-    return card;
-}
 
 }  // namespace
 
@@ -208,12 +195,12 @@ TEST(Upgrader, StatsStopAtTheirBoundsAndNeverWrap) {
         const char* name;
         Card::Data card;
     } cases[] = {
-        {"one below the cap", StatCard(CardLimits::kMaxLevel - 1, CardLimits::kMaxSpawnAmount, CardLimits::kMaxHealth - 2,
-                                       CardLimits::kMaxDamage, CardLimits::kMaxFireRate - 0.01f, CardLimits::kMaxRange,
-                                       CardLimits::kMaxSpeed - 0.1f)},
-        {"every stat at the integer limit", StatCard(CardLimits::kMaxLevel - 1, std::numeric_limits<std::int32_t>::max(),
-                                                     std::numeric_limits<std::int32_t>::max(),
-                                                     std::numeric_limits<std::int32_t>::max(), 1e30f, 1e30f, 1e30f)},
+        {"one below the cap", MakeCard(UnitType::SOLDIER_BASIC, CardLimits::kMaxLevel - 1, CardLimits::kMaxSpawnAmount,
+                                       CardLimits::kMaxHealth - 2, CardLimits::kMaxDamage, CardLimits::kMaxFireRate - 0.01f, 1,
+                                       CardLimits::kMaxRange, CardLimits::kMaxSpeed - 0.1f)},
+        {"every stat at the integer limit",
+         MakeCard(UnitType::SOLDIER_BASIC, CardLimits::kMaxLevel - 1, std::numeric_limits<std::int32_t>::max(),
+                  std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max(), 1e30f, 1, 1e30f, 1e30f)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -232,7 +219,7 @@ TEST(Upgrader, StatsStopAtTheirBoundsAndNeverWrap) {
         Upgrader::Raise(card);
         EXPECT_EQ(card, capped) << "a card at its cap takes no further upgrade";
     }
-    Card::Data hostile = StatCard(std::numeric_limits<std::int32_t>::max(), 1, 1, 1, 1, 1, 1);
+    Card::Data hostile = MakeCard(UnitType::SOLDIER_BASIC, std::numeric_limits<std::int32_t>::max(), 1, 1, 1, 1, 1, 1, 1);
     EXPECT_EQ(Upgrader::Price(hostile), CardLimits::kMaxLevel * 5) << "a price never overflows";
 }
 
