@@ -5,6 +5,7 @@
 
 #include "AdsSetup.h"
 #include "SceneSetup.h"
+#include "StopSignal.h"
 #include "engine/Log.h"
 #include "engine/Screen.h"
 #include "engine/backend/Backend.h"
@@ -38,13 +39,15 @@ GameRun::~GameRun() {
     scene_.reset();
 }
 
+bool GameRun::screenshotFailed() const { return backend_ && backend_->failedScreenshots() > 0; }
+
 bool GameRun::stuck() const {
     std::optional<double> seconds = levels_.CurrentSeconds(*scene_);
     return bot_ && seconds && *seconds > kLevelTimeLimit;
 }
 
 bool GameRun::Done() const {
-    if (closed_) return true;
+    if (closed_ || StopSignal::Received()) return true;
     if (limit_ > 0 && scene_->time.unscaledTime >= limit_) return true;
     if (options_.levels && levels_.endedCount() >= *options_.levels) return true;
     return stuck();
