@@ -12,16 +12,16 @@ void Move(engine::Tweens& tweens, const FingerPivots& p, float scale, engine::Ve
         tweens.Kill(p.scale);
         engine::Tween t = tweens.Scale(*p.scale, engine::Vec3(scale), FingerMotion::kDuration)
                               .SetEase(engine::Ease::InOutSine)
-                              .SetUpdate(true);
+                              .SetUpdate(engine::TweenClock::Realtime);
         if (onScaled) t.OnComplete(std::move(onScaled));
     }
     if (p.local) {
         tweens.Kill(p.local);
-        tweens.LocalMove(*p.local, offset, FingerMotion::kDuration).SetEase(engine::Ease::InOutSine).SetUpdate(true);
+        tweens.LocalMove(*p.local, offset, FingerMotion::kDuration).SetEase(engine::Ease::InOutSine).SetUpdate(engine::TweenClock::Realtime);
     }
     if (p.rotation) {
         tweens.Kill(p.rotation);
-        tweens.LocalRotate(*p.rotation, tilt, FingerMotion::kDuration).SetEase(engine::Ease::InOutSine).SetUpdate(true);
+        tweens.LocalRotate(*p.rotation, tilt, FingerMotion::kDuration).SetEase(engine::Ease::InOutSine).SetUpdate(engine::TweenClock::Realtime);
     }
 }
 

@@ -129,7 +129,7 @@ void HighlightFinger::Fade(float end, float duration, float delay, std::function
     fadeTween = scene().tweens.Float(currentStep, end, duration, [self](float value) {
         if (HighlightFinger* h = self.get()) h->SetStep(value);
     });
-    fadeTween.SetEase(engine::Ease::InOutSine).SetDelay(delay).SetUpdate(true).SetTarget(this);
+    fadeTween.SetEase(engine::Ease::InOutSine).SetDelay(delay).SetUpdate(engine::TweenClock::Realtime).SetTarget(this);
     if (endAction) fadeTween.OnComplete(std::move(endAction));
 }
 

@@ -103,7 +103,7 @@ void Highlighter2D::Update() {
         !image->rectTransform().rect().Contains(local))
         return;
     Blackout::Hide(kCloseDelay);
-    closeTween = scene().tweens.DelayedCall(kCloseDelay, [] { Close(); }).SetUpdate(true);
+    closeTween = scene().tweens.DelayedCall(kCloseDelay, [] { Close(); }).SetUpdate(engine::TweenClock::Realtime);
     canCheck = false;
     Finger::Hide();
     if (OnSuccess) OnSuccess();

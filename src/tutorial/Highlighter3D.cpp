@@ -66,7 +66,7 @@ void Highlighter3D::Close() {
 
 void Highlighter3D::Complete() {
     Blackout::Hide(kCloseDelay);
-    closeTween = scene().tweens.DelayedCall(kCloseDelay, [] { Close(); }).SetUpdate(true);
+    closeTween = scene().tweens.DelayedCall(kCloseDelay, [] { Close(); }).SetUpdate(engine::TweenClock::Realtime);
     canCheck = false;
     Finger::Hide();
     if (OnSuccess) OnSuccess();
