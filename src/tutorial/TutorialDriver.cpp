@@ -29,9 +29,9 @@ using namespace Internal::Visuals::Tutorial;
 
 namespace {
 
-const engine::Vec3 kCardTextOffset{0, 330, 0};  // canvas units above the finger
-const engine::Vec3 kDropTextOffset{0, 300, 0};
-const engine::Vec3 kUpgradeTextOffset{160, -260, 0};
+constexpr float kCardTextAbove = 330;  // canvas units above the card
+const engine::Vec3 kDropTextOffset{0, 300, 0};  // canvas units above the marker
+constexpr float kUpgradeTextBelow = -340;  // canvas units below the button
 const engine::Color kMarkerColor{1.0f, 0.86f, 0.25f, 1};
 
 int HandSoldiers(const ActionManager& actions) {
@@ -111,7 +111,7 @@ void TutorialDriver::BeginCard() {
                              [self] {
                                  if (self) self->BeginDrop();
                              },
-                             0.2f, kCardText, CentredOffset(*card.backgroundImage, kCardTextOffset.y));
+                             0.2f, kCardText, CentredOffset(*card.backgroundImage, kCardTextAbove));
 }
 
 void TutorialDriver::BeginDrop() {
@@ -149,7 +149,7 @@ void TutorialDriver::BeginUpgrade() {
     HighlightFinger::Create(UiCamera(), *image, kFadeDuration);
     HighlightFinger* h = HighlightFinger::Current();
     h->Fade(1, kFadeDuration, 0);
-    h->SetText(kUpgradeText, kUpgradeTextOffset);
+    h->SetText(kUpgradeText, CentredOffset(*image, kUpgradeTextBelow));
 }
 
 void TutorialDriver::Finish() {
