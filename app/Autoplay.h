@@ -12,6 +12,7 @@
 // - Tutorial: while an overlay is up, only its step: taps the highlighted card or button,
 //   drags the first card onto the marked drop point, and waits while an overlay fades.
 // - Rewards: taps GET once the reward screen has popped in.
+// - Advertisements: a full-screen ad is closed with its close button as soon as it appears.
 // - Upgrades: when a level starts and the coins pay for one, opens the upgrade screen with its
 //   toggle, browses to the lowest-level card with the arrows, buys with the upgrade button
 //   while the coins last, and closes the screen with the toggle.
@@ -62,6 +63,7 @@ private:
     void Plan(engine::Scene& scene);
     // Goes through a tutorial step the way a player does; false when none is up.
     bool PlanTutorial(engine::Scene& scene);
+    bool PlanCloseAd();
     bool PlanReward(engine::Scene& scene);
     bool PlanShop(engine::Scene& scene);
     bool PlanPlacement(engine::Scene& scene);

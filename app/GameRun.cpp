@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "AdsSetup.h"
 #include "SceneSetup.h"
 #include "engine/Log.h"
 #include "engine/Screen.h"
@@ -19,6 +20,7 @@ GameRun::GameRun(const Options& options, GameAssets& assets, engine::Backend* ba
     // Headless without the bot nobody could follow the guided battle: it would hold the clock forever.
     const bool nobodyPlays = options.headless && !options.autoplay;
     BuildScene(*scene_, assets, {.skip = options.skipTutorial || nobodyPlays, .showTouches = options.showTouches});
+    AdsSetup::Build(*scene_, options);
     if (options.autoplay) bot_.emplace(bot);
     limit_ = options.seconds ? *options.seconds : (options.headless && !options.levels) ? kDefaultHeadlessSeconds : 0;
     shotDue_ = !options.screenshotPath.empty();

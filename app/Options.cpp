@@ -33,6 +33,7 @@ std::string HelpText() {
            "  --seed X             seed of the random generator (default: from the clock)\n"
            "  --save-dir D         where the save lives (default: $DECKFRONT_SAVE_DIR, or the user's data folder)\n"
            "  --reset-save         wipe the saved progress first\n"
+           "  --no-ads             no advertisements: no banner, no interstitial between levels\n"
            "  --assets DIR         the authored data (default: assets/ next to the program or of the source)\n"
            "  --screenshot FILE    write the frame at --at seconds of game time to FILE as PNG\n"
            "  --at SECONDS         when to take the screenshot (default 0: the first frame)\n"
@@ -78,6 +79,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, const 
             o.skipTutorial = true;
         } else if (a == "--show-touches") {
             o.showTouches = true;
+        } else if (a == "--no-ads") {
+            o.noAds = true;
         } else if (a == "--balance") {
             o.balance = true;
         } else if (a == "--levels" || a == "--runs") {

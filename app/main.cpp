@@ -19,8 +19,12 @@
 #include "engine/Random.h"
 #include "engine/backend/Backend.h"
 #include "engine/prefs/Prefs.h"
+#include "shell/AdsAsset.h"
 
 namespace {
+
+// The window could not be opened; scripts/play lets the bot play headless instead.
+constexpr int kNoWindow = 3;
 
 std::uint64_t ClockSeed() {
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -46,6 +50,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<GameAssets> assets;
     try {
         assets = AssetLoader::Load(options.assetsDir);
+        AdsAsset::Load(options.assetsDir);  // checked here, so that a broken file stops the program too
     } catch (const AssetError& e) {
         for (const std::string& line : e.lines()) std::fprintf(stderr, "deckfront: %s\n", line.c_str());
         std::fprintf(stderr, "deckfront: the game cannot start with the data in %s\n", options.assetsDir.c_str());
@@ -74,10 +79,11 @@ int main(int argc, char** argv) {
         w.width = options.width;
         w.height = options.height;
         w.hidden = options.headless;
+        w.needsScreen = !options.headless && !std::getenv("SDL_VIDEODRIVER");
         backend = engine::Backend::Open(w, error);
         if (!backend) {
             engine::Log::Error("deckfront: " + error + (options.headless ? "" : " (try --headless)"));
-            return EXIT_FAILURE;
+            return options.headless ? EXIT_FAILURE : kNoWindow;
         }
     }
 
