@@ -18,7 +18,9 @@ GameRun::GameRun(const Options& options, GameAssets& assets, engine::Backend* ba
         engine::Screen::width = options.width;
         engine::Screen::height = options.height;
     }
-    BuildScene(*scene_, assets, {.skip = options.skipTutorial, .showTouches = options.showTouches});
+    // Headless without the bot nobody could follow the guided battle: it would hold the clock forever.
+    const bool nobodyPlays = options.headless && !options.autoplay;
+    BuildScene(*scene_, assets, {.skip = options.skipTutorial || nobodyPlays, .showTouches = options.showTouches});
     AdsSetup::Build(*scene_, options);
     if (options.autoplay) bot_.emplace(bot);
     limit_ = options.seconds ? *options.seconds : (options.headless && !options.levels) ? kDefaultHeadlessSeconds : 0;
