@@ -31,6 +31,10 @@
 using engine::Vec2;
 using engine::Vec3;
 
+#include "framework/GameUI.h"
+#include "framework/LoadingManager.h"
+#include "framework/Window.h"
+
 namespace {
 
 constexpr int kGlideFrames = 14;          // frames of a drag from the card to the ground
@@ -126,7 +130,30 @@ void Autoplay::Glide(Vec2 from, Vec2 to, int frames) {
     for (int i = 1; i <= frames; ++i) steps_.push_back({from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames))});
 }
 
+bool Autoplay::PlanShell(engine::Scene& scene) {
+    auto* ui = scene.FindObjectOfType<framework::GameUI>();
+    framework::LoadingManager* loading = framework::LoadingManager::Existing();
+    if (!ui || (loading && loading->IsLoading())) return false;
+    framework::UINode* node = nullptr;
+    const engine::Transform* target = nullptr;
+    if (ui->GetNode("MenuTouchArea", node) && node->IsVisible()) target = &node->transform();
+    else if (ui->GetNode("LoseScreen", node) && static_cast<framework::Window*>(node)->IsOpen())
+        target = FindByName(node->transform(), "Button");
+    if (!target) {
+        shellSeenAt_ = -1;
+        return false;
+    }
+    // A screen gets time to pop in, as a person needs time to see it.
+    const float now = scene.time.unscaledTime;
+    if (shellSeenAt_ < 0) shellSeenAt_ = now;
+    if (now - shellSeenAt_ < kScreenSettle) return true;
+    shellSeenAt_ = -1;
+    Tap(ScreenCentre(*target));
+    return true;
+}
+
 void Autoplay::Plan(engine::Scene& scene) {
+    if (PlanShell(scene)) return;
     if (settings_.takeRewards && PlanReward(scene)) return;
     if (PlanShop(scene)) return;
     if (settings_.placeCards) PlanPlacement(scene);

@@ -58,6 +58,8 @@ private:
     };
 
     void Plan(engine::Scene& scene);
+    // The shell's screens: taps the menu's touch area, and the lose window's button.
+    bool PlanShell(engine::Scene& scene);
     bool PlanReward(engine::Scene& scene);
     bool PlanShop(engine::Scene& scene);
     bool PlanPlacement(engine::Scene& scene);
@@ -73,6 +75,7 @@ private:
     float nextPlacement_ = 0;       // scaled time
     float lastPlacement_ = -1e9f;   // scaled time
     float screenSeenAt_ = -1;       // real time a screen was first seen open, or -1
+    float shellSeenAt_ = -1;        // the same for the shell's menu and lose window
     float lastLevelBegin_ = -1;     // the level start the shop was visited for
     bool shopDue_ = false;
     bool doneShopping_ = false;

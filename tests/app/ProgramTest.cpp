@@ -79,9 +79,10 @@ TEST_F(Program, ProgressIsKeptBetweenRunsUntilReset) {
     ProgramOutput won = RunProgram({"--headless", "--autoplay", "--levels", "1", "--seed", "4", "--save-dir", save});
     ASSERT_EQ(won.exitCode, 0) << won.err;
     ASSERT_EQ(won.Lines().at(0).rfind("level 1: win in", 0), 0u) << won.out;
-    ProgramOutput next = RunProgram({"--headless", "--seconds", "2", "--save-dir", save});
+    // The first 1.6 s go to the splash, the loading screen and the menu.
+    ProgramOutput next = RunProgram({"--headless", "--seconds", "3.6", "--save-dir", save});
     EXPECT_EQ(next.Lines().at(0), "level 2: unfinished after 2.0 s, placed 0, coins +0") << next.out;
-    ProgramOutput reset = RunProgram({"--headless", "--seconds", "2", "--save-dir", save, "--reset-save"});
+    ProgramOutput reset = RunProgram({"--headless", "--seconds", "3.6", "--save-dir", save, "--reset-save"});
     EXPECT_EQ(reset.Lines().at(0), "level 1: unfinished after 2.0 s, placed 0, coins +0") << reset.out;
 }
 
