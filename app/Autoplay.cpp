@@ -4,6 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "AutoplayTutorial.h"
+#include "adservice/AdService.h"
+#include "adservice/FullScreenAd.h"
 #include "battle/ActionManager.h"
 #include "battle/EarnScreen.h"
 #include "battle/LevelManager.h"
@@ -38,6 +41,10 @@ using engine::Vec3;
 namespace {
 
 constexpr int kGlideFrames = 14;          // frames of a drag from the card to the ground
+constexpr int kTapGlideFrames = 6;        // frames the pointer moves from a tapped card to the ground
+// The gesture mix: shares of placements made by a drag and by two taps; the rest paint a line.
+constexpr float kDragShare = 0.5f;
+constexpr float kTapShare = 0.3f;
 constexpr int kPaintFrames = 24;          // frames of a painted line
 constexpr float kPaintLength = 2.6f;      // world units: three soldiers at one per world unit
 constexpr float kScreenMargin = 24;       // pixels kept from the screen's edges
@@ -126,6 +133,15 @@ void Autoplay::Tap(Vec2 at) {
     steps_.push_back({at, false, true});
 }
 
+void Autoplay::Drag(Vec2 from, Vec2 to) {
+    Hover(from, 2);
+    steps_.push_back({from, true, false});
+    Glide(from, to, kGlideFrames);
+    Hover(to, 3);
+    steps_.push_back({to, false, true});
+    Hover(to, 2);
+}
+
 void Autoplay::Glide(Vec2 from, Vec2 to, int frames) {
     for (int i = 1; i <= frames; ++i) steps_.push_back({from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames))});
 }
@@ -153,10 +169,28 @@ bool Autoplay::PlanShell(engine::Scene& scene) {
 }
 
 void Autoplay::Plan(engine::Scene& scene) {
+    if (PlanCloseAd()) return;
     if (PlanShell(scene)) return;
+    if (PlanTutorial(scene)) return;
     if (settings_.takeRewards && PlanReward(scene)) return;
     if (PlanShop(scene)) return;
     if (settings_.placeCards) PlanPlacement(scene);
+}
+
+bool Autoplay::PlanCloseAd() {
+    const adservice::AdService* service = adservice::AdService::Instance();
+    const adservice::FullScreenAd* ad = service ? service->fullScreenAd : nullptr;
+    if (!ad || !ad->IsOpen()) return false;
+    if (ad->Closable()) Tap(ScreenCentre(ad->closeButton->transform()));
+    return true;
+}
+
+bool Autoplay::PlanTutorial(engine::Scene& scene) {
+    std::optional<TutorialGesture> gesture = PlanTutorialGesture(scene);
+    if (!gesture) return false;
+    if (gesture->kind == TutorialGesture::Kind::Tap) Tap(gesture->from);
+    else if (gesture->kind == TutorialGesture::Kind::Drag) Drag(gesture->from, gesture->to);
+    return true;
 }
 
 bool Autoplay::PlanReward(engine::Scene& scene) {
@@ -262,20 +296,15 @@ bool Autoplay::PlanPlacement(engine::Scene& scene) {
     Internal::OptionCard::OptionCard& card = *cards[static_cast<std::size_t>(cardTurn_++) % cards.size()];
     const Vec2 cardPoint = ScreenCentre(card.backgroundImage->transform());
     const float roll = engine::Random::Value();
-    if (roll < 0.5f) {
+    if (roll < kDragShare) {
         // Drag: press on the card, glide out of the hand onto the ground, let go there.
         ++drags_;
-        Hover(cardPoint, 2);
-        steps_.push_back({cardPoint, true, false});
-        Glide(cardPoint, *target, kGlideFrames);
-        Hover(*target, 3);
-        steps_.push_back({*target, false, true});
-        Hover(*target, 2);
-    } else if (roll < 0.8f) {
+        Drag(cardPoint, *target);
+    } else if (roll < kDragShare + kTapShare) {
         // Tap the card, then tap the ground.
         ++taps_;
         Tap(cardPoint);
-        Glide(cardPoint, *target, 6);
+        Glide(cardPoint, *target, kTapGlideFrames);
         Tap(*target);
     } else {
         // Tap the card, then hold on the ground and paint a line across it.

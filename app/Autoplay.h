@@ -9,7 +9,10 @@
 //   under the card area or other UI.
 // - When: while the enemy soldiers outweigh its own in health, at most every kMinimumGap
 //   seconds; with no enemy about, one soldier every kPushInterval seconds to push on.
+// - Tutorial: while an overlay is up, only its step: taps the highlighted card or button,
+//   drags the first card onto the marked drop point, and waits while an overlay fades.
 // - Rewards: taps GET once the reward screen has popped in.
+// - Advertisements: a full-screen ad is closed with its close button as soon as it appears.
 // - Upgrades: when a level starts and the coins pay for one, opens the upgrade screen with its
 //   toggle, browses to the lowest-level card with the arrows, buys with the upgrade button
 //   while the coins last, and closes the screen with the toggle.
@@ -60,6 +63,9 @@ private:
     void Plan(engine::Scene& scene);
     // The shell's screens: taps the menu's touch area, and the lose window's button.
     bool PlanShell(engine::Scene& scene);
+    // Goes through a tutorial step the way a player does; false when none is up.
+    bool PlanTutorial(engine::Scene& scene);
+    bool PlanCloseAd();
     bool PlanReward(engine::Scene& scene);
     bool PlanShop(engine::Scene& scene);
     bool PlanPlacement(engine::Scene& scene);
@@ -68,6 +74,8 @@ private:
 
     void Hover(engine::Vec2 at, int frames);
     void Tap(engine::Vec2 at);
+    // Press, glide kGlideFrames, let go.
+    void Drag(engine::Vec2 from, engine::Vec2 to);
     void Glide(engine::Vec2 from, engine::Vec2 to, int frames);  // the button stays as it is
 
     Settings settings_;

@@ -54,6 +54,7 @@ Options HeadlessBot() {
     Options o;
     o.headless = true;
     o.autoplay = true;
+    o.skipTutorial = true;  // the report measures the levels, not the guided first battle
     return o;
 }
 

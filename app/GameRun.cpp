@@ -12,19 +12,20 @@
 #include "shell/PauseGameHelper.h"
 
 namespace {
-std::string ShellFolder(const Options& options) {
-    return (options.assetsDir.empty() ? std::string(DECKFRONT_SOURCE_ASSETS) : options.assetsDir) + "/shell";
-}
+std::string AssetsFolder(const Options& options) { return options.assetsDir.empty() ? std::string(DECKFRONT_SOURCE_ASSETS) : options.assetsDir; }
 }  // namespace
 
 GameRun::GameRun(const Options& options, GameAssets& assets, engine::Backend* backend, Autoplay::Settings bot)
-    : options_(options), backend_(backend), shell_(ShellData::Load(ShellFolder(options))) {
+    : options_(options), backend_(backend), shell_(ShellData::Load(AssetsFolder(options) + "/shell")),
+      extras_{.tutorial = {.skip = options.skipTutorial, .showTouches = options.showTouches},
+              .ads = AdsAsset::Load(AssetsFolder(options)),
+              .noAds = options.noAds} {
     if (!backend_) {
         // No window keeps the size current: lay the UI out for the window that would be.
         engine::Screen::width = options.width;
         engine::Screen::height = options.height;
     }
-    RegisterScenes(assets, shell_);
+    RegisterScenes(assets, shell_, extras_);
     if (options.autoplay) bot_.emplace(bot);
     else if (options.headless) pilot_.emplace(Autoplay::Settings{false, false, false});
     limit_ = options.seconds ? *options.seconds : (options.headless && !options.levels) ? kDefaultHeadlessSeconds : 0;

@@ -10,6 +10,7 @@
 #include "Autoplay.h"
 #include "LevelTracker.h"
 #include "Options.h"
+#include "SceneSetup.h"
 #include "engine/Scene.h"
 #include "engine/SceneHost.h"
 #include "shell/ShellData.h"
@@ -28,7 +29,8 @@ public:
 
     // backend may be null: nothing is drawn. The run starts at the splash, which loads the
     // battle; its first frame there starts the saved level. The assets must outlive the run;
-    // the shell's data comes from the assets folder's "shell" folder (std::runtime_error when bad).
+    // the shell's data comes from the assets folder's "shell" folder, the ads' from its ads.json
+    // (std::runtime_error when bad).
     GameRun(const Options& options, GameAssets& assets, engine::Backend* backend, Autoplay::Settings bot = {});
     ~GameRun();
     GameRun(const GameRun&) = delete;
@@ -53,6 +55,7 @@ private:
     const Options& options_;
     engine::Backend* backend_;
     ShellData shell_;
+    BattleExtras extras_;
     engine::SceneHost host_;
     std::optional<Autoplay> bot_;
     // Without the bot a headless run has nobody to tap: this one only passes the shell's screens.

@@ -33,10 +33,13 @@ std::string HelpText() {
            "  --seed X             seed of the random generator (default: from the clock)\n"
            "  --save-dir D         where the save lives (default: $DECKFRONT_SAVE_DIR, or the user's data folder)\n"
            "  --reset-save         wipe the saved progress first\n"
+           "  --no-ads             no advertisements: no banner, no interstitial between levels\n"
            "  --assets DIR         the authored data (default: assets/ next to the program or of the source)\n"
            "  --screenshot FILE    write the frame at --at seconds of game time to FILE as PNG\n"
            "  --at SECONDS         when to take the screenshot (default 0: the first frame)\n"
            "  --width W --height H window size in points (default 540 x 960)\n"
+           "  --skip-tutorial      start a fresh save without the guided first battle\n"
+           "  --show-touches       draw the pointing hand at the pointer, tapping with every touch\n"
            "  --balance            let the bot play every level --runs times from a fresh save with the\n"
            "                       deck and upgrades a player would have by then; print win rates and\n"
            "                       durations per level (--levels N: only the first N levels)\n"
@@ -72,6 +75,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, const 
             o.autoplay = true;
         } else if (a == "--reset-save") {
             o.resetSave = true;
+        } else if (a == "--skip-tutorial") {
+            o.skipTutorial = true;
+        } else if (a == "--show-touches") {
+            o.showTouches = true;
+        } else if (a == "--no-ads") {
+            o.noAds = true;
         } else if (a == "--balance") {
             o.balance = true;
         } else if (a == "--levels" || a == "--runs") {

@@ -11,6 +11,9 @@ struct Options {
     bool headless = false;
     bool autoplay = false;                 // the bot plays the player's side
     bool resetSave = false;                // wipe the preference store before the game starts
+    bool skipTutorial = false;             // a fresh save starts without the guided first battle
+    bool showTouches = false;              // the tutorial's hand shows every touch (for recordings)
+    bool noAds = false;                    // the ads manager's master switch off
     bool balance = false;                  // print the balance report instead of playing
     int balanceRuns = 5;                   // bot runs per level of the balance report
     std::optional<int> levels;             // stop after this many levels were played (won or lost)

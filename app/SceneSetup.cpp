@@ -1,5 +1,7 @@
 #include "SceneSetup.h"
 
+#include "AdsSetup.h"
+
 #include "battle/BattleScene.h"
 #include "battle/LevelManager.h"
 #include "battle/SaveManager.h"
@@ -19,6 +21,7 @@
 #include "shell/SkeletonGameUI.h"
 #include "shell/templates/ShellUITemplate.h"
 #include "shell/templates/SplashTemplate.h"
+#include "tutorial/TutorialDriver.h"
 
 namespace {
 
@@ -44,8 +47,9 @@ LayerNode& Layer(engine::GameObject& parent, const char* id) {
     return *node;
 }
 
-void BuildBattle(engine::Scene& scene, GameAssets& assets, const ShellData& data) {
-    BattleScene::Build(scene, assets);
+void BuildBattle(engine::Scene& scene, GameAssets& assets, const ShellData& data, const BattleExtras& extras) {
+    BuildScene(scene, assets, extras.tutorial);
+    AdsSetup::WireBattle(scene);
     auto* canvas = scene.FindObjectOfType<Internal::OptionCard::DeckManager>()->gameObject().GetComponentInParent<engine::Canvas>();
     ShellUI ui = ShellUITemplate::Build(scene, *canvas, data);
     ui.gallery->populate = [&scene](engine::Transform& content) { ShowDeck(scene, content); };
@@ -73,15 +77,27 @@ void BuildBattle(engine::Scene& scene, GameAssets& assets, const ShellData& data
     controller->m_inGameState = machine->inGame;
     engine::Weak<GameController> weak(controller);
     ui.backButton->onBack = [weak] { return weak && weak->BackPressed(); };
+    // The guided battle begins when the player leaves the menu, not under it.
+    if (auto* tutorial = scene.FindObjectOfType<TutorialDriver>())
+        tutorial->playAllowed = [runner = engine::Weak<framework::StateMachineRunner>(runner), inGame = machine->inGame] {
+            return runner && runner->CurrentState() == inGame;
+        };
     if (auto* level = scene.FindObjectOfType<LevelManager>())
         level->onLevelLost.AddListener([machine] { machine->description->StartTransition(*machine->lose); });
 }
 
 }  // namespace
 
-engine::GameObject* BuildScene(engine::Scene& scene, GameAssets& assets) { return BattleScene::Build(scene, assets); }
+engine::GameObject* BuildScene(engine::Scene& scene, GameAssets& assets, const TutorialSettings& tutorial) {
+    engine::GameObject* root = BattleScene::Build(scene, assets);
+    TutorialWiring::Add(scene, root->transform(), tutorial);
+    return root;
+}
 
-void RegisterScenes(GameAssets& assets, const ShellData& shell) {
-    engine::SceneLibrary::Register("Splash", [&shell](engine::Scene& scene) { SplashTemplate::Build(scene, shell); });
-    engine::SceneLibrary::Register("Battle", [&assets, &shell](engine::Scene& scene) { BuildBattle(scene, assets, shell); });
+void RegisterScenes(GameAssets& assets, const ShellData& shell, const BattleExtras& extras) {
+    engine::SceneLibrary::Register("Splash", [&shell, &extras](engine::Scene& scene) {
+        AdsSetup::Build(scene, extras.ads, extras.noAds);
+        SplashTemplate::Build(scene, shell);
+    });
+    engine::SceneLibrary::Register("Battle", [&assets, &shell, &extras](engine::Scene& scene) { BuildBattle(scene, assets, shell, extras); });
 }

@@ -12,6 +12,7 @@
 #include "BalanceReport.h"
 #include "GameRun.h"
 #include "Options.h"
+#include "SoundSetup.h"
 #include "StateHash.h"
 #include "battle/AssetError.h"
 #include "battle/AssetLoader.h"
@@ -19,8 +20,12 @@
 #include "engine/Random.h"
 #include "engine/backend/Backend.h"
 #include "engine/prefs/Prefs.h"
+#include "shell/AdsAsset.h"
 
 namespace {
+
+// The window could not be opened; scripts/play lets the bot play headless instead.
+constexpr int kNoWindow = 3;
 
 std::uint64_t ClockSeed() {
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -46,6 +51,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<GameAssets> assets;
     try {
         assets = AssetLoader::Load(options.assetsDir);
+        AdsAsset::Load(options.assetsDir);  // checked here, so that a broken file stops the program too
     } catch (const AssetError& e) {
         for (const std::string& line : e.lines()) std::fprintf(stderr, "deckfront: %s\n", line.c_str());
         std::fprintf(stderr, "deckfront: the game cannot start with the data in %s\n", options.assetsDir.c_str());
@@ -74,13 +80,15 @@ int main(int argc, char** argv) {
         w.width = options.width;
         w.height = options.height;
         w.hidden = options.headless;
+        w.needsScreen = !options.headless && !std::getenv("SDL_VIDEODRIVER");
         backend = engine::Backend::Open(w, error);
         if (!backend) {
             engine::Log::Error("deckfront: " + error + (options.headless ? "" : " (try --headless)"));
-            return EXIT_FAILURE;
+            return options.headless ? EXIT_FAILURE : kNoWindow;
         }
     }
 
+    std::unique_ptr<engine::AudioDevice> sound = OpenSound(options);
     std::unique_ptr<GameRun> started;
     try {
         started = std::make_unique<GameRun>(options, *assets, backend.get());

@@ -23,6 +23,29 @@ namespace bench {
 inline constexpr float kFrame = 1.0f / 60.0f;  // seconds
 inline constexpr int kUnbreakable = 1000000000;  // base health: the battle, not the level, is measured
 
+inline constexpr float kSpacing = 1.2f;  // world units between soldiers of a rank
+inline constexpr int kColumns = 50;      // soldiers a rank
+inline constexpr float kFront = 7;       // world units from the middle to each army's first rank
+
+// The game's field, obstacles and all, widened and lengthened so N a side stand in ranks of
+// kColumns with room behind each army for its base.
+inline BattleLayout ArmyLayout(int perSide) {
+    BattleLayout layout = BattleLayout::Game();
+    const float depth = static_cast<float>((perSide + kColumns - 1) / kColumns) * kSpacing;
+    layout.fieldSize = {kColumns * kSpacing + 30, 2 * (kFront + depth) + 30};
+    layout.playerBase = {0, 0, -(kFront + depth + 8)};
+    layout.enemyBase = {0, 0, kFront + depth + 8};
+    layout.enemySpawn = {0, 0, kFront + 2};
+    return layout;
+}
+
+// The i-th place of an army's ranks; side -1 is the player's half, 1 the enemy's.
+inline engine::Vec3 RankPoint(int i, float side) {
+    const float x = (static_cast<float>(i % kColumns) - kColumns / 2.0f) * kSpacing;
+    const float z = kFront + static_cast<float>(i / kColumns) * kSpacing;
+    return {x, 0, side * z};
+}
+
 // Points Prefs at a new temporary directory for the life of the program.
 class ScratchSaves {
 public:
@@ -80,6 +103,14 @@ struct BenchBattle {
     void Place(Team team, engine::Vec3 ground) {
         engine::Vec3 forward = team == Team::TEAM_RED ? engine::Vec3(0, 0, -1) : engine::Vec3(0, 0, 1);
         ActionManager::THIS()->PlaceSoldier(team, *card, ground, forward);
+    }
+
+    // Both armies in their ranks, facing each other.
+    void PlaceArmies(int perSide) {
+        for (int i = 0; i < perSide; ++i) {
+            Place(Team::TEAM_BLUE, RankPoint(i, -1));
+            Place(Team::TEAM_RED, RankPoint(i, 1));
+        }
     }
 };
 

@@ -2,6 +2,11 @@
 // Replaces the global operator new and delete (every form: plain, array, aligned, nothrow) with
 // versions that count allocations, so a benchmark can show that a phase allocates nothing.
 // Replacement allocation functions cannot be inline: include this in one source per program.
+// While TraceAllocations is on, every allocation also writes its call stack to stderr, to find
+// what a phase that should allocate nothing allocates.
+#include <execinfo.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cstddef>
 #include <cstdlib>
@@ -11,12 +16,22 @@ namespace bench {
 
 inline std::atomic<std::size_t> g_allocations{0};
 
+inline std::atomic<bool> g_trace{false};
+
 inline std::size_t Allocations() { return g_allocations.load(std::memory_order_relaxed); }
+inline void TraceAllocations(bool on) { g_trace.store(on); }
 
 namespace detail {
 
 inline void* Allocate(std::size_t size, std::size_t alignment, bool nothrow) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (g_trace.exchange(false)) {  // off while tracing: backtrace may allocate itself
+        void* frames[24];
+        const char line[] = "-- allocation\n";
+        (void)!write(2, line, sizeof line - 1);
+        backtrace_symbols_fd(frames, backtrace(frames, 24), 2);
+        g_trace.store(true);
+    }
     if (size == 0) size = 1;
     for (;;) {
         void* p = alignment > alignof(std::max_align_t)

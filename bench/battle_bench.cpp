@@ -7,9 +7,10 @@
 //   burst_ms                 one frame in which an enemy wave of 200 soldiers is placed (each
 //                            placement turns idle enemies onto the newcomer), mean of 5 bursts
 //   overlap_share            soldiers standing deep inside another (closer than half their radii)
-//   fighting_share           living soldiers within range of their target, sampled every 1/2 s
-// BM_Battle/N/0 runs the crowd with the engine's default settings instead of the battle's, so
-// its crowd_ms is the cost the battle's tuning is measured against; bench/run prints the goals.
+//   fighting_share           soldiers with a target that stand within range of it, sampled every 1/2 s
+// BM_Battle/N/0 runs the crowd with the navigation library's own default configuration instead
+// of the battle's, so its crowd_ms is the cost the battle's steering is measured against;
+// bench/run prints the goals.
 //
 //   build-rel/battle_bench
 #include <benchmark/benchmark.h>
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <unordered_map>
 #include <vector>
 
@@ -36,10 +38,6 @@ constexpr int kSampleEvery = 30;      // frames between quality samples
 constexpr int kBursts = 5;
 constexpr int kBurstSize = 200;
 constexpr int kBurstGap = 60;         // frames between bursts
-constexpr float kSpacing = 1.2f;      // world units between soldiers of a rank
-constexpr int kColumns = 50;          // soldiers a rank
-constexpr float kFront = 7;           // world units from the middle to each army's first rank
-
 // Stands in for the scene's navigation world in the frame and times its crowd update.
 class TimedNav final : public engine::System {
 public:
@@ -55,26 +53,8 @@ private:
     engine::NavWorld& nav_;
 };
 
-// The game's field, obstacles and all, widened and lengthened so N a side stand in ranks of
-// kColumns with room behind each army for its base.
-BattleLayout ArmyLayout(int perSide) {
-    BattleLayout layout = BattleLayout::Game();
-    const float depth = static_cast<float>((perSide + kColumns - 1) / kColumns) * kSpacing;
-    layout.fieldSize = {kColumns * kSpacing + 30, 2 * (kFront + depth) + 30};
-    layout.playerBase = {0, 0, -(kFront + depth + 8)};
-    layout.enemyBase = {0, 0, kFront + depth + 8};
-    layout.enemySpawn = {0, 0, kFront + 2};
-    return layout;
-}
-
-engine::Vec3 RankPoint(int i, float side) {
-    const float x = (static_cast<float>(i % kColumns) - kColumns / 2.0f) * kSpacing;
-    const float z = kFront + static_cast<float>(i / kColumns) * kSpacing;
-    return {x, 0, side * z};
-}
-
 struct Quality {
-    double overlapping = 0, fighting = 0, living = 0;
+    double overlapping = 0, fighting = 0, targeted = 0, living = 0;
 
     // Soldiers deep inside another one, on a grid of cells one agent across.
     void Sample(const UnitManager& units) {
@@ -105,6 +85,7 @@ struct Quality {
             overlapping += deep ? 1 : 0;
             const auto* soldier = dynamic_cast<const Soldier*>(u);
             const Unit* target = u->currentEnemyUnit.get();
+            if (soldier && target) targeted += 1;
             if (soldier && target && glm::distance(target->transform().position(), p) <= soldier->range + 0.5f) fighting += 1;
         }
         living += static_cast<double>(all.size());
@@ -115,16 +96,13 @@ void BM_Battle(benchmark::State& state) {
     engine::Random::Seed(3);
     const int perSide = static_cast<int>(state.range(0));
     const bool tuned = state.range(1) != 0;
-    bench::BenchBattle battle(ArmyLayout(perSide));
+    bench::BenchBattle battle(bench::ArmyLayout(perSide));
     engine::Scene& scene = *battle.scene;
     engine::NavWorld& nav = battle.nav();
-    engine::CrowdSettings settings = tuned ? nav.settings() : engine::CrowdSettings{};
+    engine::CrowdSettings settings = tuned ? nav.settings() : engine::CrowdSettings::LibraryDefaults();
     settings.capacity = std::max(settings.capacity, 2 * perSide + kBursts * kBurstSize + 16);
     nav.SetSettings(settings);
-    for (int i = 0; i < perSide; ++i) {
-        battle.Place(Team::TEAM_BLUE, RankPoint(i, -1));
-        battle.Place(Team::TEAM_RED, RankPoint(i, 1));
-    }
+    battle.PlaceArmies(perSide);
     TimedNav timed(nav);
     scene.RemoveSystem(&nav);
     scene.AddSystem(&timed);
@@ -137,12 +115,16 @@ void BM_Battle(benchmark::State& state) {
     timed.elapsed = {};
     std::size_t allocations = 0;
     const int agentsAtStart = nav.agentCount();
+    // BENCH_TRACE_ALLOCS=1: the call stacks of the allocations of the first 60 measured frames, on stderr.
+    const bool trace = std::getenv("BENCH_TRACE_ALLOCS") != nullptr;
     for (auto _ : state) {
+        bench::TraceAllocations(trace && frameMs.size() < 60);
         const std::size_t before = bench::Allocations();
         const Clock::time_point start = Clock::now();
         scene.Step(bench::kFrame);
         frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         allocations += bench::Allocations() - before;
+        bench::TraceAllocations(false);
         if (frameMs.size() % kSampleEvery == 0) quality.Sample(units);
     }
     const double frames = static_cast<double>(frameMs.size());
@@ -157,7 +139,7 @@ void BM_Battle(benchmark::State& state) {
     double burstMs = 0;
     for (int b = 0; b < kBursts; ++b) {
         const Clock::time_point start = Clock::now();
-        for (int i = 0; i < kBurstSize; ++i) battle.Place(Team::TEAM_RED, RankPoint(i, 1) + engine::Vec3(0.3f * static_cast<float>(b), 0, 0));
+        for (int i = 0; i < kBurstSize; ++i) battle.Place(Team::TEAM_RED, bench::RankPoint(i, 1) + engine::Vec3(0.3f * static_cast<float>(b), 0, 0));
         scene.Step(bench::kFrame);
         burstMs += std::chrono::duration<double, std::milli>(Clock::now() - start).count() / kBursts;
         for (int i = 0; i < kBurstGap; ++i) scene.Step(bench::kFrame);
@@ -172,7 +154,7 @@ void BM_Battle(benchmark::State& state) {
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
     state.counters["burst_ms"] = burstMs;
     state.counters["overlap_share"] = quality.overlapping / quality.living;
-    state.counters["fighting_share"] = quality.fighting / quality.living;
+    state.counters["fighting_share"] = quality.fighting / std::max(1.0, quality.targeted);
     state.counters["agents_start"] = agentsAtStart;
     state.counters["agents_end"] = agentsAtEnd;
 }

@@ -44,6 +44,7 @@ void Animator::Play(std::string_view state, float normalizedTime) {
     current_ = {index, normalizedTime};
     previous_ = {};
     fadeDuration_ = fadeElapsed_ = 0;
+    if (onStateStarted) onStateStarted(state);
 }
 
 void Animator::CrossFade(std::string_view state, float durationSeconds, float normalizedTimeOffset) {
@@ -60,6 +61,7 @@ void Animator::CrossFade(std::string_view state, float durationSeconds, float no
     current_ = {index, normalizedTimeOffset};
     fadeDuration_ = durationSeconds;
     fadeElapsed_ = 0;
+    if (onStateStarted) onStateStarted(state);
 }
 
 void Animator::CrossFadeNormalized(std::string_view state, float normalizedDuration, float normalizedTimeOffset) {

@@ -47,6 +47,8 @@ public:
 
     float speed = 1;  // playback rate of every state
     std::function<void(const Animator&)> onPose;
+    // A state began (Play, or the start of a cross-fade into it): where a state's sound is attached.
+    std::function<void(std::string_view state)> onStateStarted;
 
     // Moves every playing state on by dt scaled seconds; Update does this each frame.
     void Advance(float dt);

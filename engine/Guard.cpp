@@ -1,9 +1,11 @@
 #include "engine/Guard.h"
 
+#include <string>
+
 namespace engine {
 
-void LogFailure(const char* phase, const std::string& objectName, const char* what) {
-    Log::Error(std::string(phase) + " of " + objectName + " failed: " + what);
+void LogFailure(const char* phase, std::string_view objectName, const char* what) {
+    Log::Error(std::string(phase) + " of " + std::string(objectName) + " failed: " + what);
 }
 
 }  // namespace engine

@@ -3,16 +3,21 @@
 #include <algorithm>
 
 #include "engine/Guard.h"
+#include "engine/audio/SceneAudio.h"
 #include "engine/render/RenderWorld.h"
 
 namespace engine {
 namespace {
 Scene* g_current = nullptr;
+// Physics steps one frame may run to catch up; a slower frame drops the rest of its backlog
+// rather than spiral into ever longer frames.
+constexpr int kMaxFixedStepsPerFrame = 8;
 }
 
-Scene::Scene() {
+Scene::Scene() : audio_(std::make_unique<SceneAudio>()) {
     g_current = this;
     OwnSystem(std::make_unique<RenderWorld>());
+    AddSystem(audio_.get());
 }
 
 Scene::~Scene() {
@@ -87,7 +92,7 @@ void Scene::Step(float realDelta) {
 
     // Fixed physics steps catch up with scaled time.
     int steps = 0;
-    while (time.fixedTime + time.fixedDeltaTime <= time.time && steps < 8) {
+    while (time.fixedTime + time.fixedDeltaTime <= time.time && steps < kMaxFixedStepsPerFrame) {
         time.fixedTime += time.fixedDeltaTime;
         ++steps;
         for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i)
@@ -95,7 +100,7 @@ void Scene::Step(float realDelta) {
                 Guarded("FixedUpdate", c->gameObject().name, [c] { c->FixedUpdate(); });
         for (System* s : systems_) Guarded("FixedStep", "an engine system", [s, this] { s->FixedStep(time.fixedDeltaTime); });
     }
-    if (steps == 8) time.fixedTime = time.time;  // too far behind: drop the backlog
+    if (steps == kMaxFixedStepsPerFrame) time.fixedTime = time.time;  // too far behind: drop the backlog
 
     RunStarts();
     // Components added during this pass get their first Update next frame.
@@ -232,6 +237,7 @@ void Scene::MoveSurvivorsTo(Scene& other) {
 }
 
 void Scene::ApplicationPause(bool paused) {
+    audio_->ApplicationPause(paused);
     for (std::size_t i = 0; i < behaviours_.size(); ++i)
         if (Component* c = behaviours_[i]; c && c->isActiveAndEnabled())
             Guarded("OnApplicationPause", c->gameObject().name, [c, paused] { c->OnApplicationPause(paused); });

@@ -16,6 +16,8 @@
 
 namespace engine {
 
+class SceneAudio;
+
 // An engine service stepped by the scene at its fixed place in the frame.
 class System {
 public:
@@ -111,6 +113,9 @@ public:
     // The application went to the background (true) or came back (false); quitting sends true.
     void ApplicationPause(bool paused);
 
+    // Where this scene's sounds are heard from; it hands the frame's requests to the mixer.
+    SceneAudio& audio() { return *audio_; }
+
     std::size_t objectCount() const { return objects_.size(); }
     const std::vector<GameObject*>& roots() const { return roots_; }
 
@@ -136,6 +141,7 @@ private:
     std::string name_;
     std::string pendingLoad_;
     bool holesInBehaviours_ = false;
+    std::unique_ptr<SceneAudio> audio_;
 };
 
 }  // namespace engine

@@ -17,7 +17,7 @@ enum class TweenKind : std::uint8_t { Float, Move, LocalMove, Scale, Rotate, Loc
 struct alignas(64) Tweens::Slot {
     std::uint32_t generation = 0;
     bool active = false;
-    bool unscaled = false;
+    TweenClock clock = TweenClock::Scaled;
     bool started = false;  // start values captured (after the delay)
     bool speedBased = false;
     TweenKind kind = TweenKind::Float;
@@ -106,7 +106,7 @@ Tween& Tween::SetEase(Ease ease, float overshoot, float period) { TWEEN_SETTER(s
 Tween& Tween::SetDelay(float seconds) { TWEEN_SETTER(s->delayLeft = std::max(0.0f, seconds)); }
 Tween& Tween::SetLoops(int loops, LoopType type) { TWEEN_SETTER(s->loops = loops; s->loopType = type); }
 Tween& Tween::SetSpeedBased(bool speedBased) { TWEEN_SETTER(s->speedBased = speedBased); }
-Tween& Tween::SetUpdate(bool unscaledTime) { TWEEN_SETTER(s->unscaled = unscaledTime); }
+Tween& Tween::SetUpdate(TweenClock clock) { TWEEN_SETTER(s->clock = clock); }
 Tween& Tween::SetTarget(const void* target) { TWEEN_SETTER(s->target = target); }
 Tween& Tween::OnUpdate(std::function<void()> cb) { TWEEN_SETTER(s->onUpdate = std::move(cb)); }
 Tween& Tween::OnComplete(std::function<void()> cb) { TWEEN_SETTER(s->onComplete = std::move(cb)); }
@@ -301,7 +301,7 @@ void Tweens::Update(float deltaTime, float unscaledDeltaTime) {
         const std::uint32_t index = active_[r];
         if (slots_[index].active) {
             try {
-                Advance(index, slots_[index].unscaled ? unscaledDeltaTime : deltaTime);
+                Advance(index, slots_[index].clock == TweenClock::Realtime ? unscaledDeltaTime : deltaTime);
             } catch (const std::exception& e) {
                 // A failing callback ends its own tween; the others and the frame go on.
                 LogFailure("tween", "a tween's callback", e.what());

@@ -27,6 +27,9 @@ class Transform;
 class Tweens;
 
 enum class LoopType { Restart, Yoyo, Incremental };
+// Scaled game time stands still at time scale 0; real time always runs (as WaitScaled and
+// WaitRealtime do for routines).
+enum class TweenClock : std::uint8_t { Scaled, Realtime };
 
 class Tween {
 public:
@@ -42,8 +45,8 @@ public:
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);  // -1: forever
     // The duration given at creation becomes a speed in units per second of the distance.
     Tween& SetSpeedBased(bool speedBased = true);
-    // true: unscaled real time; false (default): scaled game time.
-    Tween& SetUpdate(bool unscaledTime);
+    // The clock the tween runs on; TweenClock::Scaled by default.
+    Tween& SetUpdate(TweenClock clock);
     Tween& SetTarget(const void* target);
     Tween& OnUpdate(std::function<void()> callback);
     Tween& OnComplete(std::function<void()> callback);

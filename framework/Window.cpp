@@ -65,7 +65,7 @@ void Window::Animate(float toScale, float toAlpha, std::function<void()> done) {
                                        if (auto* g = weakGroup.get()) g->alpha = fromAlpha + (toAlpha - fromAlpha) * k;
                                    })
                      .SetEase(engine::Ease::OutQuad)
-                     .SetUpdate(true)
+                     .SetUpdate(engine::TweenClock::Realtime)
                      .SetTarget(this);
     if (done) animation_.OnComplete(std::move(done));
 }

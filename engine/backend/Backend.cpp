@@ -1,6 +1,7 @@
 #include "engine/backend/Backend.h"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 
 #include <ctime>
 #include <stdexcept>
@@ -67,6 +68,10 @@ bool Backend::PollEvents(Scene& scene) {
 void Backend::Draw(const Scene& scene) { renderer_->DrawFrame(scene); }
 
 std::unique_ptr<Texture2D> Backend::ReadScreen() { return renderer_->ReadScreen(); }
+
+void Backend::Finish() { glFinish(); }
+
+const DrawStats& Backend::stats() const { return renderer_->stats(); }
 
 void Backend::Present(const Scene& scene) {
     Draw(scene);

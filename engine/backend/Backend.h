@@ -12,6 +12,7 @@ namespace engine {
 
 class EventPump;
 class GlRenderer;
+struct DrawStats;
 class Scene;
 class Texture2D;
 
@@ -33,6 +34,10 @@ public:
     // Draws the frame without showing it; tests read the pixels with ReadScreen.
     void Draw(const Scene& scene);
     std::unique_ptr<Texture2D> ReadScreen();
+    // Waits until the driver has finished every command so far (benchmarks time whole frames).
+    void Finish();
+    // Draw calls, program switches and triangles of the last drawn frame.
+    const DrawStats& stats() const;
 
     // The next presented frame is also written to `path` as PNG.
     void RequestScreenshot(std::string path);

@@ -74,6 +74,10 @@ std::unique_ptr<GlProgram> GlProgram::Build(const ShaderSource& source, bool gle
         }
         p->uniforms_.push_back(std::move(u));
     }
+    GlEngineUniforms& e = p->engine_;
+    e = {p->Location("uModel"),    p->Location("uView"),      p->Location("uProj"),     p->Location("uCameraRight"),
+         p->Location("uCameraUp"), p->Location("uLightDir"),  p->Location("uLightColor"), p->Location("uAmbient"),
+         p->Location("uTime"),     p->Location("uScreenSize")};
     return p;
 }
 

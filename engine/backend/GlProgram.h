@@ -16,6 +16,12 @@ struct GlUniform {
     int textureUnit = -1;  // samplers only
 };
 
+// Where the engine's own per-draw uniforms sit in a program (-1: not used by it).
+struct GlEngineUniforms {
+    int model = -1, view = -1, proj = -1, cameraRight = -1, cameraUp = -1;
+    int lightDir = -1, lightColor = -1, ambient = -1, time = -1, screenSize = -1;
+};
+
 class GlProgram {
 public:
     // Compiles and links; on failure returns null and fills `error` with the driver's log.
@@ -29,12 +35,14 @@ public:
     // Uniforms in driver order; names that start with "u" are the engine's own.
     const std::vector<GlUniform>& uniforms() const { return uniforms_; }
     int Location(const char* name) const;
+    const GlEngineUniforms& engineUniforms() const { return engine_; }
 
 private:
     GlProgram() = default;
     unsigned id_ = 0;
     ShaderSource source_;
     std::vector<GlUniform> uniforms_;
+    GlEngineUniforms engine_;
 };
 
 }  // namespace engine

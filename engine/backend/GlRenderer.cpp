@@ -3,12 +3,17 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <functional>
+#include <span>
+#include <string>
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
+#include "engine/backend/InstancedSource.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -35,22 +40,6 @@ struct GlRenderer::Item {
 namespace {
 constexpr int kTransparentQueue = 2500;
 
-void SetUniform(const GlProgram& p, const char* name, const Mat4& m) {
-    if (int l = p.Location(name); l >= 0) glUniformMatrix4fv(l, 1, GL_FALSE, &m[0][0]);
-}
-void SetUniform(const GlProgram& p, const char* name, Vec3 v) {
-    if (int l = p.Location(name); l >= 0) glUniform3f(l, v.x, v.y, v.z);
-}
-void SetUniform(const GlProgram& p, const char* name, Color c) {
-    if (int l = p.Location(name); l >= 0) glUniform4f(l, c.r, c.g, c.b, c.a);
-}
-void SetUniform(const GlProgram& p, const char* name, float f) {
-    if (int l = p.Location(name); l >= 0) glUniform1f(l, f);
-}
-void SetUniform(const GlProgram& p, const char* name, Vec2 v) {
-    if (int l = p.Location(name); l >= 0) glUniform2f(l, v.x, v.y);
-}
-
 std::shared_ptr<Material> Transparent(const char* shader) {
     auto m = Material::Make(shader, Color::White());
     m->blend = BlendMode::Alpha;
@@ -74,6 +63,7 @@ GlRenderer::GlRenderer(bool gles)
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, qs, reinterpret_cast<void*>(offsetof(QuadVertex, color)));
 
+    glGenBuffers(1, &instanceVbo_);
     glGenVertexArrays(1, &particleVao_);
     glGenBuffers(1, &particleVbo_);
     glBindVertexArray(particleVao_);
@@ -99,6 +89,7 @@ GlRenderer::~GlRenderer() {
     glDeleteBuffers(1, &quadVbo_);
     glDeleteVertexArrays(1, &particleVao_);
     glDeleteBuffers(1, &particleVbo_);
+    glDeleteBuffers(1, &instanceVbo_);
 }
 
 void GlRenderer::SetBlend(BlendMode mode, bool depthWrite) {
@@ -113,17 +104,26 @@ void GlRenderer::SetBlend(BlendMode mode, bool depthWrite) {
 }
 
 void GlRenderer::UseProgram(const GlProgram& program, const View& view, const Mat4& model) {
-    glUseProgram(program.id());
-    SetUniform(program, "uModel", model);
-    SetUniform(program, "uView", view.view);
-    SetUniform(program, "uProj", view.proj);
-    SetUniform(program, "uCameraRight", view.right);
-    SetUniform(program, "uCameraUp", view.up);
-    SetUniform(program, "uLightDir", view.lightDir);
-    SetUniform(program, "uLightColor", view.lightColor);
-    SetUniform(program, "uAmbient", view.ambient);
-    SetUniform(program, "uTime", view.time);
-    SetUniform(program, "uScreenSize", Vec2(static_cast<float>(view.width), static_cast<float>(view.height)));
+    if (program.id() != currentProgram_) {
+        glUseProgram(program.id());
+        currentProgram_ = program.id();
+        ++stats_.programSwitches;
+        if (std::find(usedPrograms_.begin(), usedPrograms_.end(), program.id()) == usedPrograms_.end()) {
+            usedPrograms_.push_back(program.id());
+            ++stats_.programs;
+        }
+    }
+    const GlEngineUniforms& u = program.engineUniforms();
+    if (u.model >= 0) glUniformMatrix4fv(u.model, 1, GL_FALSE, &model[0][0]);
+    if (u.view >= 0) glUniformMatrix4fv(u.view, 1, GL_FALSE, &view.view[0][0]);
+    if (u.proj >= 0) glUniformMatrix4fv(u.proj, 1, GL_FALSE, &view.proj[0][0]);
+    if (u.cameraRight >= 0) glUniform3f(u.cameraRight, view.right.x, view.right.y, view.right.z);
+    if (u.cameraUp >= 0) glUniform3f(u.cameraUp, view.up.x, view.up.y, view.up.z);
+    if (u.lightDir >= 0) glUniform3f(u.lightDir, view.lightDir.x, view.lightDir.y, view.lightDir.z);
+    if (u.lightColor >= 0) glUniform4f(u.lightColor, view.lightColor.r, view.lightColor.g, view.lightColor.b, view.lightColor.a);
+    if (u.ambient >= 0) glUniform4f(u.ambient, view.ambient.r, view.ambient.g, view.ambient.b, view.ambient.a);
+    if (u.time >= 0) glUniform1f(u.time, view.time);
+    if (u.screenSize >= 0) glUniform2f(u.screenSize, static_cast<float>(view.width), static_cast<float>(view.height));
 }
 
 bool GlRenderer::BeginCamera(const Camera& camera, View& view, bool clear) {
@@ -159,6 +159,13 @@ bool GlRenderer::BeginCamera(const Camera& camera, View& view, bool clear) {
 
     view.view = camera.worldToCameraMatrix();
     view.proj = camera.projectionMatrix();
+    // The six clip planes, pointing inwards, out of the rows of proj x view.
+    const Mat4 clip = glm::transpose(view.proj * view.view);
+    for (int i = 0; i < 3; ++i) {
+        view.frustum[2 * i] = clip[3] + clip[i];
+        view.frustum[2 * i + 1] = clip[3] - clip[i];
+    }
+    for (Vec4& plane : view.frustum) plane /= glm::length(Vec3(plane));
     const Transform& t = camera.transform();
     view.right = t.right();
     view.up = t.up();
@@ -173,6 +180,24 @@ bool GlRenderer::BeginCamera(const Camera& camera, View& view, bool clear) {
     return true;
 }
 
+const Mesh* GlRenderer::Visible(const MeshRenderer& renderer, const Mat4& model, const View& view) {
+    const GlMesh& g = resources_.MeshFor(*renderer.mesh);
+    const Vec3 center(model * Vec4(g.center[0], g.center[1], g.center[2], 1));
+    const float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
+    const float radius = g.radius * scale;
+    for (const Vec4& plane : view.frustum)
+        if (glm::dot(Vec3(plane), center) + plane.w < -radius) return nullptr;
+    if (renderer.lods.empty()) return renderer.mesh.get();
+    // Share of the target's height that the bounding sphere covers.
+    const float depth = -(view.view * Vec4(center, 1)).z;
+    const bool perspective = view.proj[3][3] == 0;
+    const float share = radius * view.proj[1][1] / (perspective ? std::max(depth, 1e-3f) : 1.0f);
+    const Mesh* chosen = renderer.mesh.get();
+    for (const MeshLod& lod : renderer.lods)
+        if (lod.mesh && share < lod.screenHeight) chosen = lod.mesh.get();
+    return chosen;
+}
+
 void GlRenderer::CollectItems(const Camera& camera, const View& view, std::vector<Item>& items) {
     for (const Renderer* r : RenderWorld::Of(camera.scene()).renderers()) {
         const GameObject& go = r->gameObject();
@@ -183,9 +208,11 @@ void GlRenderer::CollectItems(const Camera& camera, const View& view, std::vecto
         base.distance = glm::length(Vec3(base.model[3]) - view.position);
         if (auto* mr = dynamic_cast<const MeshRenderer*>(r)) {
             if (!mr->mesh) continue;
-            for (int i = 0; i < mr->mesh->subMeshCount(); ++i) {
+            const Mesh* mesh = Visible(*mr, base.model, view);
+            if (!mesh) continue;
+            for (int i = 0; i < mesh->subMeshCount(); ++i) {
                 Item item = base;
-                item.mesh = mr->mesh.get();
+                item.mesh = mesh;
                 item.slot = i;
                 item.material = i < r->materialCount() && r->sharedMaterials[static_cast<std::size_t>(i)]
                                     ? r->sharedMaterials[static_cast<std::size_t>(i)].get()
@@ -219,7 +246,13 @@ void GlRenderer::CollectItems(const Camera& camera, const View& view, std::vecto
     auto transparent = [](const Item& i) { return i.material->renderQueue >= kTransparentQueue; };
     std::stable_sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
         if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
-        if (!transparent(a)) return a.material->shader < b.material->shader;
+        if (!transparent(a)) {
+            // Copies of one mesh in one shader side by side: they draw as one instanced call.
+            if (a.material->shader != b.material->shader) return a.material->shader < b.material->shader;
+            if (a.mesh != b.mesh) return std::less<const Mesh*>()(a.mesh, b.mesh);
+            if (a.slot != b.slot) return a.slot < b.slot;
+            return std::less<const Material*>()(a.material, b.material);
+        }
         if (a.renderer->sortingLayer != b.renderer->sortingLayer) return a.renderer->sortingLayer < b.renderer->sortingLayer;
         if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
         return a.distance > b.distance;
@@ -234,8 +267,8 @@ void GlRenderer::DrawItem(const Item& item, const View& view) {
     }
     const GlProgram& program = shaders_.Get(m.shader);
     UseProgram(program, view, item.model);
-    shaders_.ApplyProperties(program, {item.renderer->slotBlock(item.slot), &item.renderer->rendererBlock(), &item.extra,
-                                       &m.properties});
+    const auto layers = Layers(item);
+    shaders_.ApplyProperties(program, {layers.begin(), layers.end()});
     SetBlend(m.blend, m.renderQueue < kTransparentQueue);
     const GlMesh& g = resources_.MeshFor(*item.mesh);
     glBindVertexArray(g.vao);
@@ -243,6 +276,78 @@ void GlRenderer::DrawItem(const Item& item, const View& view) {
     SubMesh sm = item.mesh->GetSubMesh(item.slot);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sm.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<std::size_t>(sm.firstIndex) * sizeof(std::uint32_t)));
+    Counted(sm.indexCount);
+}
+
+std::array<const PropertySet*, 4> GlRenderer::Layers(const Item& item) {
+    return {item.renderer->slotBlock(item.slot), &item.renderer->rendererBlock(), &item.extra, &item.material->properties};
+}
+
+bool GlRenderer::SameDraw(const GlProgram& program, const Item& a, const Item& b) {
+    if (b.particles || a.mesh != b.mesh || a.slot != b.slot || a.vertexColor != b.vertexColor) return false;
+    const Material& ma = *a.material;
+    const Material& mb = *b.material;
+    if (&ma != &mb && (ma.shader != mb.shader || ma.blend != mb.blend ||
+                       (ma.renderQueue < kTransparentQueue) != (mb.renderQueue < kTransparentQueue)))
+        return false;
+    const auto la = Layers(a), lb = Layers(b);
+    for (const GlUniform& u : program.uniforms()) {
+        if (u.textureUnit < 0) continue;
+        const ShaderProperty* pa = GlShaders::Resolve(program, u.name, la);
+        const ShaderProperty* pb = GlShaders::Resolve(program, u.name, lb);
+        if ((pa ? pa->texture : nullptr) != (pb ? pb->texture : nullptr)) return false;
+    }
+    return true;
+}
+
+void GlRenderer::DrawInstanced(const GlInstancedProgram& twin, std::span<const Item> items, const View& view) {
+    const Item& first = items.front();
+    const Material& m = *first.material;
+    const GlProgram& program = *twin.program;
+    UseProgram(program, view, Mat4(1));
+    const auto layers = Layers(first);
+    shaders_.ApplyProperties(program, {layers.begin(), layers.end()});  // the samplers they share
+    SetBlend(m.blend, m.renderQueue < kTransparentQueue);
+
+    const std::size_t floats = 16 + 4 * twin.properties.size();
+    instances_.clear();
+    for (const Item& item : items) {
+        const float* model = &item.model[0][0];
+        instances_.insert(instances_.end(), model, model + 16);
+        const auto own = Layers(item);
+        for (const std::string& name : twin.properties) {
+            const ShaderProperty* p = GlShaders::Resolve(program, name, own);
+            const Vec4 v = p ? p->value : Vec4(0);
+            instances_.insert(instances_.end(), {v.x, v.y, v.z, v.w});
+        }
+    }
+    const GlMesh& g = resources_.MeshFor(*first.mesh);
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(float)), instances_.data(),
+                 GL_STREAM_DRAW);
+    const auto stride = static_cast<GLsizei>(floats * sizeof(float));
+    const int columns = 4, last = InstancedSource::kFirstPropertyLocation + static_cast<int>(twin.properties.size());
+    for (int c = 0; c < columns; ++c) EnableInstanced(InstancedSource::kModelLocation + c, stride, 4 * c);
+    for (int k = InstancedSource::kFirstPropertyLocation; k < last; ++k)
+        EnableInstanced(k, stride, 16 + 4 * (k - InstancedSource::kFirstPropertyLocation));
+    glVertexAttrib4f(3, first.vertexColor.r, first.vertexColor.g, first.vertexColor.b, first.vertexColor.a);
+    SubMesh sm = first.mesh->GetSubMesh(first.slot);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sm.indexCount), GL_UNSIGNED_INT,
+                            reinterpret_cast<void*>(static_cast<std::size_t>(sm.firstIndex) * sizeof(std::uint32_t)),
+                            static_cast<GLsizei>(items.size()));
+    Counted(sm.indexCount, items.size());
+    // The mesh's own vertex array also draws single copies: leave it as it was.
+    for (int c = 0; c < columns; ++c) glDisableVertexAttribArray(static_cast<GLuint>(InstancedSource::kModelLocation + c));
+    for (int k = InstancedSource::kFirstPropertyLocation; k < last; ++k) glDisableVertexAttribArray(static_cast<GLuint>(k));
+}
+
+void GlRenderer::EnableInstanced(int location, int stride, int firstFloat) {
+    const auto l = static_cast<GLuint>(location);
+    glEnableVertexAttribArray(l);
+    glVertexAttribPointer(l, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(static_cast<std::size_t>(firstFloat) * sizeof(float)));
+    glVertexAttribDivisor(l, 1);
 }
 
 void GlRenderer::DrawParticles(const ParticleSystem& system, const Material& material, const View& view) {
@@ -273,6 +378,7 @@ void GlRenderer::DrawParticles(const ParticleSystem& system, const Material& mat
     glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)), scratch_.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(scratch_.size() / 12));
+    Counted(scratch_.size() / 12);
 }
 
 void GlRenderer::Draw3D(const Camera& camera) {
@@ -280,7 +386,18 @@ void GlRenderer::Draw3D(const Camera& camera) {
     if (!BeginCamera(camera, view, true)) return;
     std::vector<Item> items;
     CollectItems(camera, view, items);
-    for (const Item& item : items) DrawItem(item, view);
+    for (std::size_t i = 0; i < items.size();) {
+        const GlInstancedProgram* twin = items[i].particles ? nullptr : shaders_.GetInstanced(items[i].material->shader);
+        if (!twin) {
+            DrawItem(items[i], view);
+            ++i;
+            continue;
+        }
+        std::size_t end = i + 1;
+        while (end < items.size() && SameDraw(*twin->program, items[i], items[end])) ++end;
+        DrawInstanced(*twin, std::span<const Item>(items).subspan(i, end - i), view);
+        i = end;
+    }
     glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);
 }
@@ -321,6 +438,7 @@ void GlRenderer::DrawBatch(const QuadBatch& batch) {
         // UI is always blended; a material may ask for additive.
         SetBlend(c.material && c.material->blend == BlendMode::Additive ? BlendMode::Additive : BlendMode::Alpha, false);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(c.firstVertex), static_cast<GLsizei>(c.vertexCount));
+        Counted(c.vertexCount);
     }
     glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);
@@ -355,18 +473,28 @@ void GlRenderer::DrawVolumes(const Scene& scene) {
         UseProgram(program, view, Mat4(1));
         shaders_.ApplyProperties(program, {&p});
         glDrawArrays(GL_TRIANGLES, 0, 6);
+        Counted(6);
     }
     glBindVertexArray(0);
 }
 
 void GlRenderer::RenderCamera(const Camera& camera) {
+    currentProgram_ = 0;  // other GL users may have switched programs since
     Draw3D(camera);
     // A hand-driven render also draws the world-space batches queued for this camera so far.
     for (const QuadBatch* b : RenderWorld::SortedBatches())
         if (b->space == QuadBatch::Space::World && b->camera == &camera) DrawBatch(*b);
 }
 
+void GlRenderer::Counted(std::size_t vertices, std::size_t instances) {
+    ++stats_.draws;
+    stats_.triangles += static_cast<long>(vertices / 3 * instances);
+}
+
 void GlRenderer::DrawFrame(const Scene& scene) {
+    stats_ = {};
+    usedPrograms_.clear();
+    currentProgram_ = 0;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, Screen::width, Screen::height);

@@ -6,7 +6,9 @@
 // is switched off (a hand-driven camera's canvas reaches its texture whenever it was filled). Within a camera, opaque materials (render queue
 // below 2500) draw first, then transparent ones back to front by (layer, order, distance).
 // Faces are not culled: primitives and quads show from both sides.
+#include <array>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/Math.h"
@@ -18,10 +20,22 @@
 namespace engine {
 
 class Camera;
+class MeshRenderer;
+class Mesh;
+class PropertySet;
 class ParticleSystem;
 class Renderer;
 class Scene;
 struct QuadBatch;
+
+// What the last DrawFrame cost the driver: benchmarks and tests read it to show that the draw
+// calls of a frame do not grow with what is on screen.
+struct DrawStats {
+    int draws = 0;            // glDraw* calls
+    int programSwitches = 0;  // glUseProgram calls that changed the program
+    int programs = 0;         // distinct programs among them
+    long triangles = 0;
+};
 
 class GlRenderer : public GraphicsDevice {
 public:
@@ -33,6 +47,7 @@ public:
     void DrawFrame(const Scene& scene);
     // The screen's pixels as drawn so far this frame (row 0 at the bottom, opaque).
     std::unique_ptr<Texture2D> ReadScreen();
+    const DrawStats& stats() const { return stats_; }
 
     void RenderCamera(const Camera& camera) override;
     void ReadPixels(const RenderTexture& source, int sx, int sy, int width, int height, Texture2D& dest, int dx,
@@ -49,6 +64,7 @@ private:
         Vec3 lightDir{0, 1, 0};
         Color lightColor = Color::Black();
         Color ambient{0.35f, 0.37f, 0.42f, 1};
+        Vec4 frustum[6];  // planes (normal, offset) with the inside positive
     };
     struct Item;
 
@@ -57,22 +73,36 @@ private:
     bool BeginCamera(const Camera& camera, View& view, bool clear);
     void Draw3D(const Camera& camera);
     void CollectItems(const Camera& camera, const View& view, std::vector<Item>& items);
+    // The mesh that draws renderer at this distance, or null when it lies outside the view.
+    const Mesh* Visible(const MeshRenderer& renderer, const Mat4& model, const View& view);
     void DrawItem(const Item& item, const View& view);
+    // Whether b can join a's instanced draw: same mesh part, state and textures.
+    static bool SameDraw(const GlProgram& program, const Item& a, const Item& b);
+    void DrawInstanced(const GlInstancedProgram& twin, std::span<const Item> items, const View& view);
+    static void EnableInstanced(int location, int stride, int firstFloat);
+    // Where an item's property values come from, nearest first.
+    static std::array<const PropertySet*, 4> Layers(const Item& item);
     void DrawParticles(const ParticleSystem& system, const Material& material, const View& view);
     void DrawBatch(const QuadBatch& batch);
     void DrawVolumes(const Scene& scene);
     void UseProgram(const GlProgram& program, const View& view, const Mat4& model);
     static void SetBlend(BlendMode mode, bool depthWrite);
+    void Counted(std::size_t vertices, std::size_t instances = 1);
 
     bool gles_;
     GlResources resources_;
     GlShaders shaders_;
     unsigned quadVao_ = 0, quadVbo_ = 0;          // QuadVertex layout, streamed
     unsigned particleVao_ = 0, particleVbo_ = 0;  // position, corner, uv, colour, streamed
+    unsigned instanceVbo_ = 0;                     // per-instance model and properties, streamed
+    unsigned currentProgram_ = 0;
+    std::vector<unsigned> usedPrograms_;  // this frame's, for stats_.programs
     std::shared_ptr<Material> defaultLit_;
     std::shared_ptr<Material> defaultSprite_;
     std::shared_ptr<Material> defaultParticle_;
     std::vector<float> scratch_;
+    std::vector<float> instances_;
+    DrawStats stats_;  // since the start of the last DrawFrame
 };
 
 }  // namespace engine

@@ -79,6 +79,12 @@ const GlMesh& GlResources::MeshFor(const Mesh& mesh) {
     glDisableVertexAttribArray(3);  // meshes have no colours: the constant white of attribute 3
     glBindVertexArray(0);
     g.version = mesh.version;
+    const Bounds b = mesh.bounds();
+    const Vec3 c = b.center();
+    g.center[0] = c.x;
+    g.center[1] = c.y;
+    g.center[2] = c.z;
+    g.radius = 0.5f * glm::length(b.size());
     return g;
 }
 

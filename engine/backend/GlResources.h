@@ -14,6 +14,8 @@ class Texture2D;
 struct GlMesh {
     unsigned vao = 0, vbo = 0, ibo = 0;
     unsigned version = 0;
+    float center[3] = {0, 0, 0};  // bounding sphere in model units, for culling and detail
+    float radius = 0;
 };
 
 struct GlTexture {

@@ -6,6 +6,8 @@
 
 #include "engine/Log.h"
 #include "engine/backend/GlResources.h"
+#include "engine/backend/InstancedSource.h"
+#include "engine/render/PropertySet.h"
 
 namespace engine {
 namespace {
@@ -29,13 +31,30 @@ const GlProgram& GlShaders::Get(const std::string& name) {
     return *programs_.emplace(name, std::move(program)).first->second;
 }
 
+const GlInstancedProgram* GlShaders::GetInstanced(const std::string& name) {
+    if (auto it = instanced_.find(name); it != instanced_.end()) return it->second.get();
+    std::unique_ptr<GlInstancedProgram> made;
+    const ShaderSource* source = ShaderLibrary::Find(name);
+    if (std::optional<InstancedSource> twin = source ? MakeInstanced(*source) : std::nullopt) {
+        std::string error;
+        if (auto program = GlProgram::Build(twin->source, gles_, error))
+            made.reset(new GlInstancedProgram{std::move(program), std::move(twin->properties)});
+        else Log::Error("shader " + name + " has no instanced form (" + error + "); its copies draw one by one");
+    }
+    return instanced_.emplace(name, std::move(made)).first->second.get();
+}
+
+const ShaderProperty* GlShaders::Resolve(const GlProgram& program, std::string_view name,
+                                         std::span<const PropertySet* const> layers) {
+    for (const PropertySet* layer : layers)
+        if (const ShaderProperty* p = layer ? layer->Find(name) : nullptr) return p;
+    return program.source().defaults.Find(name);
+}
+
 void GlShaders::ApplyProperties(const GlProgram& program, const std::vector<const PropertySet*>& layers) {
     for (const GlUniform& u : program.uniforms()) {
         if (IsEngineUniform(u.name)) continue;
-        const ShaderProperty* p = nullptr;
-        for (const PropertySet* layer : layers)
-            if (layer && (p = layer->Find(u.name))) break;
-        if (!p) p = program.source().defaults.Find(u.name);
+        const ShaderProperty* p = Resolve(program, u.name, layers);
         Vec4 v = p ? p->value : Vec4(0);
         switch (u.type) {
             case GL_FLOAT: glUniform1f(u.location, v.x); break;

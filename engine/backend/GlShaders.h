@@ -6,7 +6,9 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/backend/GlProgram.h"
@@ -15,6 +17,13 @@ namespace engine {
 
 class GlResources;
 class PropertySet;
+struct ShaderProperty;
+
+// A shader's instanced twin (see InstancedSource) and the properties it reads per instance.
+struct GlInstancedProgram {
+    std::unique_ptr<GlProgram> program;
+    std::vector<std::string> properties;
+};
 
 class GlShaders {
 public:
@@ -22,6 +31,11 @@ public:
 
     // The program of a shader name; an unknown or broken shader logs once and draws as "Lit".
     const GlProgram& Get(const std::string& name);
+    // The instanced twin of a shader, or null when it has none (it then draws one copy a call).
+    const GlInstancedProgram* GetInstanced(const std::string& name);
+    // The value a draw gives property `name`: the first of the layers, the defaults, zero.
+    static const ShaderProperty* Resolve(const GlProgram& program, std::string_view name,
+                                         std::span<const PropertySet* const> layers);
     // Writes the property uniforms of `program`; `layers` are searched in order (nulls skipped).
     void ApplyProperties(const GlProgram& program, const std::vector<const PropertySet*>& layers);
 
@@ -29,6 +43,7 @@ private:
     GlResources& resources_;
     bool gles_;
     std::map<std::string, std::unique_ptr<GlProgram>, std::less<>> programs_;
+    std::map<std::string, std::unique_ptr<GlInstancedProgram>, std::less<>> instanced_;  // null: none
     std::set<std::string, std::less<>> reported_;
 };
 

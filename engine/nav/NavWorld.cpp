@@ -68,7 +68,9 @@ void NavWorld::SetNavMesh(std::unique_ptr<NavMesh> mesh) {
 }
 
 void NavWorld::SetSettings(const CrowdSettings& settings) {
-    bool rebuild = settings.capacity != settings_.capacity || settings.maxAgentRadius != settings_.maxAgentRadius;
+    // The library's sampling parameters come back only with a new crowd.
+    bool rebuild = settings.capacity != settings_.capacity || settings.maxAgentRadius != settings_.maxAgentRadius ||
+                   settings.libraryAvoidance != settings_.libraryAvoidance;
     settings_ = settings;
     agents_.reserve(static_cast<std::size_t>(settings_.capacity));
     requests_.reserve(static_cast<std::size_t>(settings_.capacity));
@@ -99,6 +101,7 @@ void NavWorld::ApplyAvoidancePresets() {
     // Low, Medium, Good, High: divisions, rings and refinement depth of the adaptive velocity
     // sampling; each step up tries more velocities per agent and costs more.
     static const unsigned char kPresets[4][3] = {{5, 2, 1}, {5, 2, 2}, {7, 2, 3}, {7, 3, 3}};
+    if (settings_.libraryAvoidance) return;
     for (int i = 0; i < 4; ++i) {
         dtObstacleAvoidanceParams params = *crowd_->getObstacleAvoidanceParams(i);
         params.velBias = 0.5f;

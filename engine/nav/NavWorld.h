@@ -39,6 +39,19 @@ struct CrowdSettings {
     float maxDeltaTime = 0.1f;       // seconds; a longer frame moves the crowd by this much
     float placementExtent = 2;       // world units searched around an agent for the mesh
     float destinationExtent = 10;    // world units searched around a destination (inside obstacles too)
+    // The navigation library's own velocity sampling parameters instead of the presets that
+    // `avoidance` names (its quality then only picks one of the library's identical slots).
+    bool libraryAvoidance = false;
+
+    // The navigation library's own crowd configuration: its avoidance parameters, every update
+    // flag on (separation too) and the ranges of its sample set-up. Benchmarks measure the
+    // battle's settings against it.
+    static CrowdSettings LibraryDefaults() {
+        CrowdSettings s;
+        s.updateFlags = 1 | 2 | 4 | 8 | 16;
+        s.libraryAvoidance = true;
+        return s;
+    }
 };
 
 class NavWorld final : public System {

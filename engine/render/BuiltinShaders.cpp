@@ -113,6 +113,8 @@ void main() {
 }
 )";
 
+// A dark outline one pixel wide keeps a small bar readable on any ground; the fill's upper
+// half is a little lighter, so the bar reads as a bar and not as a stripe.
 const char* kHealthBarFragment = R"(
 in vec2 vUv;
 uniform float _Fill;
@@ -120,7 +122,10 @@ uniform vec4 _FillColor;
 uniform vec4 _BackgroundColor;
 out vec4 fragColor;
 void main() {
-    fragColor = vUv.x <= _Fill ? _FillColor : _BackgroundColor;
+    vec2 pixel = fwidth(vUv);
+    bool edge = any(lessThan(vUv, pixel)) || any(greaterThan(vUv, 1.0 - pixel));
+    vec4 fill = vec4(_FillColor.rgb * (vUv.y > 0.5 ? 1.15 : 0.92), _FillColor.a);
+    fragColor = edge ? vec4(0.05, 0.05, 0.05, 1.0) : (vUv.x <= _Fill ? fill : _BackgroundColor);
 }
 )";
 

@@ -191,6 +191,16 @@ std::shared_ptr<Mesh> Mesh::Quad() {
     return m;
 }
 
+std::shared_ptr<Mesh> Mesh::Primitive(PrimitiveType type, int segments) {
+    segments = std::max(segments, 3);
+    switch (type) {
+        case PrimitiveType::Sphere: return Sphere(segments, std::max(2, segments * 2 / 3));
+        case PrimitiveType::Capsule: return Capsule(segments, std::max(1, segments / 3));
+        case PrimitiveType::Cylinder: return Cylinder(segments);
+        default: return Primitive(type);
+    }
+}
+
 std::shared_ptr<Mesh> Mesh::Primitive(PrimitiveType type) {
     static std::shared_ptr<Mesh> cache[6];
     auto& slot = cache[static_cast<int>(type)];

@@ -60,6 +60,9 @@ public:
     static std::shared_ptr<Mesh> Quad();
     // One shared mesh per primitive type, made on first use.
     static std::shared_ptr<Mesh> Primitive(PrimitiveType type);
+    // A new primitive with `segments` around its round sides (the shared ones have 24), for
+    // coarser stand-ins of far models; flat primitives are the shared ones.
+    static std::shared_ptr<Mesh> Primitive(PrimitiveType type, int segments);
 };
 
 }  // namespace engine

@@ -64,6 +64,7 @@ void ParticleSystem::Stop(bool clear) {
 void ParticleSystem::Emit(int count) {
     const Transform& t = transform();
     EmitAt(count, t.position(), t.forward());
+    if (onEmit) onEmit(*this, count);
 }
 
 Vec3 ParticleSystem::StartDirection(Vec3 forward) const {

@@ -5,6 +5,7 @@
 // forward inside the shape's cone (or in every direction for a sphere), with the main
 // module's start values. The modules are plain members, so a "module handle" is a pointer to
 // one of them.
+#include <functional>
 #include <vector>
 
 #include "engine/Gradient.h"
@@ -106,6 +107,8 @@ public:
     void Clear() { particles_.clear(); }
     // Emits `count` particles now, whether playing or not.
     void Emit(int count);
+    // A burst was asked for with Emit, from where the system stands: where a burst's sound is attached.
+    std::function<void(const ParticleSystem&, int count)> onEmit;
     // Advances the simulation by `dt` seconds (Update does this with the scene's clock).
     void Simulate(float dt);
 

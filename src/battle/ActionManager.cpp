@@ -11,9 +11,12 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/Screen.h"
+#include "engine/nav/NavWorld.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "hand/DeckManager.h"
 #include "hand/EnvironmentRaycast.h"
@@ -53,14 +56,35 @@ void ActionManager::Start() {
 }
 
 void ActionManager::OnPick() {
+    ShowPlaceableGround(true);
     const bool inside = screenRaycast_CardArea->Inside;
     deckManager->OnEnteredDectArea(inside);
     if (!inside) StartGroundRay();
 }
 
 void ActionManager::OnCardDropped() {
-    if (flag && deckManager->CardSelected() && deckManager->DraggingCard) PlaceUnitViaUser();
+    // A drop on the HUD, outside the window or past the placeable half sends the card home.
+    if (flag && deckManager->CardSelected() && deckManager->DraggingCard && PointerOnField()) PlaceUnitViaUser();
     StopFlagging();
+    ShowPlaceableGround(false);
+}
+
+bool ActionManager::PointerOnField() {
+    const engine::Vec2 at = Internal::Raycast::Pointer::Position(scene().input);
+    if (at.x < 0 || at.y < 0 || at.x >= static_cast<float>(engine::Screen::width) || at.y >= static_cast<float>(engine::Screen::height))
+        return false;
+    if (const engine::EventSystem* events = engine::EventSystem::Current(scene()); events && events->IsPointerOverUI(at))
+        return false;
+    bool found = false;
+    environmentRaycast->ForceUpdate(GameCamera(), environmentLayerMask, [this, &found](Vec3 position, engine::GameObject*) {
+        found = true;
+        SetFlagPosition(position);
+    });
+    return found;
+}
+
+void ActionManager::ShowPlaceableGround(bool shown) {
+    if (engine::GameObject* tint = placeableTint.get(); tint && tint->activeSelf() != shown) tint->SetActive(shown);
 }
 
 const engine::Camera* ActionManager::GameCamera() const { return RequireManager<SceneManager>("SceneManager").gameCamera.get(); }
@@ -108,10 +132,14 @@ void ActionManager::SetFlagPosition(Vec3 position) {
         flag = marker;
     }
     flag->transform().SetPosition(position);
-    if (Unit* halo = haloUnit.get()) {
-        Vec3 facing = Helper::GetForwardIgnoreY(halo->transform().position(), Vec3(0));
-        halo->SetPosAndForward(position + kUp * kSoldierHeight, facing);
-    }
+    if (Unit* halo = haloUnit.get()) halo->SetPosAndForward(StandingPoint(position), Helper::GetForwardIgnoreY(position, Vec3(0)));
+}
+
+Vec3 ActionManager::StandingPoint(Vec3 ground) const {
+    const Vec3 at = ground + kUp * kSoldierHeight;
+    if (const engine::NavWorld* nav = engine::NavWorld::Of(scene()))
+        if (std::optional<Vec3> onMesh = nav->SamplePosition(at, nav->settings().placementExtent)) return *onMesh;
+    return at;
 }
 
 Card::Data* ActionManager::CurrentCardData() const {
@@ -123,8 +151,9 @@ void ActionManager::CreateHalo() {
     if (haloUnit || !flag) return;
     Card::Data* data = CurrentCardData();
     if (!data) return;
+    const Vec3 ground = flag->transform().position();
     Unit* halo = RequireManager<UnitManager>("UnitManager")
-                     .SpawnUnit(data->unitType, soldierParent, flag->transform().position(), Vec3(0, 0, 1), Vec3(1));
+                     .SpawnUnit(data->unitType, soldierParent, StandingPoint(ground), Helper::GetForwardIgnoreY(ground, Vec3(0)), Vec3(1));
     // A preview only: it stands still and is never registered, so nothing targets it.
     halo->SetEnabled(false);
     halo->SetMaxHealth(data->maxHealth);
@@ -167,12 +196,13 @@ void ActionManager::Event_UserExitedLocation() {
 }
 
 void ActionManager::LateUpdate() {
+    if (!deckManager->CardSelected()) ShowPlaceableGround(false);
     if (!flag) return;
     const engine::Input& input = scene().input;
     if (Internal::Raycast::Pointer::WentDown(input)) {
-        environmentRaycast->ForceUpdate(GameCamera(), environmentLayerMask, FlagFollower());
+        const bool onField = PointerOnField();
         lastEnvironmentPosition = flag->transform().position();
-        if (deckManager->CardSelected() && !deckManager->DraggingCard) PlaceUnitViaUser();
+        if (onField && deckManager->CardSelected() && !deckManager->DraggingCard) PlaceUnitViaUser();
     }
     // Holding and moving paints soldiers along the path, one per minimumDistanceToPlace of ground.
     if (flag && Internal::Raycast::Pointer::Held(input) && deckManager->CardSelected() && !deckManager->DraggingCard) {
@@ -240,6 +270,7 @@ void ActionManager::PlaceSoldier(Team teamTag, const Card& data, Vec3 position, 
 
 void ActionManager::Deconstruct() {
     deckManager->Deconstruct();
+    ShowPlaceableGround(false);
     environmentRaycast->StopChecking();
     DestroyHalo();
     DestroyFlag();

@@ -48,6 +48,7 @@ public:
     Internal::Raycast::EnvironmentRaycast* environmentRaycast = nullptr;
     float minimumDistanceToPlace = 1.0f;  // world units of ground travel between painted placements
     engine::Transform* soldierParent = nullptr;
+    engine::Weak<engine::GameObject> placeableTint;  // shown over the placeable ground while a card is held; optional
 
     engine::Weak<engine::GameObject> flag;
     engine::Weak<Unit> haloUnit;
@@ -65,6 +66,9 @@ public:
     // Bound to the card area's enter and exit events.
     void Event_UserEnterCardLocation();
     void Event_UserExitedLocation();
+    // Where a soldier placed at this ground point stands: on the walkable mesh, where its agent
+    // puts it, or just above the point off the mesh.
+    engine::Vec3 StandingPoint(engine::Vec3 ground) const;
     // Ends the level's hand and placement.
     void Deconstruct();
 
@@ -90,6 +94,10 @@ private:
     void DestroyHalo();
     void DestroyFlag();
     void StopFlagging();
+    // Whether the pointer is over placeable ground now: inside the window, over no UI, and the
+    // ray meets the placement layer (the flag moves there).
+    bool PointerOnField();
+    void ShowPlaceableGround(bool shown);
     // The current card's record, or null when no card is current.
     Card::Data* CurrentCardData() const;
 

@@ -22,36 +22,6 @@ struct AssetFile {
     bool broken = false;  // reported already; later checks skip it
 };
 
-// Parses one file into an object, refusing a key given twice in one object (the parser would
-// silently keep the last).
-json ParseFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw AssetError(path + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
-
-    std::vector<std::set<std::string>> keysPerObject;
-    std::string duplicate;
-    auto callback = [&](int, json::parse_event_t event, json& parsed) {
-        if (event == json::parse_event_t::object_start) keysPerObject.emplace_back();
-        if (event == json::parse_event_t::object_end) keysPerObject.pop_back();
-        if (event == json::parse_event_t::key && !keysPerObject.back().insert(parsed.get<std::string>()).second)
-            if (duplicate.empty()) duplicate = parsed.get<std::string>();
-        return true;
-    };
-    json document;
-    try {
-        document = json::parse(text.str(), callback);
-    } catch (const json::parse_error& e) {
-        std::string what = e.what();
-        if (auto end = what.find("] "); what.starts_with("[json.exception") && end != std::string::npos) what.erase(0, end + 2);
-        throw AssetError(path + ": malformed JSON: " + what);
-    }
-    if (!duplicate.empty()) throw AssetError(path + ": field \"" + duplicate + "\": given twice in one object");
-    if (!document.is_object()) throw AssetError(path + ": expected a JSON object at the top, got " + DescribeJson(document));
-    return document;
-}
-
 std::string Number(double value) {
     std::ostringstream text;
     text << value;
@@ -82,7 +52,7 @@ public:
             errors_.push_back(constants.path + ": file missing");
             constants.broken = true;
         } else {
-            Guard(constants, [&] { constants.document = ParseFile(constants.path); });
+            Guard(constants, [&] { constants.document = AssetLoader::ParseFile(constants.path); });
         }
 
         // Every name is known before any reference is resolved, so a broken file is reported
@@ -116,7 +86,7 @@ private:
             if (entry.is_regular_file() && entry.path().extension() == ".json")
                 files.push_back({entry.path().stem().string(), entry.path().generic_string(), {}, false});
         std::sort(files.begin(), files.end(), [](const AssetFile& a, const AssetFile& b) { return a.name < b.name; });
-        for (AssetFile& f : files) Guard(f, [&] { f.document = ParseFile(f.path); });
+        for (AssetFile& f : files) Guard(f, [&] { f.document = AssetLoader::ParseFile(f.path); });
         return files;
     }
 
@@ -304,5 +274,33 @@ private:
 };
 
 }  // namespace
+
+nlohmann::json AssetLoader::ParseFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw AssetError(path + ": cannot be read");
+    std::stringstream text;
+    text << in.rdbuf();
+
+    std::vector<std::set<std::string>> keysPerObject;
+    std::string duplicate;
+    auto callback = [&](int, json::parse_event_t event, json& parsed) {
+        if (event == json::parse_event_t::object_start) keysPerObject.emplace_back();
+        if (event == json::parse_event_t::object_end) keysPerObject.pop_back();
+        if (event == json::parse_event_t::key && !keysPerObject.back().insert(parsed.get<std::string>()).second)
+            if (duplicate.empty()) duplicate = parsed.get<std::string>();
+        return true;
+    };
+    json document;
+    try {
+        document = json::parse(text.str(), callback);
+    } catch (const json::parse_error& e) {
+        std::string what = e.what();
+        if (auto end = what.find("] "); what.starts_with("[json.exception") && end != std::string::npos) what.erase(0, end + 2);
+        throw AssetError(path + ": malformed JSON: " + what);
+    }
+    if (!duplicate.empty()) throw AssetError(path + ": field \"" + duplicate + "\": given twice in one object");
+    if (!document.is_object()) throw AssetError(path + ": expected a JSON object at the top, got " + DescribeJson(document));
+    return document;
+}
 
 std::unique_ptr<GameAssets> AssetLoader::Load(const fs::path& folder) { return Loading(folder).Run(); }

@@ -19,6 +19,9 @@
 // colours, textures, icons and info texts, and each schedule entry's timeStamp.
 #include <filesystem>
 #include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "battle/GameAssets.h"
 
@@ -27,4 +30,7 @@ public:
     AssetLoader() = delete;
 
     static std::unique_ptr<GameAssets> Load(const std::filesystem::path& folder);
+    // One file as a JSON object, refusing a key given twice in one object (the parser would
+    // silently keep the last). Throws AssetError naming the file.
+    static nlohmann::json ParseFile(const std::string& path);
 };

@@ -9,6 +9,7 @@
 #include "battle/SceneManager.h"
 #include "battle/templates/BattleUITemplate.h"
 #include "engine/Camera.h"
+#include "sound/BattleSounds.h"
 #include "units/templates/Battlefield.h"
 #include "units/templates/UnitsRig.h"
 
@@ -57,12 +58,15 @@ engine::GameObject* BuildBattleManagers(engine::Scene& scene, GameAssets& assets
     field.groundColor = layout.groundColor;
     for (const BattleObstacle& obstacle : layout.obstacles)
         field.obstacles.push_back({obstacle.center + engine::Vec3(0, obstacle.size.y * 0.5f, 0), obstacle.size, obstacle.yaw});
-    scene.Create("Battlefield", parent)->AddComponent<Battlefield>()->Build(field);
+    auto* battlefield = scene.Create("Battlefield", parent)->AddComponent<Battlefield>();
+    battlefield->Build(field);
+    actions->placeableTint = battlefield->placeableTint();
     rig.playerBase = layout.playerBase;
     rig.enemyBase = layout.enemyBase;
     BuildUnitsRig(scene, parent, uiCamera, rig);
-    PlacementParts placement = BuildPlacement(scene, parent, *actions, uiCamera, 1u << Battlefield::kGroundLayer);
+    PlacementParts placement = BuildPlacement(scene, parent, *actions, uiCamera, 1u << Battlefield::kPlacementLayer);
     BattleUITemplate::Build(scene, parent, *placement.canvas);
+    BattleSounds::Build(scene, *root, *gameCameraObject);
 
     root->SetActive(true);
     return root;

@@ -7,6 +7,7 @@
 
 #include "battle/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 namespace Internal::OptionCard {
 class OptionCard;
@@ -17,6 +18,10 @@ public:
     engine::Button* getButton = nullptr;                       // takes the reward (scene-set)
     Internal::OptionCard::OptionCard* optionCard = nullptr;  // shows the reward (scene-set)
     std::function<void()> OnGet;                               // run when the reward is taken
+    engine::Text* titleText = nullptr;                         // kNewCard, or kOneMore for a card already held
+
+    static constexpr const char* kNewCard = "NEW CARD!";
+    static constexpr const char* kOneMore = "+1";
 
     // The get button catches the pointer exactly while the screen is shown.
     void Show(bool state) override;

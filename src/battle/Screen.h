@@ -51,7 +51,7 @@ protected:
             element->SetLocalScale(engine::Vec3(state ? 0.0f : 1.0f));
             tweens.Scale(*element, engine::Vec3(state ? 1.0f : 0.0f), kAnimationDuration)
                 .SetEase(state ? engine::Ease::OutBack : engine::Ease::InBack)
-                .SetUpdate(true);
+                .SetUpdate(engine::TweenClock::Realtime);
         }
     }
 

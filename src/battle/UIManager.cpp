@@ -17,9 +17,19 @@
 
 void UIManager::SetLevelInfo(int level) { levelText->SetText("LEVEL " + std::to_string(level)); }
 
+// The reward is already in the deck: another card of its type means the player had one.
+bool UIManager::HeldBefore(const Card& card) {
+    const SaveManager* saves = SaveManager::THIS();
+    if (!saves || !saves->saveData._PlayerDeck || !saves->saveData._PlayerDeck->_Cards) return false;
+    int same = 0;
+    for (const auto& held : *saves->saveData._PlayerDeck->_Cards) same += held->unitType == card.unitType ? 1 : 0;
+    return same > 1;
+}
+
 void UIManager::ShowRewardScreen(const Card& card, std::function<void()> OnGet) {
     EarnScreen& screen = RequireManager<EarnScreen>("EarnScreen");
     ShowCard(*screen.optionCard, card.unitType, card.spawnAmount);
+    if (screen.titleText) screen.titleText->SetText(HeldBefore(card) ? EarnScreen::kOneMore : EarnScreen::kNewCard);
     screen.OnGet = std::move(OnGet);
     screen.Show(true);
 }

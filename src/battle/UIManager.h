@@ -25,7 +25,8 @@ public:
 
     // The label reads "LEVEL " and the number.
     void SetLevelInfo(int level);
-    // Shows the card on the reward screen; taking it there runs OnGet.
+    // Shows the card on the reward screen, titled "+1" when the deck held one of its type already;
+    // taking it there runs OnGet.
     void ShowRewardScreen(const Card& card, std::function<void()> OnGet);
     // Opens the upgrade screen on the saved deck's first card and pauses the game, or closes it
     // and resumes. Closing counts from the tap, not from the end of the fade.
@@ -34,4 +35,7 @@ public:
 
     // Fills a card view from a card's type and amount: the amount, and the type's icon and info.
     static void ShowCard(Internal::OptionCard::OptionCard& view, UnitType unitType, int spawnAmount);
+
+private:
+    static bool HeldBefore(const Card& card);
 };

@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "battle/LevelManager.h"
 #include "battle/RequireManager.h"
 #include "battle/UIManager.h"
+#include "battle/UpgradeStats.h"
 #include "engine/Scene.h"
 #include "hand/OptionCard.h"
 #include "meta/SavedMeta.h"
+#include "meta/SavedMetaDisplay.h"
 
 namespace {
 
@@ -79,7 +82,34 @@ void UpgradeScreen::UpdateAll() {
     DisplayCurrentIndex();
     DisplayCurrentCard();
     UpgradePrice();
+    DisplayStats();
+    DisplayAvailability();
     BounceCard();
+}
+
+void UpgradeScreen::DisplayStats() {
+    if (!statNamesText) return;
+    UpgradeStats stats;
+    if (CardCount() > 0) {
+        Card::Data next = Current();
+        Raise(next);
+        stats = UpgradeStats::Of(Current(), &next);
+    }
+    statNamesText->SetText(stats.names);
+    statValuesText->SetText(stats.values);
+    statChangesText->SetText(stats.changes);
+}
+
+void UpgradeScreen::DisplayAvailability() {
+    if (nextBattleText) {
+        const LevelManager* level = LevelManager::THIS();
+        nextBattleText->SetText(level && level->PLAYING_LEVEL ? kNextBattleNote : "");
+    }
+    if (!upgradeButtonImage) return;
+    const auto* meta = Internal::SavedMeta::SavedMeta::THIS();
+    const bool affordable = CardCount() > 0 && meta && meta->Has("coin") && meta->GetMeta("coin").Amount() >= Price(Current());
+    upgradeButtonImage->color = affordable ? kAffordable : kUnaffordable;
+    upgradeText->color.a = affordable ? 1.0f : 0.6f;
 }
 
 void UpgradeScreen::DisplayCurrentIndex() {
@@ -113,5 +143,5 @@ void UpgradeScreen::BounceCard() {
     engine::Tweens& tweens = scene().tweens;
     tweens.Kill(&card);
     card.SetLocalScale(engine::Vec3(1));
-    tweens.PunchScale(card, engine::Vec3(kBounce), kBounceDuration, kBounceVibrato, 1).SetUpdate(true);
+    tweens.PunchScale(card, engine::Vec3(kBounce), kBounceDuration, kBounceVibrato, 1).SetUpdate(engine::TweenClock::Realtime);
 }

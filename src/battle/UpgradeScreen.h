@@ -8,6 +8,7 @@
 #include "battle/Deck.h"
 #include "battle/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace Internal::OptionCard {
@@ -17,12 +18,20 @@ class OptionCard;
 class UpgradeScreen : public Screen<UpgradeScreen> {
 public:
     static constexpr std::int32_t kPricePerLevel = 5;  // coins per card level
+    static constexpr engine::Color kAffordable{0.96f, 0.58f, 0.16f, 1};
+    static constexpr engine::Color kUnaffordable{0.42f, 0.44f, 0.50f, 1};
+    static constexpr const char* kNextBattleNote = "Upgrades reach your hand from the next battle";
 
     engine::Button* closeButton = nullptr;  // scene-set
     std::function<void()> OnClose;          // run after closing by the close button
     engine::Text* cardIndexText = nullptr;  // "2/5"
     engine::Text* cardLevelText = nullptr;  // "LEVEL 3"
     engine::Text* upgradeText = nullptr;    // the price on the upgrade button
+    engine::Image* upgradeButtonImage = nullptr;  // greyed while the coins do not cover the price
+    engine::Text* statNamesText = nullptr;        // the shown card's stats, one per line
+    engine::Text* statValuesText = nullptr;
+    engine::Text* statChangesText = nullptr;      // what the next level adds to each
+    engine::Text* nextBattleText = nullptr;       // shown while a level runs: its hand is a copy
     Internal::OptionCard::OptionCard* optionCard = nullptr;
     Deck::Data* deckData = nullptr;  // browsed, not owned
     std::int32_t currentIndex = 0;   // into deckData->_Cards
@@ -48,5 +57,8 @@ private:
     void DisplayCurrentIndex();
     void DisplayCurrentCard();
     void UpgradePrice();
+    void DisplayStats();
+    // The button's colour says whether the coins cover the price; the note whether the hand waits for the next battle.
+    void DisplayAvailability();
     void BounceCard();
 };

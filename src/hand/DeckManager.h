@@ -27,6 +27,9 @@ public:
 
     static constexpr float kAreaFadeDuration = 0.175f;  // seconds
     static constexpr float kSelectedOutsideAlpha = 0.5f;
+    static constexpr float kSmallHandSpacing = 0.25f;   // of the first card's width, for two cards or fewer
+    static constexpr float kHandAreaShare = 0.975f;     // of the hand's area the cards may span
+    static constexpr float kRepellShare = 0.75f;        // of the overlap a hovered card pushes its neighbours
 
     // Scene wiring.
     engine::Canvas* canvas = nullptr;  // the hand's canvas; its camera maps the pointer while dragging
@@ -73,6 +76,8 @@ private:
     void InitialPlacements();
     void RepellAllFrom(OptionCard& optionCard);
     void FixAll();
+    // Back between its neighbours: the cards before it in the hand are drawn before it.
+    void RestoreDrawingOrder(OptionCard& optionCard);
     void SelectCard(OptionCard& optionCard);
     void DeselectCurrentCard();
     void DeselectCurrentCardCompletely();

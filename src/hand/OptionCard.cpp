@@ -45,12 +45,22 @@ OptionCard& OptionCard::SetAmount(int amount) {
 
 OptionCard& OptionCard::SetIcon(const engine::Sprite* sprite) {
     image->sprite = sprite;
+    spineImage->sprite = sprite;
     return *this;
 }
 
 OptionCard& OptionCard::SetInfo(const std::string& info) {
     FitInfo(info);
+    FitName(info);
     return *this;
+}
+
+void OptionCard::FitName(const std::string& info) {
+    engine::Text& text = *nameText;
+    text.SetFontSize(nameFontSize);
+    text.SetText(info.substr(0, info.find('\n')));
+    const float room = text.rectTransform().rect().width, w = text.renderedWidth();
+    if (w > room) text.SetFontSize(nameFontSize * room / w);
 }
 
 // Authored lines are broken at spaces where they would overflow the card at the full size;

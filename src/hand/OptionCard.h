@@ -48,7 +48,10 @@ public:
     engine::Text* amountText = nullptr;
     engine::Text* infoText = nullptr;
     engine::Image* image = nullptr;  // the unit's icon
+    engine::Image* spineImage = nullptr;  // the icon again, small, on the strip a neighbour never covers
+    engine::Text* nameText = nullptr;     // the info's first line, on that strip
     float infoFontSize = 22;  // UI units; long info is wrapped, and set smaller only if it still does not fit
+    float nameFontSize = 24;  // UI units; a name longer than the strip is set smaller
 
     // Bound to the face's pointer events by the template.
     void OnClick_Enter();
@@ -77,6 +80,7 @@ public:
 private:
     void Raise(const OnCardVisualAction& action);
     void FitInfo(const std::string& info);
+    void FitName(const std::string& info);
 };
 
 }  // namespace Internal::OptionCard

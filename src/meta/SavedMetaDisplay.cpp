@@ -57,12 +57,12 @@ bool SavedMetaDisplay::ResetForAnimation() {
 // (the upgrade screen pays with the game paused).
 void SavedMetaDisplay::PunchScale(float sign) {
     if (!ResetForAnimation()) return;
-    scene().tweens.PunchScale(transform(), engine::Vec3(kPunchStrength * sign), kPunchSeconds, 1, 1).SetUpdate(true);
+    scene().tweens.PunchScale(transform(), engine::Vec3(kPunchStrength * sign), kPunchSeconds, 1, 1).SetUpdate(engine::TweenClock::Realtime);
 }
 
 void SavedMetaDisplay::PunchShake() {
     if (!ResetForAnimation()) return;
-    scene().tweens.PunchPosition(transform(), kShake, kShakeSeconds, kShakeVibrato, 1, false).SetUpdate(true);
+    scene().tweens.PunchPosition(transform(), kShake, kShakeSeconds, kShakeVibrato, 1, false).SetUpdate(engine::TweenClock::Realtime);
 }
 
 void SavedMetaDisplay::SaveDefaultPosition() { defaultLocalPosition = transform().localPosition(); }

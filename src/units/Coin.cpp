@@ -27,7 +27,7 @@ void Coin::Ignite(engine::Vec3 position, float speed, int value) {
     rb->SetVelocity({a * speed, kThrowUp * speed, b * speed});
     rb->SetAngularVelocity(engine::Random::InsideUnitSphere() * kSpin);
     // Real time: the coins of a fallen base still reach the counter while the game is paused.
-    scene().tweens.DelayedCall(kFlightDelay, [this] { FlyToWallet(); }).SetUpdate(true).SetTarget(this);
+    scene().tweens.DelayedCall(kFlightDelay, [this] { FlyToWallet(); }).SetUpdate(engine::TweenClock::Realtime).SetTarget(this);
 }
 
 void Coin::FlyToWallet() {

@@ -65,6 +65,11 @@ void Soldier::FreeCurrentEnemy(Unit& unit) {
     SearchForEnemy();
 }
 
+void Soldier::Awake() {
+    Unit::Awake();
+    ShootLoop(engine::Weak<Unit>());  // made and destroyed unstarted: its frame stays pooled
+}
+
 void Soldier::ShootContinues(Unit& unit) {
     StopShooting();
     shootRoutuine = scene().routines.Start(*this, ShootLoop(engine::Weak<Unit>(&unit)));

@@ -35,6 +35,11 @@ public:
     void OnKill(float despawnDelay) override;
     void Deconstruct() override;
 
+protected:
+    // Leaves one shooting loop's frame in the routines' free lists for every soldier made, so a
+    // battle in which all of them open fire at once starts their loops without allocating.
+    void Awake() override;
+
 private:
     void Shoot(Unit& targetUnit);
     void StopShooting();

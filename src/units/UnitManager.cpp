@@ -161,5 +161,5 @@ void UnitManager::OnEnemyBuildingKilled() {
     // Real time: the win follows even while the game is paused.
     scene().tweens.DelayedCall(kLevelWinDelay, [] {
         if (LevelManager* level = LevelManager::THIS()) level->LevelWin();
-    }).SetUpdate(true);
+    }).SetUpdate(engine::TweenClock::Realtime);
 }

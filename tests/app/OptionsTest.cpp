@@ -38,8 +38,10 @@ TEST(Options, DefaultsAndEveryOption) {
     EXPECT_EQ(o->width, 320);
     EXPECT_EQ(o->height, 480);
 
-    auto bot = Parse({"--autoplay", "--levels", "3", "--reset-save"}, error);
+    auto bot = Parse({"--autoplay", "--levels", "3", "--reset-save", "--skip-tutorial", "--show-touches"}, error);
     ASSERT_TRUE(bot) << error;
+    EXPECT_TRUE(bot->skipTutorial);
+    EXPECT_TRUE(bot->showTouches);
     EXPECT_TRUE(bot->autoplay);
     EXPECT_EQ(*bot->levels, 3);
     EXPECT_TRUE(bot->resetSave);
@@ -52,7 +54,8 @@ TEST(Options, DefaultsAndEveryOption) {
 
 TEST(Options, HelpNamesEveryOption) {
     for (const char* option : {"--help", "--headless", "--autoplay", "--levels", "--seconds", "--seed", "--save-dir", "--reset-save",
-                               "--assets", "--screenshot", "--at", "--width", "--height", "--balance", "--runs"})
+                               "--assets", "--screenshot", "--at", "--width", "--height", "--balance", "--runs", "--skip-tutorial",
+                               "--show-touches"})
         EXPECT_NE(HelpText().find(option), std::string::npos) << option;
 }
 

@@ -131,7 +131,7 @@ TEST_F(TweenTest, TransformTweensReachTheirEnd) {
 TEST_F(TweenTest, DelayedCallsOnScaledAndUnscaledTime) {
     int scaled = 0, unscaled = 0;
     scene.tweens.DelayedCall(0.5f, [&scaled] { ++scaled; });
-    scene.tweens.DelayedCall(0.5f, [&unscaled] { ++unscaled; }).SetUpdate(true);
+    scene.tweens.DelayedCall(0.5f, [&unscaled] { ++unscaled; }).SetUpdate(TweenClock::Realtime);
     scene.time.timeScale = 0;
     scene.Step(0.25f);
     EXPECT_EQ(unscaled, 0);
@@ -148,7 +148,7 @@ TEST_F(TweenTest, DelayedCallsOnScaledAndUnscaledTime) {
 }
 
 TEST_F(TweenTest, StartDelayWaitsOnTheTweensOwnClock) {
-    scene.tweens.Float(0, 1, 1, Setter()).SetEase(Ease::Linear).SetDelay(0.5f).SetUpdate(true);
+    scene.tweens.Float(0, 1, 1, Setter()).SetEase(Ease::Linear).SetDelay(0.5f).SetUpdate(TweenClock::Realtime);
     scene.time.timeScale = 0;
     scene.Step(0.25f);
     EXPECT_EQ(value, -1) << "nothing applied during the delay";

@@ -20,7 +20,7 @@ EarnScreen& EarnScreenTemplate::Build(engine::Scene& scene, engine::Transform& c
     auto* screen = parts.root->AddComponent<EarnScreen>();
 
     engine::RectTransform& title = ScreenTemplate::Element(scene, parts, "Title", {0, 560}, {960, 150});
-    UiBuild::Label(title.gameObject(), "NEW CARD!", 110, true, UiBuild::kGold);
+    screen->titleText = &UiBuild::Label(title.gameObject(), EarnScreen::kNewCard, 110, true, UiBuild::kGold);
     screen->optionCard = &ScreenTemplate::Card(scene, parts, {0, 40});
 
     engine::RectTransform& get = ScreenTemplate::Element(scene, parts, "Get Button", {0, -520}, {560, 180});

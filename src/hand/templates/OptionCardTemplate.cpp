@@ -18,6 +18,12 @@ namespace Internal::OptionCard {
 
 namespace {
 
+constexpr float kInset = 6;          // UI units from the card's edge
+constexpr float kSpineWidth = 48;    // UI units
+constexpr float kNameLength = 150;   // UI units along the spine
+constexpr Color kSpineColor{0.14f, 0.18f, 0.30f, 1};
+constexpr Color kWellColor{0.80f, 0.87f, 0.96f, 1};
+
 RectTransform& Rect(engine::GameObject& go) { return static_cast<RectTransform&>(go.transform()); }
 
 // A child that covers its parent, grown or inset by margin on every side.
@@ -47,6 +53,15 @@ engine::Text* Label(engine::GameObject& go, float size, bool bold, engine::TextA
     text->color = color;
     text->raycastTarget = false;
     return text;
+}
+
+engine::Image* Icon(engine::Scene& scene, const char* name, RectTransform& parent, float size) {
+    engine::GameObject* go = scene.Create<RectTransform>(name, &parent);
+    Rect(*go).SetSizeDelta(Vec2(size));
+    auto* image = go->AddComponent<engine::Image>();
+    image->preserveAspect = true;
+    image->raycastTarget = false;
+    return image;
 }
 
 void BindPointerEvents(engine::EventTrigger& trigger, OptionCard& card) {
@@ -85,32 +100,55 @@ engine::GameObject* OptionCardTemplate::Build(engine::Scene& scene, engine::Tran
     card->backgroundImage = Sliced(*face, "rounded", Color::White(), true);
     BindPointerEvents(*face->AddComponent<engine::EventTrigger>(), *card);
 
-    engine::GameObject* well = Stretched(scene, "Icon Well", body);
-    Rect(*well).SetAnchors(Vec2(0, 0.36f), Vec2(1, 1));
-    Rect(*well).SetOffsetMin(Vec2(10, 0));
-    Rect(*well).SetOffsetMax(Vec2(-10, -10));
-    Sliced(*well, "rounded", Color(0.80f, 0.87f, 0.96f), false);
+    // The spine: the left strip that stays in sight when the hand overlaps its cards (58 units
+    // at fourteen cards) carries what a player picks by: amount, icon and name.
+    engine::GameObject* spine = scene.Create<RectTransform>("Spine", &body);
+    RectTransform& spineRect = Rect(*spine);
+    spineRect.SetAnchors(Vec2(0), Vec2(0, 1));
+    spineRect.SetPivot(Vec2(0, 0.5f));
+    spineRect.SetSizeDelta(Vec2(kSpineWidth, -2 * kInset));
+    spineRect.SetAnchoredPosition(Vec2(kInset, 0));
+    Sliced(*spine, "rounded", kSpineColor, false);
 
-    engine::GameObject* icon = scene.Create<RectTransform>("Icon", &well->transform());
-    Rect(*icon).SetSizeDelta(Vec2(140));
-    card->image = icon->AddComponent<engine::Image>();
-    card->image->preserveAspect = true;
-    card->image->raycastTarget = false;
+    engine::GameObject* amount = scene.Create<RectTransform>("Amount", &spineRect);
+    RectTransform& amountRect = Rect(*amount);
+    amountRect.SetAnchors(Vec2(0, 1), Vec2(1, 1));
+    amountRect.SetPivot(Vec2(0.5f, 1));
+    amountRect.SetSizeDelta(Vec2(0, 40));
+    amountRect.SetAnchoredPosition(Vec2(0, -4));
+    card->amountText = Label(*amount, 30, true, engine::TextAlignment::Center, Color::White());
+
+    engine::GameObject* badge = scene.Create<RectTransform>("Icon Badge", &spineRect);
+    RectTransform& badgeRect = Rect(*badge);
+    badgeRect.SetAnchors(Vec2(0.5f, 1), Vec2(0.5f, 1));
+    badgeRect.SetPivot(Vec2(0.5f, 1));
+    badgeRect.SetSizeDelta(Vec2(kSpineWidth - 6));
+    badgeRect.SetAnchoredPosition(Vec2(0, -46));
+    Sliced(*badge, "rounded", kWellColor, false);
+    card->spineImage = Icon(scene, "Spine Icon", badgeRect, kSpineWidth - 8);
+
+    // Written upwards along the spine, under the icon badge.
+    engine::GameObject* name = scene.Create<RectTransform>("Name", &spineRect);
+    RectTransform& nameRect = Rect(*name);
+    nameRect.SetAnchors(Vec2(0.5f, 0), Vec2(0.5f, 0));
+    nameRect.SetSizeDelta(Vec2(kNameLength, kSpineWidth));
+    nameRect.SetAnchoredPosition(Vec2(0, 6 + kNameLength / 2));
+    nameRect.SetLocalEulerAngles(engine::Vec3(0, 0, 90));
+    card->nameText = Label(*name, card->nameFontSize, true, engine::TextAlignment::Center, Color::White());
+
+    engine::GameObject* well = Stretched(scene, "Icon Well", body);
+    Rect(*well).SetAnchors(Vec2(0, 0.4f), Vec2(1, 1));
+    Rect(*well).SetOffsetMin(Vec2(kInset + kSpineWidth + 6, 0));
+    Rect(*well).SetOffsetMax(Vec2(-kInset, -kInset));
+    Sliced(*well, "rounded", kWellColor, false);
+    card->image = Icon(scene, "Icon", Rect(*well), 120);
 
     engine::GameObject* info = Stretched(scene, "Info", body);
-    Rect(*info).SetAnchors(Vec2(0), Vec2(1, 0.36f));
-    Rect(*info).SetOffsetMin(Vec2(10, 8));
-    Rect(*info).SetOffsetMax(Vec2(-10, -4));
+    Rect(*info).SetAnchors(Vec2(0), Vec2(1, 0.4f));
+    Rect(*info).SetOffsetMin(Vec2(kInset + kSpineWidth + 4, 6));
+    Rect(*info).SetOffsetMax(Vec2(-6, -4));
     card->infoText = Label(*info, card->infoFontSize, false, engine::TextAlignment::Center, Color(0.12f, 0.14f, 0.20f));
 
-    engine::GameObject* badge = scene.Create<RectTransform>("Amount Badge", &body);
-    RectTransform& badgeRect = Rect(*badge);
-    badgeRect.SetAnchors(Vec2(1), Vec2(1));
-    badgeRect.SetPivot(Vec2(1));
-    badgeRect.SetSizeDelta(Vec2(74, 42));
-    badgeRect.SetAnchoredPosition(Vec2(4, 4));
-    Sliced(*badge, "rounded", Color(0.14f, 0.18f, 0.30f), false);
-    card->amountText = Label(*Stretched(scene, "Amount", badgeRect), 28, true, engine::TextAlignment::Center, Color::White());
     card->SetAmount(0);
     return root;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The world health bar above a unit: a renderer whose "HealthBar" shader fills "_Fill" (0..1)
-// in "_FillColor", the value as a number beside it, and a billboard that keeps the bar parallel
+// in "_FillColor", the value as a number beside it when the bar has a text, and a billboard that keeps the bar parallel
 // to the game camera's view plane. Every bar writes through the one shared block MPB_PB, so an
 // update never copies a material. The number lives on the scene's world text canvas (one batch
 // for every bar); the bar keeps it at textOffset on its own pose and shows it while it shows.

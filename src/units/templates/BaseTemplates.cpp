@@ -84,6 +84,7 @@ Building* BaseTemplates::Build(engine::Scene& scene, engine::Transform* parent, 
         point->transform().SetLocalPosition(aim);
         building->shootTargets.push_back(&point->transform());
     }
-    building->healthBar = HealthBarTemplate::Build(scene, root->transform(), {0, kBarHeight, 0}, kBarScale);
+    building->healthBar = HealthBarTemplate::Build(scene, root->transform(), {0, kBarHeight, 0}, kBarScale,
+                                                   HealthBarTemplate::BarLabel::Number);
     return building;
 }

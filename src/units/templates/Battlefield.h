@@ -1,8 +1,9 @@
 #pragma once
 // The battlefield of a battle scene: the ground (drawn, and solid for physics on the ground
 // layer, so thrown coins come to rest on it) and the walkable mesh the soldiers walk on, with
-// the footprints of both bases cut out of it. It makes the scene's physics and navigation
-// worlds, which the scene owns from then on.
+// the footprints of both bases cut out of it. The half on the player's side of the middle line
+// also lies on the placement layer, the only ground a card's ray may hit, with a tint over it.
+// It makes the scene's physics and navigation worlds, which the scene owns from then on.
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@ struct BattlefieldSettings {
 class Battlefield : public engine::Component {
 public:
     static constexpr int kGroundLayer = 8;
+    static constexpr int kPlacementLayer = 9;  // the player's half only: where cards may be dropped
 
     // Makes both worlds, the ground under this object and the mesh. A mesh that cannot be built
     // throws std::runtime_error with the builder's reason.
@@ -35,9 +37,14 @@ public:
     engine::PhysicsWorld& physics() const { return *physics_; }
     engine::NavWorld& nav() const { return *nav_; }
     engine::GameObject* ground() const { return ground_; }
+    // The tint over the placeable half; inactive until someone shows it.
+    engine::GameObject* placeableTint() const { return placeableTint_; }
 
 private:
     engine::PhysicsWorld* physics_ = nullptr;
     engine::NavWorld* nav_ = nullptr;
     engine::GameObject* ground_ = nullptr;
+    engine::GameObject* placeableTint_ = nullptr;
+
+    void BuildPlacementArea(const BattlefieldSettings& settings);
 };

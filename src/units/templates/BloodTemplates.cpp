@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/render/Material.h"
+#include "sound/TemplateSounds.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ engine::ParticleSystem* BloodTemplates::BuildSpray(engine::Scene& scene, engine:
     system->shape.radius = 0.05f;
     system->sizeOverLifetime.enabled = true;
     system->sizeOverLifetime.endMultiplier = 0.3f;
+    TemplateSounds::OnBloodSpray(*system);
     return system;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "units/Coin.h"
+#include "sound/TemplateSounds.h"
 
 engine::GameObject* CoinTemplate::Build(engine::Scene& scene, engine::Transform* parent) {
     engine::GameObject* root = scene.Create("Coin", parent);
@@ -27,5 +28,6 @@ engine::GameObject* CoinTemplate::Build(engine::Scene& scene, engine::Transform*
     body->SetMaxAngularVelocity(30);
     body->SetAngularDrag(0.5f);
     root->AddComponent<Coin>()->rb = body;
+    TemplateSounds::OnCoin(*root);
     return root;
 }

@@ -12,12 +12,13 @@
 
 namespace {
 
-const engine::Vec3 kBarSize{5, 0.55f, 1};  // bar-local units
+const engine::Vec3 kBarSize{5, 0.8f, 1};  // bar-local units
 constexpr float kLabelFont = 0.8f;         // bar-local units
 
 }  // namespace
 
-ProgressBar* HealthBarTemplate::Build(engine::Scene& scene, engine::Transform& parent, engine::Vec3 localPosition, float scale) {
+ProgressBar* HealthBarTemplate::Build(engine::Scene& scene, engine::Transform& parent, engine::Vec3 localPosition, float scale,
+                                      BarLabel label) {
     engine::GameObject* root = scene.Create("Health Bar", &parent);
     root->transform().SetLocalPosition(localPosition);
     root->transform().SetLocalScale(engine::Vec3(scale));
@@ -34,15 +35,16 @@ ProgressBar* HealthBarTemplate::Build(engine::Scene& scene, engine::Transform& p
     }();
     renderer->SetSharedMaterial(material);
     bar->rend = renderer;
+    if (label == BarLabel::None) return bar;
 
     // The number goes to the scene's world text canvas; the bar keeps it beside itself.
-    engine::GameObject* label = scene.Create<engine::RectTransform>("Health Value", &WorldTextCanvas::Of(scene));
-    label->SetActive(false);  // shown with its bar
-    auto& rect = static_cast<engine::RectTransform&>(label->transform());
+    engine::GameObject* number = scene.Create<engine::RectTransform>("Health Value", &WorldTextCanvas::Of(scene));
+    number->SetActive(false);  // shown with its bar
+    auto& rect = static_cast<engine::RectTransform&>(number->transform());
     rect.SetSizeDelta({2.2f, 1});
     rect.SetPivot({1, 0.5f});
     bar->textOffset = {-kBarSize.x * 0.5f - 0.2f, 0, 0};
-    auto* text = label->AddComponent<engine::Text>();
+    auto* text = number->AddComponent<engine::Text>();
     text->SetFontSize(kLabelFont);
     text->SetBold(true);
     text->SetAlignment(engine::TextAlignment::Right);

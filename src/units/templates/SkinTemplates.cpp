@@ -15,6 +15,7 @@
 #include "units/Skin.h"
 #include "units/SkinPose.h"
 #include "units/templates/UnitShader.h"
+#include "sound/TemplateSounds.h"
 
 namespace {
 
@@ -80,27 +81,47 @@ Rig RigOf(UnitType type) {
     }
 }
 
-// One shared mesh and one shared set of materials per soldier type.
+// Far soldiers draw coarser: a soldier a battle shows 30 pixels tall cannot show 24 segments
+// around its head. Shares of the screen's height (see engine::MeshRenderer).
+struct Detail {
+    int segments;
+    float belowScreenHeight;
+};
+constexpr Detail kDetails[] = {{12, 0.08f}, {7, 0.035f}};
+
+// One shared mesh (with its coarser stand-ins) and one shared set of materials per soldier type.
 struct Look {
     std::shared_ptr<engine::Mesh> mesh;
+    std::vector<engine::MeshLod> lods;
     std::vector<std::shared_ptr<engine::Material>> materials;
     Rig rig;
 };
+
+// The rig's parts in one mesh, a submesh per slot; segments 0: the shared primitives.
+std::shared_ptr<engine::Mesh> ModelOf(const Rig& rig, int segments) {
+    auto mesh = std::make_shared<engine::Mesh>();
+    // Submeshes must be appended in slot order.
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        for (const Part& part : rig.parts) {
+            if (part.slot != slot) continue;
+            engine::Mat4 m = glm::translate(engine::Mat4(1), part.position) * glm::mat4_cast(engine::QuatFromEuler(part.euler)) *
+                             glm::scale(engine::Mat4(1), part.scale);
+            mesh->Append(segments ? *engine::Mesh::Primitive(part.type, segments) : *engine::Mesh::Primitive(part.type), m, slot);
+        }
+    return mesh;
+}
 
 const Look& LookOf(UnitType type) {
     static std::map<UnitType, Look> looks;
     auto it = looks.find(type);
     if (it != looks.end()) return it->second;
-    Look look{std::make_shared<engine::Mesh>(), {}, RigOf(type)};
+    Look look{nullptr, {}, {}, RigOf(type)};
+    look.mesh = ModelOf(look.rig, 0);
     look.mesh->name = std::string(UnitTypeName(type));
-    // Submeshes must be appended in slot order.
-    for (int slot = 0; slot < kSlotCount; ++slot)
-        for (const Part& part : look.rig.parts) {
-            if (part.slot != slot) continue;
-            engine::Mat4 m = glm::translate(engine::Mat4(1), part.position) * glm::mat4_cast(engine::QuatFromEuler(part.euler)) *
-                             glm::scale(engine::Mat4(1), part.scale);
-            look.mesh->Append(*engine::Mesh::Primitive(part.type), m, slot);
-        }
+    for (const Detail& d : kDetails) {
+        look.lods.push_back({d.belowScreenHeight, ModelOf(look.rig, d.segments)});
+        look.lods.back().mesh->name = look.mesh->name + " coarse";
+    }
     UnitShader::Register();
     look.materials = {engine::Material::Make(UnitShader::kName, Color::White()),
                       engine::Material::Make(UnitShader::kName, type == UnitType::SOLDIER_TANK ? kTurretGrey : kSkinTone),
@@ -141,6 +162,7 @@ engine::GameObject* SkinTemplates::Build(engine::Scene& scene, engine::Transform
     engine::GameObject* model = scene.Create("Model", &root->transform());
     auto* renderer = model->AddComponent<engine::MeshRenderer>();
     renderer->mesh = look.mesh;
+    renderer->lods = look.lods;
     renderer->sharedMaterials = look.materials;
 
     auto* animator = root->AddComponent<engine::Animator>();
@@ -164,5 +186,6 @@ engine::GameObject* SkinTemplates::Build(engine::Scene& scene, engine::Transform
     skin->shootLocation = &muzzle->transform();
     skin->particleOnShoot = BuildMuzzleFlash(*muzzle, look.rig.flashSize);
     skin->headTarget = &head->transform();
+    TemplateSounds::OnSkin(*root, *animator, type);
     return root;
 }

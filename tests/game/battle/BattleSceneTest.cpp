@@ -101,12 +101,14 @@ TEST_F(BattleSceneTest, TheFieldIsInViewAndThePointerFindsItsGround) {
     EXPECT_LT(OnScreen(layout.enemyBase + engine::Vec3(0, 3.6f, 0)).y, h * 0.9f) << "the top of the enemy base";
 
     const std::uint32_t mask = actions().environmentLayerMask;
-    for (engine::Vec3 ground : {engine::Vec3(0, 0, -6), engine::Vec3(-5, 0, 10), engine::Vec3(5.5f, 0, -11), engine::Vec3(2, 0, 4)}) {
+    // Cards land on the player's half only.
+    for (engine::Vec3 ground : {engine::Vec3(0, 0, -6), engine::Vec3(-5, 0, -0.5f), engine::Vec3(5.5f, 0, -11), engine::Vec3(2, 0, -4)}) {
         auto hit = engine::Physics::Raycast(camera().ScreenPointToRay(OnScreen(ground)), std::numeric_limits<float>::infinity(), mask);
         ASSERT_TRUE(hit) << ground.x << ", " << ground.z;
         EXPECT_LT(glm::distance(hit->point, ground), 0.01f);
     }
-    EXPECT_FALSE(engine::Physics::Raycast(camera().ScreenPointToRay(OnScreen({halfX + 1, 0, 0})), 1e6f, mask)) << "beside the field";
+    for (engine::Vec3 beyond : {engine::Vec3(halfX + 1, 0, -4), engine::Vec3(0, 0, 0.5f), engine::Vec3(-5, 0, 10), engine::Vec3(2, 0, 4)})
+        EXPECT_FALSE(engine::Physics::Raycast(camera().ScreenPointToRay(OnScreen(beyond)), 1e6f, mask)) << beyond.x << ", " << beyond.z;
 }
 
 // In a window narrower than 9:16 the view widens so the field's width stays in view; wider

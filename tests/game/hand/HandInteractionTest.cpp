@@ -57,6 +57,18 @@ TEST_P(HandInteractionTest, ATapSelectsAndASecondTapDeselects) {
     EXPECT_FLOAT_EQ(x->Alpha(), 1);
 }
 
+TEST_P(HandInteractionTest, AHoveredCardIsDrawnAboveItsNeighboursUntilThePointerLeaves) {
+    if (touch) GTEST_SKIP() << "a finger does not hover";
+    std::vector<OptionCard*> cards = Deal({3, 3, 3, 3, 3, 3, 3, 3});
+    OptionCard* x = cards[3];
+    engine::Vec2 strip = ScreenOf(*x) - engine::Vec2(x->Width() / 2 - 10, 0);  // uncovered by card 4
+    MoveTo(strip);
+    EXPECT_EQ(x->transform().GetSiblingIndex(), x->transform().parent()->childCount() - 1);
+    MoveTo(engine::Vec2(540, 1200));
+    EXPECT_EQ(x->transform().GetSiblingIndex(), 3);
+    EXPECT_EQ(cards[4]->transform().GetSiblingIndex(), 4);
+}
+
 TEST_P(HandInteractionTest, TappingAnotherCardMovesTheSelection) {
     std::vector<OptionCard*> cards = Deal({3, 3, 3});
     Tap(ScreenOf(*cards[0]));

@@ -23,6 +23,7 @@ TEST_F(OptionCardTest, FillingTheCardChainsAndWrapsLongInfoToFitTheCard) {
     ASSERT_NE(icon, nullptr);
     card->SetIcon(icon).SetInfo("TANK\nA slow wall of armour").SetAmount(2);
     EXPECT_EQ(card->image->sprite, icon);
+    EXPECT_EQ(card->spineImage->sprite, icon);
     EXPECT_EQ(card->amountText->text(), "x2");
     const engine::Rect room = card->infoText->rectTransform().rect();
     EXPECT_EQ(card->infoText->text(), "TANK\nA slow wall of\narmour");
@@ -36,6 +37,34 @@ TEST_F(OptionCardTest, FillingTheCardChainsAndWrapsLongInfoToFitTheCard) {
     EXPECT_LE(card->infoText->renderedHeight(), room.height + 0.5f);
     card->SetInfo("TANK");
     EXPECT_FLOAT_EQ(card->infoText->fontSize(), card->infoFontSize);
+}
+
+// Crowded hands overlap their cards; what a player picks by (amount, icon, name) stays on the
+// strip that the right-hand neighbour leaves uncovered, up to the fourteen cards of the last level.
+TEST_F(OptionCardTest, AmountIconAndNameStayUncoveredInACrowdedHand) {
+    for (int n : {5, 8, 14}) {
+        std::vector<OptionCard*> cards = Deal(std::vector<int>(static_cast<std::size_t>(n), 3));
+        for (OptionCard* card : cards) card->SetInfo("RIFLEMAN\nSteady fire at mid range");
+        for (std::size_t i = 0; i + 1 < cards.size(); ++i) {
+            const float covered = cards[i + 1]->backgroundImage->rectTransform().GetWorldCorners()[0].x;
+            for (const engine::Graphic* part : {static_cast<const engine::Graphic*>(cards[i]->amountText),
+                                                static_cast<const engine::Graphic*>(cards[i]->spineImage),
+                                                static_cast<const engine::Graphic*>(cards[i]->nameText)})
+                for (const engine::Vec3& corner : part->rectTransform().GetWorldCorners())
+                    EXPECT_LT(corner.x, covered) << n << " cards, card " << i << ", " << part->gameObject().name;
+        }
+        EXPECT_EQ(cards[0]->nameText->text(), "RIFLEMAN");
+        EXPECT_FLOAT_EQ(cards[0]->nameText->fontSize(), cards[0]->nameFontSize);
+        deck->Deconstruct();
+    }
+}
+
+TEST_F(OptionCardTest, ANameLongerThanTheSpineIsSetSmallerToFit) {
+    OptionCard* card = deck->GetNewCard();
+    card->SetInfo("ARMOURED INFANTRY SQUAD\nslow");
+    EXPECT_EQ(card->nameText->text(), "ARMOURED INFANTRY SQUAD");
+    EXPECT_LT(card->nameText->fontSize(), card->nameFontSize);
+    EXPECT_LE(card->nameText->renderedWidth(), card->nameText->rectTransform().rect().width + 0.5f);
 }
 
 TEST_F(OptionCardTest, EveryUnitIconIsInTheAtlas) {

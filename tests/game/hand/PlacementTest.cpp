@@ -96,12 +96,12 @@ TEST_P(Placement, DraggingOverTheFieldShowsAHaloThatNothingTargets) {
     EXPECT_FLOAT_EQ(actions().flag->transform().localScale().x, ActionManager::kFlagScale);
     EXPECT_TRUE(actions().flag->hideInHierarchy);
 
-    // Halo and flag follow the pointer, the halo a little above the flag.
+    // Halo and flag follow the pointer, the halo where the soldier will stand.
     const engine::Vec2 further = ScreenOfGround(kFieldPoint + engine::Vec3(-3, 0, 2));
     MoveHeld(field, further, 4);
     engine::Vec3 flagAt = actions().flag->transform().position();
     EXPECT_NEAR(glm::distance(flagAt, GroundUnder(further)), 0, 1e-3f);
-    EXPECT_NEAR(glm::distance(halo->transform().position(), flagAt + engine::Vec3(0, ActionManager::kSoldierHeight, 0)), 0, 1e-4f);
+    EXPECT_NEAR(glm::distance(halo->transform().position(), actions().StandingPoint(flagAt)), 0, 1e-4f);
 
     // Back over the cards: no flag, the halo back in its pool, nothing placed on release.
     engine::Vec2 home = ScreenOfCard(*Card(0));
@@ -111,6 +111,63 @@ TEST_P(Placement, DraggingOverTheFieldShowsAHaloThatNothingTargets) {
     EXPECT_FALSE(halo->gameObject().activeSelf());
     Release(home);
     EXPECT_TRUE(Blue().empty());
+}
+
+TEST_P(Placement, ThePreviewStandsWhereTheDroppedSoldierStands) {
+    BuildBattle(3);
+    const engine::Vec2 field = ScreenOfGround(kFieldPoint);
+    DragCardTo(*Card(0), field);
+    ASSERT_TRUE(actions().haloUnit);
+    const engine::Vec3 preview = actions().haloUnit->transform().position();
+    const engine::Vec3 facing = actions().haloUnit->transform().forward();
+    Release(field);
+    ASSERT_EQ(Blue().size(), 1u);
+    // One frame on: its agent has put it on the walkable mesh, and it has barely begun to walk.
+    const engine::Transform& soldier = Blue().back()->transform();
+    EXPECT_NEAR(soldier.position().y, preview.y, 1e-3f);
+    EXPECT_LT(glm::distance(engine::Vec2(soldier.position().x, soldier.position().z), engine::Vec2(preview.x, preview.z)), 0.1f);
+    EXPECT_NEAR(glm::distance(placed.back().forward, facing), 0, 1e-3f);
+}
+
+// The card comes home whenever the release is not over the player's half of the field.
+TEST_P(Placement, ADropOverTheHudOutsideTheWindowOrOnTheEnemyHalfPlacesNothing) {
+    BuildBattle(3);
+    OptionCard* card = Card(0);
+    const engine::Vec2 coinCounter = engine::Vec2(960, 1775);
+    const engine::Vec2 upgradeToggle = engine::Vec2(145, 1775);
+    const engine::Vec2 outside = engine::Vec2(-40, ScreenOfGround(kFieldPoint).y);
+    const engine::Vec2 enemyHalf = ScreenOfGround(engine::Vec3(1, 0, 5));
+    for (engine::Vec2 release : {coinCounter, upgradeToggle, outside, enemyHalf}) {
+        DragCardTo(*card, ScreenOfGround(kFieldPoint));
+        ASSERT_TRUE(actions().flag);
+        MoveHeld(ScreenOfGround(kFieldPoint), release, 4);
+        Release(release);
+        EXPECT_TRUE(Blue().empty()) << release.x << ", " << release.y;
+        EXPECT_EQ(card->amountText->text(), "x3");
+        Wait(0.3f);
+        EXPECT_FALSE(hand().CardSelected());
+    }
+    // A tap on the HUD with a card selected places nothing either.
+    Tap(ScreenOfCard(*card));
+    if (!touch) MoveTo(ScreenOfGround(kFieldPoint));
+    Tap(upgradeToggle);
+    EXPECT_TRUE(Blue().empty());
+}
+
+TEST_P(Placement, ThePlaceableHalfIsTintedWhileACardIsHeld) {
+    BuildBattle(3);
+    engine::GameObject* tint = actions().placeableTint.get();
+    ASSERT_NE(tint, nullptr);
+    EXPECT_FALSE(tint->activeSelf());
+    DragCardTo(*Card(0), ScreenOfGround(kFieldPoint));
+    EXPECT_TRUE(tint->activeSelf());
+    Release(ScreenOfGround(kFieldPoint));
+    EXPECT_FALSE(tint->activeSelf());
+    Wait(0.3f);
+    Tap(ScreenOfCard(*Card(0)));
+    EXPECT_TRUE(tint->activeSelf());
+    Tap(ScreenOfCard(*Card(0)));  // deselected
+    EXPECT_FALSE(tint->activeSelf());
 }
 
 TEST_P(Placement, ASelectedCardPaintsOneSoldierPerUnitOfGroundTravel) {

@@ -32,6 +32,15 @@ TEST_F(EarnScreens, ShowsTheWonCard) {
     EXPECT_EQ(earn().optionCard->amountText->text(), "x1");
     EXPECT_EQ(earn().optionCard->image->sprite, engine::SpriteAtlas::Default().Find("icon_heavy"));
     EXPECT_TRUE(earn().getButton->gameObject().GetComponent<engine::Image>()->raycastTarget);
+    EXPECT_EQ(earn().titleText->text(), EarnScreen::kOneMore) << "the starting deck holds a heavy already";
+}
+
+TEST_F(EarnScreens, ACardOfANewTypeIsANewCard) {
+    Start();
+    std::erase_if(SavedCards(), [](const auto& card) { return card->unitType == UnitType::SOLDIER_HEAVY; });
+    units().OnEnemyBuildingKilled();
+    while (!earn().Opened()) Frame();
+    EXPECT_EQ(earn().titleText->text(), EarnScreen::kNewCard);
 }
 
 TEST_F(EarnScreens, TheGetButtonTakesTheRewardOnceAndStartsTheNextLevel) {

@@ -167,3 +167,51 @@ TEST_F(UpgradeScreens, AnEmptyDeckShowsNoCardAndSellsNothing) {
     EXPECT_EQ(upgrade().cardIndexText->text(), "0/0");
     EXPECT_EQ(save().coinCount, 50);
 }
+
+TEST_F(UpgradeScreens, StatsShowWhatTheNextLevelAdds) {
+    Start();
+    Card::Data& card = *SavedCards()[0];
+    card.spawnAmount = 3;
+    card.maxHealth = 100;
+    card.damage = 10;
+    card.fireRate = 1;
+    card.accuracy = 0.8f;
+    card.range = 4;
+    card.speed = 2;
+    save().coinCount = 5;
+    coins().Refresh();
+    OpenUpgrades();
+    EXPECT_EQ(upgrade().statNamesText->text(), "SOLDIERS\nHEALTH\nDAMAGE\nFIRE RATE\nRANGE\nSPEED\nACCURACY");
+    EXPECT_EQ(upgrade().statValuesText->text(), "3\n100\n10\n1/s\n4\n2\n80%");
+    EXPECT_EQ(upgrade().statChangesText->text(), "+1\n+5\n+1\n+0.025\n+0.25\n+0.25\n");
+    Tap(Control(upgrade(), "Upgrade Button"));
+    EXPECT_EQ(upgrade().statValuesText->text(), "4\n105\n11\n1.025/s\n4.25\n2.25\n80%");
+}
+
+// The button says whether the coins cover the shown card's price, before any tap.
+TEST_F(UpgradeScreens, TheButtonLooksUnavailableWhileTheCoinsFallShort) {
+    Start();
+    SavedCards()[1]->level = 2;  // 10 coins
+    save().coinCount = 5;
+    coins().Refresh();
+    OpenUpgrades();
+    const engine::Image& button = *upgrade().upgradeButtonImage;
+    EXPECT_TRUE(button.color == UpgradeScreen::kAffordable);
+    Tap(Control(upgrade(), "Next"));
+    EXPECT_TRUE(button.color == UpgradeScreen::kUnaffordable);
+    EXPECT_LT(upgrade().upgradeText->color.a, 1);
+    Tap(Control(upgrade(), "Previous"));
+    Tap(Control(upgrade(), "Upgrade Button"));  // the last 5 coins
+    EXPECT_TRUE(button.color == UpgradeScreen::kUnaffordable);
+}
+
+TEST_F(UpgradeScreens, DuringALevelTheScreenSaysUpgradesWaitForTheNextBattle) {
+    Start();
+    OpenUpgrades();
+    EXPECT_EQ(upgrade().nextBattleText->text(), UpgradeScreen::kNextBattleNote);
+    Tap(Toggle());
+    level().PLAYING_LEVEL = false;
+    Frame(kAnimationFrames);
+    OpenUpgrades();
+    EXPECT_EQ(upgrade().nextBattleText->text(), "");
+}

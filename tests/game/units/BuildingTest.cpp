@@ -34,7 +34,7 @@ TEST_F(Bases, TheEnemyBaseFallsOnceAndTheWinFollowsOnRealTime) {
     Build();
     Building& enemy = *units().enemyBuilding;
     int wins = 0;
-    engine::Log::SetSink([&](engine::Log::Level, std::string_view line) { wins += line == "Level Win"; });
+    onLog = [&](engine::Log::Level, std::string_view line) { wins += line == "Level Win"; };
     enemy.GetHit({0, 0, 1}, 250);
     EXPECT_TRUE(enemy.Killed);
     EXPECT_EQ(PoolOut("coin"), 10);
@@ -47,6 +47,33 @@ TEST_F(Bases, TheEnemyBaseFallsOnceAndTheWinFollowsOnRealTime) {
     EXPECT_EQ(wins, 1);
     EXPECT_EQ(enemy.teamTag, Team::TEAM_RED);
     EXPECT_TRUE(enemy.gameObject().activeSelf());  // a base is never despawned
+}
+
+// The fall plays out on real time within the pause before the win, and the next level stands
+// the base up again.
+TEST_F(Bases, AFallenBaseSinksAndTheNextLevelRaisesIt) {
+    Build();
+    Building& enemy = *units().enemyBuilding;
+    engine::Transform& model = enemy.skin->transform();
+    const Vec3 rest = model.localPosition();
+    enemy.GetHit({0, 0, 1}, 250);
+    ASSERT_TRUE(enemy.Killed);
+    EXPECT_FALSE(enemy.healthBar->Enabled());
+    scene->time.timeScale = 0;
+    StepSeconds(Building::kFallDuration / 2);
+    const float halfway = model.localPosition().y;
+    EXPECT_LT(halfway, rest.y);
+    StepSeconds(Building::kFallDuration / 2 + 2 * kFrame);
+    EXPECT_NEAR(model.localPosition().y, rest.y - Building::kSinkDepth, 1e-3f);
+    EXPECT_LT(model.localScale().y, 1);
+    EXPECT_GT(glm::length(model.localEulerAngles()), 1);
+    EXPECT_LT(Building::kFallDuration, UnitManager::kLevelWinDelay) << "the fall ends before the reward screen";
+
+    scene->time.timeScale = 1;
+    level().LevelLost();
+    EXPECT_EQ(model.localPosition(), rest);
+    EXPECT_EQ(model.localScale(), Vec3(1));
+    EXPECT_TRUE(enemy.healthBar->Enabled());
 }
 
 using Dummies = UnitsFixture;

@@ -55,22 +55,27 @@ TEST_F(Feedback, DamageNumbersArePooledAndTheOldestMakesWayAtTheCap) {
     EXPECT_EQ(pool.countActive(), 0);
 }
 
-// A hidden bar shows itself at its first value; the bar stays parallel to the game camera.
+// A hidden bar shows itself at its first value; the bar stays parallel to the game camera. A
+// soldier's bar carries no number, a base's shows its value.
 TEST_F(Feedback, HealthBarsShowTheirValueAndFaceTheGameCamera) {
     Build();
     Soldier& s = Spawn(Team::TEAM_BLUE, *basic, {0, 0, -4});
     ProgressBar& bar = *s.healthBar;
+    EXPECT_EQ(bar.text, nullptr);
     bar.SetEnabled(false);
     bar.SetPercent(0, 100);
     EXPECT_TRUE(bar.Enabled());
     EXPECT_EQ(Fill(bar), 0);
-    EXPECT_EQ(bar.text->text(), "0");
     EXPECT_EQ(bar.rend->slotBlock(0)->GetColor("_FillColor"), kBlue);
     s.transform().SetForward({1, 0, 0});
     Step();
     engine::Camera& camera = *SceneManager::THIS()->gameCamera;
     EXPECT_NEAR(glm::dot(bar.transform().forward(), camera.transform().forward()), 1, 1e-4f);
-    EXPECT_EQ(bar.text->canvas()->worldCamera.get(), &camera);
+
+    ProgressBar& base = *units().enemyBuilding->healthBar;
+    base.SetPercent(37, 100);
+    EXPECT_EQ(base.text->text(), "37");
+    EXPECT_EQ(base.text->canvas()->worldCamera.get(), &camera);
 }
 
 // The spin is absolute and on real time: 60 degrees a second, also while the game is paused.

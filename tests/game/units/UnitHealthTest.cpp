@@ -32,7 +32,6 @@ TEST_F(UnitHealth, HitsLowerTheBarAndTheLethalOneKillsOnce) {
             s.GetHit({0, 0, 1}, c.hits[i]);
             EXPECT_EQ(s.currentHealth, c.health[i]) << c.name << " hit " << i;
             EXPECT_FLOAT_EQ(Fill(*s.healthBar), c.health[i] / 100.0f) << c.name << " hit " << i;
-            EXPECT_EQ(s.healthBar->text->text(), std::to_string(c.health[i])) << c.name;
             EXPECT_EQ(s.Killed, static_cast<int>(i) >= c.lethalHit) << c.name << " hit " << i;
         }
         EXPECT_EQ(told, 1) << c.name;

@@ -1,0 +1,138 @@
+#include "tutorial/Highlighter2D.h"
+
+#include <glm/geometric.hpp>
+
+#include "core/Helper.h"
+#include "engine/Camera.h"
+#include "engine/Scene.h"
+#include "engine/Screen.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "tutorial/Blackout.h"
+#include "tutorial/Finger.h"
+#include "tutorial/OverlayInstance.h"
+
+namespace Internal::Visuals::Tutorial {
+namespace {
+engine::Weak<Highlighter2D>& Instance() {
+    static engine::Weak<Highlighter2D> current;
+    return current;
+}
+}  // namespace
+
+Highlighter2D* Highlighter2D::THIS() { return OverlayInstance::Get(Instance(), kPath); }
+void Highlighter2D::SetTHIS(Highlighter2D* highlighter) { Instance() = highlighter; }
+Highlighter2D* Highlighter2D::Current() { return OverlayInstance::Live(Instance()); }
+
+Highlighter2D* Highlighter2D::Highlight(engine::Camera* sceneUICamera, engine::Image* image, float blackoutDelay,
+                                        std::function<void()> onSuccess, float releaseDelay, std::string infoText,
+                                        engine::Vec3 offset) {
+    engine::Weak<engine::Camera> camera(sceneUICamera);
+    Blackout::Show(sceneUICamera, blackoutDelay, [camera, releaseDelay, infoText = std::move(infoText), offset] {
+        Highlighter2D* armed = THIS();
+        armed->canCheck = true;
+        engine::Weak<Highlighter2D> target(armed);
+        Finger::Show(camera.get(), [target] { return target ? target->GetTargetPosition() : std::nullopt; }, releaseDelay)
+            ->SetText(infoText, offset);
+    });
+    Highlighter2D* h = THIS();
+    h->SetCopyImage(image);
+    h->sceneUICamera = sceneUICamera;
+    h->canCheck = false;
+    h->OnSuccess = std::move(onSuccess);
+    h->closeTween.Kill();
+    h->autoClose = true;
+    return h;
+}
+
+void Highlighter2D::Close() {
+    Highlighter2D* h = THIS();
+    // A close still pending would otherwise close whichever highlighter comes next.
+    h->closeTween.Kill();
+    h->ForgetMask();
+    h->scene().Destroy(&h->gameObject());
+    Instance() = nullptr;
+}
+
+std::optional<engine::Vec3> Highlighter2D::GetTargetPosition() const {
+    if (!mimicImage) return std::nullopt;
+    return mimicImage->transform().position();
+}
+
+void Highlighter2D::SetCopyImage(engine::Image* image) {
+    copyImage = image;
+    if (image) {
+        mimicImage->sprite = image->sprite;
+        mimicImage->type = image->type;
+        mimicImage->pixelsPerUnitMultiplier = image->pixelsPerUnitMultiplier;
+    }
+    uiCamera->targetTexture = &MaskTexture();
+    uiCamera->SetEnabled(false);
+}
+
+engine::RenderTexture& Highlighter2D::MaskTexture() {
+    if (renderTexture) return *renderTexture;
+    renderTexture = std::make_unique<engine::RenderTexture>(static_cast<int>(renderResolution * static_cast<float>(engine::Screen::width)),
+                                                            static_cast<int>(renderResolution * static_cast<float>(engine::Screen::height)),
+                                                            0, renderFormat);
+    material->SetTexture(renderTextureMaskKey, renderTexture.get());
+    return *renderTexture;
+}
+
+void Highlighter2D::ForgetMask() {
+    if (!renderTexture) return;
+    if (material && material->GetTexture(renderTextureMaskKey) == renderTexture.get()) material->properties.Remove(renderTextureMaskKey);
+    renderTexture->Release();
+}
+
+void Highlighter2D::OnDestroy() {
+    // Torn down with its scene rather than closed: the shared material must not keep the texture.
+    ForgetMask();
+}
+
+void Highlighter2D::Update() {
+    const engine::Input& input = scene().input;
+    engine::Image* image = copyImage.get();
+    if (!autoClose || !canCheck || !image || !input.pointerWentDown) return;
+    engine::Vec2 local;
+    if (!engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(image->rectTransform(), input.pointerPosition,
+                                                                         sceneUICamera.get(), local) ||
+        !image->rectTransform().rect().Contains(local))
+        return;
+    Blackout::Hide(kCloseDelay);
+    closeTween = scene().tweens.DelayedCall(kCloseDelay, [] { Close(); }).SetUpdate(engine::TweenClock::Realtime);
+    canCheck = false;
+    Finger::Hide();
+    if (OnSuccess) OnSuccess();
+}
+
+void Highlighter2D::UpdateCopyImage() {
+    engine::Image* image = copyImage.get();
+    if (!image) return;
+    engine::RectTransform& mimic = mimicImage->rectTransform();
+    const engine::RectTransform& source = image->rectTransform();
+    mimic.SetPivot(source.pivot());
+    mimic.SetPosition(source.position());
+    mimic.SetLocalScale(engine::Vec3(1));
+    mimic.SetRotation(source.rotation());
+    const std::array<engine::Vec3, 4> c = source.GetWorldCorners();
+    const float s = thisCanvas->transform().localScale().x;
+    mimic.SetSizeDelta({glm::distance(c[0], c[3]) / s, glm::distance(c[0], c[1]) / s});
+}
+
+void Highlighter2D::LateUpdate() {
+    if (const engine::Camera* scenic = sceneUICamera.get()) {
+        Core::Helper::Mimic(*uiCamera, *scenic);
+        Core::Helper::Mimic(scenic->transform(), uiCamera->transform());
+    }
+    thisCanvas->UpdateRootLayout();
+    UpdateCopyImage();
+    // The copy's canvas may have filled its batch earlier this frame, before the copy moved.
+    thisCanvas->Rebuild();
+    uiCamera->Render();
+}
+
+}  // namespace Internal::Visuals::Tutorial

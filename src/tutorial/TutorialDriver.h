@@ -1,0 +1,57 @@
+#pragma once
+// The guided first battle, run once per save through the onboarding step TEMP_STEP. It waits
+// until play has really begun (a level playing, its hand dealt, the game clock running and no
+// screen open), then, on the first level, holds the game clock and highlights the first card
+// (a tap on it ends that step), then marks a drop point on the player's half of the field with
+// the 3D highlighter in manual mode: the dimmed hand and the ground take input, and the first
+// placement ends the step and lets the clock run, so the waves start. After the first won
+// level (or at once on a save already past it) it holds the clock again and points at the
+// upgrade button until the upgrade screen opens; then the step is complete and saved at once.
+// The battle code knows nothing of it: it only watches the managers and the screens.
+#include <functional>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+
+namespace engine {
+class GameObject;
+}
+
+class TutorialDriver : public engine::Component {
+public:
+    static constexpr float kBlackoutDelay = 0.3f;   // seconds of real time before the first dimming
+    static constexpr float kDropAhead = 3.5f;       // world units from the player's base towards the enemy
+    static constexpr float kMarkerSize = 1.4f;      // world units across
+    static constexpr float kFadeDuration = 0.5f;    // seconds of real time of the upgrade highlight's fade in
+    static inline const char* kCardText = "Drag a card onto the field";
+    static inline const char* kDropText = "Drop it here";
+    static inline const char* kUpgradeText = "Spend coins on upgrades";
+
+    enum class Step { WaitingForPlay, Card, Drop, WaitingForWin, Upgrade, Done };
+
+    // Set where the battle runs under a menu: play has begun only once it answers true too.
+    std::function<bool()> playAllowed;
+
+    Step step() const { return step_; }
+    // The drop point's marker while the drop step runs.
+    engine::GameObject* marker() const { return marker_.get(); }
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    bool PlayRunning() const;
+    void BeginCard();
+    void BeginDrop();
+    void EndDrop();
+    void BeginUpgrade();
+    void Finish();
+    void HoldClock(bool hold);
+
+    Step step_ = Step::WaitingForPlay;
+    engine::Weak<engine::GameObject> marker_;
+    int handBefore_ = 0;  // soldiers left in the hand when the drop step began
+    int levelAtStart_ = 0;
+};

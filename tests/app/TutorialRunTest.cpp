@@ -1,0 +1,66 @@
+// The guided first battle in the program: a fresh save plays it once, the bot goes through it
+// like a player and wins, and the record keeps it done.
+#include <gtest/gtest.h>
+
+#include "AppFixture.h"
+#include "battle/SaveManager.h"
+#include "engine/prefs/Prefs.h"
+#include "tutorial/Blackout.h"
+#include "tutorial/TutorialDriver.h"
+
+namespace {
+
+using apptest::AppFixture;
+using TutorialRun = AppFixture;
+
+TutorialDriver* Driver(GameRun& game) { return game.scene().FindObjectOfType<TutorialDriver>(); }
+
+TEST_F(TutorialRun, AFreshSaveGoesThroughTheTutorialOnceAndTheBotWins) {
+    // The clock stands still through both steps, until the first placement ends them.
+    int framesTicking = 0;
+    std::optional<float> heldAt;
+    bool sawCardStep = false, sawDropStep = false;
+    Options first = apptest::Autoplayed(2);
+    run.reset();
+    engine::Random::Seed(8);
+    run = std::make_unique<GameRun>(first, Assets(), nullptr);
+    run->Play([&] {
+        TutorialDriver* d = Driver(*run);
+        if (!d) return false;
+        sawCardStep |= d->step() == TutorialDriver::Step::Card;
+        sawDropStep |= d->step() == TutorialDriver::Step::Drop;
+        const bool guided = d->step() == TutorialDriver::Step::Card || d->step() == TutorialDriver::Step::Drop;
+        if (guided && !heldAt) heldAt = run->scene().time.time;
+        if (guided && run->scene().time.time != *heldAt) ++framesTicking;
+        return false;
+    });
+    EXPECT_TRUE(sawCardStep);
+    EXPECT_TRUE(sawDropStep);
+    EXPECT_EQ(framesTicking, 0) << "no game time passes during the guided steps";
+    std::vector<LevelRecord> levels = run->levels().Records();
+    ASSERT_GE(levels.size(), 1u);
+    EXPECT_EQ(levels[0].outcome, LevelRecord::Outcome::Win) << FormatLevelRecord(levels[0]);
+    EXPECT_EQ(Driver(*run)->step(), TutorialDriver::Step::Done);
+    run->Finish();
+    const std::string stored = engine::Prefs::GetString("SaveData", "");
+    EXPECT_NE(stored.find(R"("onboardingList":[false])"), std::string::npos) << stored;
+
+    // The next run starts straight into play.
+    Options second;
+    second.seconds = 3.6;  // 1.6 of them at the splash and the menu, which hold the game clock
+    GameRun& again = Play(second, 9);
+    EXPECT_EQ(Driver(again)->step(), TutorialDriver::Step::Done);
+    EXPECT_NEAR(again.scene().time.time, 2, 0.05f) << "the clock was never held";
+    EXPECT_EQ(Internal::Visuals::Tutorial::Blackout::Current(), nullptr);
+}
+
+TEST_F(TutorialRun, SkipTutorialPlaysAFreshSaveWithoutIt) {
+    Options options;
+    options.seconds = 3.6;  // 1.6 of them at the splash and the menu, which hold the game clock
+    options.skipTutorial = true;
+    GameRun& game = Play(options, 3);
+    EXPECT_EQ(Driver(game)->step(), TutorialDriver::Step::Done);
+    EXPECT_NEAR(game.scene().time.time, 2, 0.05f);
+}
+
+}  // namespace
