@@ -169,6 +169,10 @@ bool Autoplay::PlanShell(engine::Scene& scene) {
 }
 
 void Autoplay::Plan(engine::Scene& scene) {
+    if (LevelManager* level = LevelManager::THIS(); level && level != battle_.get()) {
+        battle_ = level;
+        marks_ = {};
+    }
     if (PlanCloseAd()) return;
     if (PlanShell(scene)) return;
     if (PlanTutorial(scene)) return;
@@ -219,8 +223,8 @@ bool Autoplay::PlanShop(engine::Scene& scene) {
     const bool hasCards = deck && deck->_Cards && !deck->_Cards->empty();
 
     if (!open) {
-        if (level->levelBeginTimestep != lastLevelBegin_) {
-            lastLevelBegin_ = level->levelBeginTimestep;
+        if (level->levelBeginTimestep != marks_.lastLevelBegin) {
+            marks_.lastLevelBegin = level->levelBeginTimestep;
             shopDue_ = settings_.buyUpgrades;
             doneShopping_ = !shopDue_;
         }
@@ -281,16 +285,16 @@ bool Autoplay::PlanPlacement(engine::Scene& scene) {
     if (cards.empty()) return false;
 
     const float now = scene.time.time;
-    if (now < nextPlacement_) return false;
+    if (now < marks_.nextPlacement) return false;
     const float theirs = TeamHealth(*units, Team::TEAM_RED);
     const float ours = TeamHealth(*units, Team::TEAM_BLUE);
-    const bool due = theirs > 0 ? theirs > ours * kOutweigh : now - lastPlacement_ >= kPushInterval;
+    const bool due = theirs > 0 ? theirs > ours * kOutweigh : now - marks_.lastPlacement >= kPushInterval;
     if (!due) return false;
 
     std::optional<Vec3> ground = ChooseGround(scene);
     std::optional<Vec2> target = ground ? GroundScreenPoint(scene, *ground) : std::nullopt;
     if (!target) {
-        nextPlacement_ = now + kMinimumGap;
+        marks_.nextPlacement = now + kMinimumGap;
         return false;
     }
     Internal::OptionCard::OptionCard& card = *cards[static_cast<std::size_t>(cardTurn_++) % cards.size()];
@@ -327,8 +331,8 @@ bool Autoplay::PlanPlacement(engine::Scene& scene) {
         Glide(*start, *end, kPaintFrames);
         steps_.push_back({*end, false, true});
     }
-    lastPlacement_ = now;
-    nextPlacement_ = now + kMinimumGap;
+    marks_.lastPlacement = now;
+    marks_.nextPlacement = now + kMinimumGap;
     return true;
 }
 
