@@ -11,6 +11,9 @@
 #include "framework/LoadingManager.h"
 #include "framework/UINode.h"
 #include "framework/Window.h"
+#include "engine/audio/Audio.h"
+#include "shell/GameController.h"
+#include "sound/GameSounds.h"
 #include "shell/SplashScreenController.h"
 
 namespace apptest {
@@ -65,6 +68,31 @@ TEST_F(ShellRun, TheMenuLeadsIntoTheGameAndALostLevelBackThroughRetry) {
     EXPECT_EQ(lost.placed, 0);
     EXPECT_GT(lost.seconds, 0);
     EXPECT_EQ(Logged("Level Lost"), 1);
+}
+
+// A window opened with sound is heard on the interface group.
+TEST_F(ShellRun, OpeningTheOptionsSoundsItsClick) {
+    Options options;
+    options.headless = true;
+    options.skipTutorial = true;
+    options.seconds = 10;
+    engine::Random::Seed(3);
+    run = std::make_unique<GameRun>(options, Assets(), nullptr);
+    // One mixer per process: an earlier run in this process ended paused.
+    engine::Audio::mixer().SetPaused(false);
+    engine::Audio::SetSoundOn(true);
+    run->Play([&] { return Showing(run->scene()) == "menu"; });
+    GameController::Instance()->OpenOptions("test");
+    int frames = 0;
+    run->Play([&] { return ++frames == 2; });
+    const engine::Mixer& mixer = engine::Audio::mixer();
+    const int click = mixer.ClipId(GameSounds::kButtonClick);
+    ASSERT_GE(click, 0);
+    bool heard = false;
+    for (int i = 0; i < engine::Mixer::kVoiceCap; ++i)
+        heard |= mixer.voice(i).clip == click && mixer.voice(i).group == engine::AudioGroup::Interface;
+    EXPECT_TRUE(heard);
+    EXPECT_EQ(Logged("no sound named"), 0);
 }
 
 }  // namespace

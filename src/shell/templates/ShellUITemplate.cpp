@@ -18,6 +18,7 @@
 #include "shell/OptionsWindow.h"
 #include "shell/ShopWindow.h"
 #include "shell/SkeletonGameUI.h"
+#include "sound/GameSounds.h"
 
 using engine::Vec2;
 
@@ -58,6 +59,7 @@ W& MakeWindow(engine::Scene& scene, engine::Transform& parent, const char* id, V
     root.gameObject().SetActive(false);
     auto* window = root.gameObject().AddComponent<W>();
     window->id = id;
+    window->openSound = GameSounds::kButtonClick;
     return *window;
 }
 
