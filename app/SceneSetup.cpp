@@ -8,6 +8,7 @@
 #include "battle/UIManager.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/audio/Audio.h"
 #include "engine/SceneLibrary.h"
 #include "engine/ui/Canvas.h"
 #include "framework/BackButton.h"
@@ -17,10 +18,12 @@
 #include "hand/OptionCard.h"
 #include "hand/templates/OptionCardTemplate.h"
 #include "shell/GameController.h"
+#include "shell/OptionsWindow.h"
 #include "shell/LayerNode.h"
 #include "shell/SkeletonGameUI.h"
 #include "shell/templates/ShellUITemplate.h"
 #include "shell/templates/SplashTemplate.h"
+#include "sound/ShellSounds.h"
 #include "tutorial/TutorialDriver.h"
 
 namespace {
@@ -77,6 +80,11 @@ void BuildBattle(engine::Scene& scene, GameAssets& assets, const ShellData& data
     controller->m_inGameState = machine->inGame;
     engine::Weak<GameController> weak(controller);
     ui.backButton->onBack = [weak] { return weak && weak->BackPressed(); };
+    // The mixer follows the options' toggles, and the toggles open on the mixer's state, which
+    // outlives the scene.
+    ShellSounds::WireToggles(*ui.options->m_soundToggle.get(), *ui.options->m_musicToggle.get());
+    controller->m_dummySoundState = engine::Audio::SoundOn();
+    controller->m_dummyMusicState = engine::Audio::MusicOn();
     // The guided battle begins when the player leaves the menu, not under it.
     if (auto* tutorial = scene.FindObjectOfType<TutorialDriver>())
         tutorial->playAllowed = [runner = engine::Weak<framework::StateMachineRunner>(runner), inGame = machine->inGame] {

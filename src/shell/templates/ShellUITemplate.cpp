@@ -110,7 +110,7 @@ engine::Toggle& ToggleRow(engine::Scene& scene, engine::Transform& panel, const 
     return *toggle;
 }
 
-void BuildOptions(engine::Scene& scene, engine::Transform& parent, const ShellData& data) {
+OptionsWindow& BuildOptions(engine::Scene& scene, engine::Transform& parent, const ShellData& data) {
     engine::RectTransform* panel = nullptr;
     auto& window = MakeWindow<OptionsWindow>(scene, parent, "OptionsWindow", {860, 820}, panel);
     LabelAt(scene, *panel, data.Text("OptionsWindow", "title"), kCentre, {0, 300}, {800, 140}, 90);
@@ -124,6 +124,7 @@ void BuildOptions(engine::Scene& scene, engine::Transform& parent, const ShellDa
     engine::Weak<OptionsWindow> weak(&window);
     ButtonAt(scene, *panel, "Close", data.Text("OptionsWindow", "close"), kCentre, {0, -280}, {420, 150}, UiBuild::kSlate,
              [weak] { if (OptionsWindow* w = weak.get()) w->Close(framework::CloseMode::RegularClose, true); });
+    return window;
 }
 
 framework::GalleryView& BuildShop(engine::Scene& scene, engine::Transform& parent, const ShellData& data) {
@@ -165,7 +166,7 @@ ShellUI ShellUITemplate::Build(engine::Scene& scene, engine::Canvas& canvas, con
     BuildMenu(scene, root, data, *shell.ui);
     BuildEndGame(scene, root, data, "WinScreen", true);
     BuildEndGame(scene, root, data, "LoseScreen", false);
-    BuildOptions(scene, root, data);
+    shell.options = &BuildOptions(scene, root, data);
     shell.gallery = &BuildShop(scene, root, data);
     return shell;
 }

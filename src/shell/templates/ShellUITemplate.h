@@ -20,6 +20,7 @@ class BackButton;
 class GalleryView;
 }  // namespace framework
 
+class OptionsWindow;
 class SkeletonGameUI;
 
 struct ShellUI {
@@ -27,6 +28,7 @@ struct ShellUI {
     framework::BackButton* backButton = nullptr;
     framework::GalleryView* gallery = nullptr;
     engine::GameObject* pauseButton = nullptr;
+    OptionsWindow* options = nullptr;
 };
 
 struct ShellUITemplate {

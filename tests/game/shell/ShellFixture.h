@@ -4,6 +4,9 @@
 // (pause, loaded level, back button, touch listeners) reset around every test.
 #include <gtest/gtest.h>
 
+#include "engine/audio/Audio.h"
+#include "sound/GameSounds.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +57,7 @@ protected:
 
     // Levels "L0".."L2" on scenes "Scene0".."Scene2", with these coin rewards.
     void Build(std::vector<int> rewards = {100, 100, 100}) {
+        GameSounds::Load(engine::Audio::mixer());  // the windows click as they open
         data = ShellData::Load(std::string(DECKFRONT_SOURCE_ASSETS) + "/shell");
         data.levels = std::make_shared<framework::LevelCollection>();
         for (std::size_t i = 0; i < rewards.size(); ++i) {

@@ -1,4 +1,5 @@
 #include "ShellFixture.h"
+#include "engine/audio/Audio.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -7,6 +8,7 @@
 #include "shell/EndGameWindow.h"
 #include "shell/GameWindowDirectory.h"
 #include "shell/OptionsWindow.h"
+#include "sound/GameSounds.h"
 
 namespace {
 
@@ -66,8 +68,16 @@ TEST_F(WindowsTest, OptionsWindowRefusesToOpenWithoutAnyParameter) {
 // shows its other picture, runs its callback, plays the click and reports the click.
 TEST_F(WindowsTest, OptionsTogglesSetSilentlyThenReportChanges) {
     Build();
-    std::vector<std::string> clips;
-    shellUI.ui->playClip = [&clips](const std::string& clip) { clips.push_back(clip); };
+    engine::Mixer& mixer = engine::Audio::mixer();
+    GameSounds::Load(mixer);
+    mixer.SetPaused(false);
+    mixer.SetSoundOn(true);
+    auto clicking = [&mixer, &options = Window<OptionsWindow>("OptionsWindow")] {
+        const int click = mixer.ClipId(options.m_toggleClickedSound);
+        for (int i = 0; i < engine::Mixer::kVoiceCap; ++i)
+            if (mixer.voice(i).clip == click && mixer.voice(i).end > mixer.now()) return true;
+        return false;
+    };
     std::vector<bool> sound, music;
     auto* opened = GameWindowDirectory::OpenOptionsWindow(
         false, true, [&sound](bool on) { sound.push_back(on); }, [&music](bool on) { music.push_back(on); });
@@ -82,13 +92,15 @@ TEST_F(WindowsTest, OptionsTogglesSetSilentlyThenReportChanges) {
     EXPECT_TRUE(sound.empty());
     EXPECT_TRUE(music.empty());
 
-    clips.clear();
+    mixer.Flush(10);  // whatever sounded before has ended
+    ASSERT_FALSE(clicking());
     options.m_musicToggle->SetIsOn(false);
     EXPECT_EQ(music, std::vector<bool>{false});
     EXPECT_TRUE(sound.empty());
     EXPECT_TRUE(options.m_musicOffImage->activeSelf());
     EXPECT_FALSE(options.m_musicOnImage->activeSelf());
-    EXPECT_EQ(clips, std::vector<std::string>{options.m_toggleClickedSound});
+    mixer.Flush(0.01f);
+    EXPECT_TRUE(clicking()) << "the toggle's click is heard";
     EXPECT_EQ(CountInfo("id=MusicToggle window=OptionsWindow"), 1);
     options.m_soundToggle->SetIsOn(true);
     EXPECT_EQ(sound, std::vector<bool>{true});

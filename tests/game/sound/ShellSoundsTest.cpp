@@ -8,12 +8,12 @@
 #include "framework/GameUI.h"
 #include "sound/GameSounds.h"
 
-TEST(ShellSounds, TheOptionsTogglesDriveTheSwitchesAndButtonsClick) {
+TEST(ShellSounds, TheOptionsTogglesDriveTheSwitchesAndTheUIRootClicks) {
     engine::Scene scene;
     auto* sound = scene.Create("Sound")->AddComponent<engine::Toggle>();
     auto* music = scene.Create("Music")->AddComponent<engine::Toggle>();
     auto* ui = scene.Create("UI")->AddComponent<framework::GameUI>();
-    ShellSounds::WireButtons(*ui);
+    GameSounds::Load(engine::Audio::mixer());
     ShellSounds::WireToggles(*sound, *music);
     engine::Mixer& mixer = engine::Audio::mixer();
 
