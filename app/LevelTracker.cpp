@@ -63,8 +63,9 @@ void LevelTracker::Observe(const engine::Scene& scene) {
         if (index != lastLevelIndex_ && current_) End(LevelRecord::Outcome::Win, scene.time.time);
         if (lastManager_.get() != level) {
             // A new battle scene (RETRY after a loss): the level reloaded under the lose window
-            // never ran, and the new one starts on the new scene's clock.
-            if (current_ && current_->seconds > 0) End(LevelRecord::Outcome::Loss, currentBegin_ + static_cast<float>(current_->seconds));
+            // was never played and is not a record; one left with soldiers placed is unfinished.
+            // The new one starts on the new scene's clock.
+            if (current_ && current_->placed > 0) End(LevelRecord::Outcome::Unfinished, currentBegin_ + static_cast<float>(current_->seconds));
             Begin(index, begin);
         } else if (begin != lastBegin_) {
             if (current_) End(LevelRecord::Outcome::Loss, begin);

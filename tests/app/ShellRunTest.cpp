@@ -70,6 +70,26 @@ TEST_F(ShellRun, TheMenuLeadsIntoTheGameAndALostLevelBackThroughRetry) {
     EXPECT_EQ(Logged("Level Lost"), 1);
 }
 
+// Lost twice and retried twice: the second battle is a new scene, and nothing of the first
+// (its damage numbers in flight, its clock) reaches into it; only the levels played are records.
+TEST_F(ShellRun, ALevelLostTwiceIsTwoLossesAndNothingOfTheOldBattleOutlivesIt) {
+    Options options;
+    options.headless = true;
+    options.skipTutorial = true;
+    options.noAds = true;
+    options.seconds = 600;
+    engine::Random::Seed(2);
+    run = std::make_unique<GameRun>(options, Assets(), nullptr);
+    run->Play([&] { return Logged("Level Lost") == 2 && Showing(run->scene()) == "menu"; });
+    std::vector<LevelRecord> records = run->levels().Records();
+    std::erase_if(records, [](const LevelRecord& r) { return r.outcome == LevelRecord::Outcome::Unfinished; });
+    ASSERT_EQ(records.size(), 2u);
+    for (const LevelRecord& r : records) {
+        EXPECT_EQ(r.outcome, LevelRecord::Outcome::Loss) << FormatLevelRecord(r);
+        EXPECT_GT(r.seconds, 10) << FormatLevelRecord(r) << ": a level the enemy won takes its waves' time";
+    }
+}
+
 // A window opened with sound is heard on the interface group.
 TEST_F(ShellRun, OpeningTheOptionsSoundsItsClick) {
     Options options;
