@@ -37,6 +37,10 @@ using engine::Vec3;
 namespace {
 
 constexpr int kGlideFrames = 14;          // frames of a drag from the card to the ground
+constexpr int kTapGlideFrames = 6;        // frames the pointer moves from a tapped card to the ground
+// The gesture mix: shares of placements made by a drag and by two taps; the rest paint a line.
+constexpr float kDragShare = 0.5f;
+constexpr float kTapShare = 0.3f;
 constexpr int kPaintFrames = 24;          // frames of a painted line
 constexpr float kPaintLength = 2.6f;      // world units: three soldiers at one per world unit
 constexpr float kScreenMargin = 24;       // pixels kept from the screen's edges
@@ -265,15 +269,15 @@ bool Autoplay::PlanPlacement(engine::Scene& scene) {
     Internal::OptionCard::OptionCard& card = *cards[static_cast<std::size_t>(cardTurn_++) % cards.size()];
     const Vec2 cardPoint = ScreenCentre(card.backgroundImage->transform());
     const float roll = engine::Random::Value();
-    if (roll < 0.5f) {
+    if (roll < kDragShare) {
         // Drag: press on the card, glide out of the hand onto the ground, let go there.
         ++drags_;
         Drag(cardPoint, *target);
-    } else if (roll < 0.8f) {
+    } else if (roll < kDragShare + kTapShare) {
         // Tap the card, then tap the ground.
         ++taps_;
         Tap(cardPoint);
-        Glide(cardPoint, *target, 6);
+        Glide(cardPoint, *target, kTapGlideFrames);
         Tap(*target);
     } else {
         // Tap the card, then hold on the ground and paint a line across it.

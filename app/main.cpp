@@ -23,6 +23,9 @@
 
 namespace {
 
+// The window could not be opened; scripts/play lets the bot play headless instead.
+constexpr int kNoWindow = 3;
+
 std::uint64_t ClockSeed() {
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
@@ -76,10 +79,11 @@ int main(int argc, char** argv) {
         w.width = options.width;
         w.height = options.height;
         w.hidden = options.headless;
+        w.needsScreen = !options.headless && !std::getenv("SDL_VIDEODRIVER");
         backend = engine::Backend::Open(w, error);
         if (!backend) {
             engine::Log::Error("deckfront: " + error + (options.headless ? "" : " (try --headless)"));
-            return EXIT_FAILURE;
+            return options.headless ? EXIT_FAILURE : kNoWindow;
         }
     }
 

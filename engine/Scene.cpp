@@ -9,6 +9,9 @@
 namespace engine {
 namespace {
 Scene* g_current = nullptr;
+// Physics steps one frame may run to catch up; a slower frame drops the rest of its backlog
+// rather than spiral into ever longer frames.
+constexpr int kMaxFixedStepsPerFrame = 8;
 }
 
 Scene::Scene() : audio_(std::make_unique<SceneAudio>()) {
@@ -89,7 +92,7 @@ void Scene::Step(float realDelta) {
 
     // Fixed physics steps catch up with scaled time.
     int steps = 0;
-    while (time.fixedTime + time.fixedDeltaTime <= time.time && steps < 8) {
+    while (time.fixedTime + time.fixedDeltaTime <= time.time && steps < kMaxFixedStepsPerFrame) {
         time.fixedTime += time.fixedDeltaTime;
         ++steps;
         for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i)
@@ -97,7 +100,7 @@ void Scene::Step(float realDelta) {
                 Guarded("FixedUpdate", c->gameObject().name, [c] { c->FixedUpdate(); });
         for (System* s : systems_) Guarded("FixedStep", "an engine system", [s, this] { s->FixedStep(time.fixedDeltaTime); });
     }
-    if (steps == 8) time.fixedTime = time.time;  // too far behind: drop the backlog
+    if (steps == kMaxFixedStepsPerFrame) time.fixedTime = time.time;  // too far behind: drop the backlog
 
     RunStarts();
     // Components added during this pass get their first Update next frame.

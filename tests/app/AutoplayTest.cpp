@@ -75,6 +75,7 @@ TEST_F(AutoplayRun, FirstThreeLevelsFromAFreshSave) {
 TEST_F(AutoplayRun, WithoutTheBotTheBaseFallsAndTheSameLevelStartsAgain) {
     Options alone;
     alone.levels = 1;
+    alone.skipTutorial = true;  // the guided battle would hold the clock for a player who never comes
     GameRun& game = Play(alone, 5);
     std::vector<LevelRecord> levels = game.levels().Records();
     ASSERT_EQ(levels.size(), 2u);

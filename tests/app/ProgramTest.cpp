@@ -86,6 +86,19 @@ TEST_F(Program, ProgressIsKeptBetweenRunsUntilReset) {
     EXPECT_EQ(reset.Lines().at(0), "level 1: unfinished after 2.0 s, placed 0, coins +0") << reset.out;
 }
 
+// A windowed start where SDL finds no display would fall back to an invisible offscreen window
+// and run for ever: it says so in one line and exits with the status scripts/play falls back on.
+TEST_F(Program, AWindowedStartWithoutADisplaySaysSoAndStops) {
+    ProgramOutput out = RunProgram({"--seconds", "1", "--save-dir", Path("s")}, {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"});
+    EXPECT_EQ(out.exitCode, 3) << out.err;
+    int ours = 0;
+    for (const std::string& line : out.ErrorLines()) ours += line.find("deckfront: ") != std::string::npos;
+    EXPECT_EQ(ours, 1) << out.err;
+    EXPECT_NE(out.err.find("no display"), std::string::npos) << out.err;
+    EXPECT_NE(out.err.find("try --headless"), std::string::npos) << out.err;
+    EXPECT_TRUE(out.Lines().empty()) << "no level was played:\n" << out.out;
+}
+
 // A broken asset folder stops the program before the battle, with the loader's lines.
 TEST_F(Program, BrokenAssetsStopTheProgramWithTheLoadersLines) {
     const std::filesystem::path broken = Path("assets");

@@ -154,13 +154,13 @@ class PreferenceStoreFault : public PrefsFixture, public ::testing::WithParamInt
 TEST_P(PreferenceStoreFault, OneErrorLineNamingTheFileThenDefaultsAndFailedWrites) {
     const Fault& fault = GetParam();
     // The child runs as another user, who must be able to reach the folder.
-    Chmod(dir, fs::perms::all);
+    Chmod(dir.path(), fs::perms::all);
     std::shared_ptr<void> hold;
-    const std::string path = fault.prepare(dir, hold).string();
-    const std::string problem = fault.unprivileged ? RunUnprivileged([&] { return CheckFaultyStore(path, errors); })
-                                                   : CheckFaultyStore(path, errors);
+    const std::string path = fault.prepare(dir.path(), hold).string();
+    const std::string problem = fault.unprivileged ? RunUnprivileged([&] { return CheckFaultyStore(path, log.errors); })
+                                                   : CheckFaultyStore(path, log.errors);
     if (problem.rfind("SKIP", 0) == 0) GTEST_SKIP() << problem;
-    EXPECT_EQ(problem, "") << (errors.empty() ? "" : errors[0]);
+    EXPECT_EQ(problem, "") << (log.errors.empty() ? "" : log.errors[0]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, PreferenceStoreFault, ::testing::ValuesIn(kFaults),

@@ -6,12 +6,12 @@
 #include <optional>
 #include <set>
 
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
 #include "battle/AssetError.h"
 #include "battle/AssetLoader.h"
+#include "tests/game/Support.h"
 
 namespace fs = std::filesystem;
 
@@ -38,14 +38,9 @@ std::map<std::string, std::string> ValidFiles() {
     };
 }
 
+// An asset folder that exists once the first file is written.
 class TempAssets {
 public:
-    TempAssets() {
-        static int counter = 0;
-        dir_ = fs::temp_directory_path() / ("deckfront_assets_" + std::to_string(getpid()) + "_" + std::to_string(counter++));
-        fs::remove_all(dir_);
-    }
-    ~TempAssets() { fs::remove_all(dir_); }
     void Write(const std::map<std::string, std::string>& files) {
         for (const auto& [path, text] : files) {
             fs::create_directories((dir_ / path).parent_path());
@@ -55,7 +50,8 @@ public:
     const fs::path& dir() const { return dir_; }
 
 private:
-    fs::path dir_;
+    testsupport::TempDir parent_{"deckfront-assets"};
+    fs::path dir_ = parent_ / "assets";
 };
 
 // The error lines of a load that must fail.

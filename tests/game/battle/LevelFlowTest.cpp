@@ -113,11 +113,11 @@ TEST_F(LevelFlow, AnEntryDueAtOnceWaitsForTheTeamsAndTheHand) {
     Build();
     // Record the state of the level at each placement.
     std::vector<bool> ready;
-    engine::Log::SetSink([&](engine::Log::Level, std::string_view line) {
+    onLog = [&](engine::Log::Level, std::string_view line) {
         if (line.starts_with("PlaceSoldier"))
             ready.push_back(units().spawnedUnitsDic.size() == 2 && actions().handDeck() != nullptr &&
                             units().enemyBuilding->maxHealth == 300);
-    });
+    };
     Step();
     // The first entry goes out while the level loads, the second on the next frame.
     EXPECT_EQ(ready, std::vector<bool>({true, true}));
@@ -225,9 +225,9 @@ TEST_F(LevelFlow, AWaveThatCannotBePlacedEndsWithAnErrorLine) {
     Build();
     Step();
     std::string error;
-    engine::Log::SetSink([&](engine::Log::Level lvl, std::string_view line) {
+    onLog = [&](engine::Log::Level lvl, std::string_view line) {
         if (lvl == engine::Log::Level::Error) error = line;
-    });
+    };
     // Without an ActionManager nothing can place the enemy's soldiers.
     scene->Destroy(&actions());
     Step();

@@ -87,5 +87,5 @@ TEST_F(SaveCrashTest, AProcessKilledWhileSavingAlwaysLeavesACompleteRecord) {
         EXPECT_GE(record->levelIndex, lastReported) << "a finished save was lost in round " << round;
     }
     EXPECT_GE(lastReported, kRounds / 2) << "each waiting round adds at least one finished save";
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(log.errors.empty());
 }

@@ -10,7 +10,7 @@ using SaveManagerTest = SaveFixture;
 
 TEST_F(SaveManagerTest, FirstStartGeneratesOnceThenThePausedRecordIsLoaded) {
     SaveManager& first = Start();
-    EXPECT_EQ(Count(infos, "First Save Data Generated"), 1);
+    EXPECT_EQ(Count(log.infos, "First Save Data Generated"), 1);
     EXPECT_TRUE(first.saveData.saveGenerated);
     EXPECT_EQ(first.saveData.onboardingList, std::vector<bool>{true});
     EXPECT_EQ(first.saveData._PlayerDeck, nullptr);
@@ -26,17 +26,17 @@ TEST_F(SaveManagerTest, FirstStartGeneratesOnceThenThePausedRecordIsLoaded) {
     scene->ApplicationPause(true);
     const std::string stored = Prefs::GetString("SaveData");
     EXPECT_EQ(stored, first.saveData.ToJson());
-    EXPECT_EQ(infos.back(), stored) << "every save logs its text";
+    EXPECT_EQ(log.infos.back(), stored) << "every save logs its text";
     EXPECT_NE(stored.find(R"({"unitType":7,"level":1,"spawnAmount":2,"maxHealth":90,"damage":30,"fireRate":0.5,"accuracy":0.9,"range":6.0,"speed":1.0}],)"),
               std::string::npos);
 
-    infos.clear();
+    log.infos.clear();
     SaveManager& second = Start();
-    EXPECT_EQ(Count(infos, "First Save Data Generated"), 0);
-    EXPECT_EQ(Count(infos, stored), 1) << "a non-empty load logs its text";
+    EXPECT_EQ(Count(log.infos, "First Save Data Generated"), 0);
+    EXPECT_EQ(Count(log.infos, stored), 1) << "a non-empty load logs its text";
     EXPECT_EQ(second.saveData.levelIndex, 8);
     EXPECT_EQ(second.saveData._PlayerDeck->_Cards->size(), 3u);
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(log.errors.empty());
 }
 
 TEST_F(SaveManagerTest, LoadsAStoredRecord) {
@@ -51,9 +51,9 @@ TEST_F(SaveManagerTest, DeleteAtStartWipesEveryKeyAndStartsAFirstRun) {
     Prefs::SetString("SaveData.unreadable", "{");
     Prefs::SetInt("music", 1);
     for (int run = 0; run < 2; ++run) {
-        infos.clear();
+        log.infos.clear();
         SaveManager& manager = Start(true);
-        EXPECT_EQ(Count(infos, "First Save Data Generated"), 1) << "run " << run;
+        EXPECT_EQ(Count(log.infos, "First Save Data Generated"), 1) << "run " << run;
         EXPECT_EQ(manager.saveData.levelIndex, 0);
         EXPECT_FALSE(Prefs::HasKey("music"));
         EXPECT_FALSE(Prefs::HasKey("SaveData.unreadable"));
@@ -69,20 +69,20 @@ TEST_F(SaveManagerTest, AFailedSerialisationKeepsTheStoredRecord) {
     manager.saveData.levelIndex = 99;
     scene->ApplicationPause(true);
     EXPECT_EQ(Prefs::GetString("SaveData"), kKnownRecordText);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("cannot be written"), std::string::npos) << errors[0];
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("cannot be written"), std::string::npos) << log.errors[0];
 }
 
 TEST_F(SaveManagerTest, AnUnreadableStoreFileLeavesTheGameRunningWithoutSaving) {
     const std::string garbage(8192, '\x7f');
     std::ofstream(dir / Prefs::kFileName, std::ios::binary) << garbage;
     SaveManager& manager = Start();
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find((dir / Prefs::kFileName).string()), std::string::npos) << errors[0];
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find((dir / Prefs::kFileName).string()), std::string::npos) << log.errors[0];
     EXPECT_TRUE(manager.saveData.saveGenerated) << "play goes on from a first run";
     scene->ApplicationPause(true);
-    EXPECT_EQ(errors.size(), 1u) << "the line at opening said nothing is saved; a pause does not repeat it";
-    EXPECT_EQ(Count(infos, manager.saveData.ToJson()), 1);
+    EXPECT_EQ(log.errors.size(), 1u) << "the line at opening said nothing is saved; a pause does not repeat it";
+    EXPECT_EQ(Count(log.infos, manager.saveData.ToJson()), 1);
     std::ifstream in(dir / Prefs::kFileName, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), garbage) << "the file is never replaced";
 }
@@ -129,13 +129,13 @@ TEST_P(UnreadableSaveData, IsKeptUnderTheBackupKeyAndPlayStartsFresh) {
     Prefs::SetString("SaveData", c.text);
     SaveManager& manager = Start();
     EXPECT_EQ(Prefs::GetString("SaveData.unreadable"), c.text);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("SaveData.unreadable"), std::string::npos) << errors[0];
-    EXPECT_NE(errors[0].find(c.reason), std::string::npos) << errors[0];
-    EXPECT_EQ(errors[0].find('\n'), std::string::npos) << errors[0];
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("SaveData.unreadable"), std::string::npos) << log.errors[0];
+    EXPECT_NE(log.errors[0].find(c.reason), std::string::npos) << log.errors[0];
+    EXPECT_EQ(log.errors[0].find('\n'), std::string::npos) << log.errors[0];
     EXPECT_EQ(manager.saveData.levelIndex, 0);
     EXPECT_EQ(manager.saveData._PlayerDeck, nullptr);
-    EXPECT_EQ(Count(infos, "First Save Data Generated"), 1);
+    EXPECT_EQ(Count(log.infos, "First Save Data Generated"), 1);
 
     scene->ApplicationPause(true);
     EXPECT_EQ(Prefs::GetString("SaveData"), manager.saveData.ToJson());
