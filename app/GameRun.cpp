@@ -6,6 +6,7 @@
 #include "AdsSetup.h"
 #include "SceneSetup.h"
 #include "engine/Log.h"
+#include "engine/SceneLibrary.h"
 #include "engine/Screen.h"
 #include "engine/backend/Backend.h"
 #include "engine/render/QuadBatch.h"
@@ -17,9 +18,14 @@ GameRun::GameRun(const Options& options, GameAssets& assets, engine::Backend* ba
         engine::Screen::width = options.width;
         engine::Screen::height = options.height;
     }
-    BuildScene(*scene_, assets, {.skip = options.skipTutorial, .showTouches = options.showTouches});
-    AdsSetup::Build(*scene_, options);
-    if (options.autoplay) bot_.emplace(bot);
+    if (!options.scene.empty()) {
+        training_.emplace(options.autoplay, std::make_shared<framework::IntValue>());
+        engine::SceneLibrary::Get(options.scene)(*scene_);
+    } else {
+        BuildScene(*scene_, assets, {.skip = options.skipTutorial, .showTouches = options.showTouches});
+        AdsSetup::Build(*scene_, options);
+        if (options.autoplay) bot_.emplace(bot);
+    }
     limit_ = options.seconds ? *options.seconds : (options.headless && !options.levels) ? kDefaultHeadlessSeconds : 0;
     shotDue_ = !options.screenshotPath.empty();
     scene_->onRender = [this] {
@@ -52,6 +58,7 @@ bool GameRun::Done() const {
 
 void GameRun::Step(float delta) {
     if (bot_) bot_->BeforeFrame(*scene_);
+    if (training_) training_->BeforeFrame(*scene_);
     scene_->Step(delta);
     levels_.Observe(*scene_);
 }

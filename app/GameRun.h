@@ -10,6 +10,7 @@
 #include "Autoplay.h"
 #include "LevelTracker.h"
 #include "Options.h"
+#include "TrainingSetup.h"
 #include "engine/Scene.h"
 
 namespace engine {
@@ -51,6 +52,7 @@ private:
     engine::Backend* backend_;
     std::unique_ptr<engine::Scene> scene_;
     std::optional<Autoplay> bot_;
+    std::optional<TrainingSetup> training_;
     LevelTracker levels_;
     double limit_ = 0;  // unscaled seconds; 0: none
     bool shotDue_ = false;

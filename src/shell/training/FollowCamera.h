@@ -11,7 +11,7 @@
 class FollowCamera : public engine::Component {
 public:
     std::shared_ptr<framework::TransformValue> target;
-    engine::Vec3 offset{0, 7, -7};  // world units from the target
+    engine::Vec3 offset{0, 10, -7.5f};  // world units from the target
     float lookHeight = 0.8f;        // world units above the target's pivot
     float followRate = 6;           // share of the gap closed per second of scaled time
 

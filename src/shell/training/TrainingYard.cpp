@@ -142,6 +142,7 @@ PlayerController& BuildPlayer(engine::Scene& scene, const TrainingValues& values
     skin->transform().SetLocalScale(Vec3(kSkinScale));
     if (auto* renderer = skin->GetComponentInChildren<engine::Renderer>()) {
         engine::MaterialPropertyBlock team;
+        renderer->GetPropertyBlock(team, SkinTemplates::kTeamSlot);
         team.SetColor("_BaseColor", kPlayerBlue);
         renderer->SetPropertyBlock(team, SkinTemplates::kTeamSlot);
     }
