@@ -18,8 +18,10 @@ GameRun::GameRun(const Options& options, GameAssets& assets, engine::Backend* ba
         engine::Screen::width = options.width;
         engine::Screen::height = options.height;
     }
-    if (!options.scene.empty()) {
-        training_.emplace(options.autoplay, std::make_shared<framework::IntValue>());
+    if (!options.scene.empty()) training_.emplace(options.autoplay, std::make_shared<framework::IntValue>());
+    if (!options.scene.empty() && !engine::SceneLibrary::Has(options.scene))
+        engine::Log::Error("deckfront: there is no scene named \"" + options.scene + "\"; the battle starts");
+    if (engine::SceneLibrary::Has(options.scene)) {
         engine::SceneLibrary::Get(options.scene)(*scene_);
     } else {
         BuildScene(*scene_, assets, {.skip = options.skipTutorial, .showTouches = options.showTouches});
