@@ -14,6 +14,7 @@
 #include "battle/SceneManager.h"
 #include "battle/UIManager.h"
 #include "battle/UpgradeScreen.h"
+#include "battle/Upgrader.h"
 #include "engine/Camera.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
@@ -99,6 +100,13 @@ const Unit* NearestEnemyTo(const UnitManager& units, Vec3 point) {
 }
 
 // The cheapest upgrade goes to the lowest-level card, the first of equals.
+// Whether the coins buy the next upgrade of the card at index; none of a card at its cap.
+bool Affordable(const SaveData& record, const Deck::Data* deck, int index) {
+    if (index < 0) return false;
+    const Card::Data& card = *(*deck->_Cards)[static_cast<std::size_t>(index)];
+    return !Upgrader::AtCap(card) && record.coinCount >= Upgrader::Price(card);
+}
+
 int LowestLevelCard(const Deck::Data& deck) {
     int best = -1;
     for (std::size_t i = 0; i < deck._Cards->size(); ++i)
@@ -199,7 +207,7 @@ bool Autoplay::PlanShop(engine::Scene& scene) {
         }
         if (!shopDue_) return false;
         int target = hasCards ? LowestLevelCard(*deck) : -1;
-        bool affordable = target >= 0 && record.coinCount >= (*deck->_Cards)[static_cast<std::size_t>(target)]->level * UpgradeScreen::kPricePerLevel;
+        bool affordable = Affordable(record, deck, target);
         if (!affordable || !toggle.interactable) {
             shopDue_ = false;
             doneShopping_ = true;
@@ -214,7 +222,7 @@ bool Autoplay::PlanShop(engine::Scene& scene) {
     if (screenSeenAt_ < 0) screenSeenAt_ = now;
     if (now - screenSeenAt_ < kScreenSettle) return true;
     int target = hasCards ? LowestLevelCard(*deck) : -1;
-    bool affordable = target >= 0 && record.coinCount >= (*deck->_Cards)[static_cast<std::size_t>(target)]->level * UpgradeScreen::kPricePerLevel;
+    bool affordable = Affordable(record, deck, target);
     const engine::Transform& root = shop->transform();
     const engine::Transform* control = nullptr;
     if (!affordable) {

@@ -5,6 +5,7 @@
 
 #include "AdsSetup.h"
 #include "SceneSetup.h"
+#include "StopSignal.h"
 #include "engine/Log.h"
 #include "engine/SceneLibrary.h"
 #include "engine/Screen.h"
@@ -24,7 +25,9 @@ GameRun::GameRun(const Options& options, GameAssets& assets, engine::Backend* ba
     if (engine::SceneLibrary::Has(options.scene)) {
         engine::SceneLibrary::Get(options.scene)(*scene_);
     } else {
-        BuildScene(*scene_, assets, {.skip = options.skipTutorial, .showTouches = options.showTouches});
+        // Headless without the bot nobody could follow the guided battle: it would hold the clock forever.
+        const bool nobodyPlays = options.headless && !options.autoplay;
+        BuildScene(*scene_, assets, {.skip = options.skipTutorial || nobodyPlays, .showTouches = options.showTouches});
         AdsSetup::Build(*scene_, options);
         if (options.autoplay) bot_.emplace(bot);
     }
@@ -46,13 +49,15 @@ GameRun::~GameRun() {
     scene_.reset();
 }
 
+bool GameRun::screenshotFailed() const { return backend_ && backend_->failedScreenshots() > 0; }
+
 bool GameRun::stuck() const {
     std::optional<double> seconds = levels_.CurrentSeconds(*scene_);
     return bot_ && seconds && *seconds > kLevelTimeLimit;
 }
 
 bool GameRun::Done() const {
-    if (closed_) return true;
+    if (closed_ || StopSignal::Received()) return true;
     if (limit_ > 0 && scene_->time.unscaledTime >= limit_) return true;
     if (options_.levels && levels_.endedCount() >= *options_.levels) return true;
     return stuck();

@@ -41,6 +41,7 @@ public:
     const LevelTracker& levels() const { return levels_; }
     const Autoplay* bot() const { return bot_ ? &*bot_ : nullptr; }
     bool screenshotPending() const { return shotDue_; }
+    bool screenshotFailed() const;
     bool stuck() const;
 
 private:

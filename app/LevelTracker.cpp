@@ -1,6 +1,9 @@
 #include "LevelTracker.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 
 #include "battle/ActionManager.h"
 #include "battle/LevelManager.h"
@@ -9,13 +12,19 @@
 
 namespace {
 
+// Summed in 64 bits and held to the int range: a hand or a coin count at the integer limits
+// must not wrap the figures of the summary.
+int Saturated(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 int HandSoldiers() {
     const ActionManager* actions = ActionManager::THIS();
     const Deck::Data* hand = actions ? actions->handDeck() : nullptr;
     if (!hand || !hand->_Cards) return 0;
-    int total = 0;
+    std::int64_t total = 0;
     for (const auto& card : *hand->_Cards) total += card->spawnAmount > 0 ? card->spawnAmount : 0;
-    return total;
+    return Saturated(total);
 }
 
 const char* OutcomeName(LevelRecord::Outcome outcome) {
@@ -60,11 +69,12 @@ void LevelTracker::Observe(const engine::Scene& scene) {
     // Spending on upgrades lowers the counter; only what lands counts. Coins that land after
     // the level ended (the base's burst) belong to it.
     if (coins > lastCoins_) {
-        if (current_) current_->coins += coins - lastCoins_;
-        else if (!ended_.empty()) ended_.back().coins += coins - lastCoins_;
+        const std::int64_t landed = std::int64_t{coins} - lastCoins_;
+        if (current_) current_->coins = Saturated(current_->coins + landed);
+        else if (!ended_.empty()) ended_.back().coins = Saturated(ended_.back().coins + landed);
     }
     if (current_) {
-        current_->placed = handTotal_ - HandSoldiers();
+        current_->placed = Saturated(std::int64_t{handTotal_} - HandSoldiers());
         current_->seconds = scene.time.time - currentBegin_;
     }
     lastLevelIndex_ = index;

@@ -11,8 +11,10 @@
 #include "BalanceReport.h"
 #include "GameRun.h"
 #include "Options.h"
+#include "SaveLock.h"
 #include "SoundSetup.h"
 #include "StateHash.h"
+#include "StopSignal.h"
 #include "battle/AssetError.h"
 #include "battle/AssetLoader.h"
 #include "engine/Log.h"
@@ -64,6 +66,11 @@ int main(int argc, char** argv) {
     }
 
     if (!options.saveDir.empty()) engine::Prefs::SetDirectory(options.saveDir);
+    if (std::optional<std::string> busy = SaveLock::Take(engine::Prefs::Directory())) {
+        std::fprintf(stderr, "deckfront: %s\n", busy->c_str());
+        return EXIT_FAILURE;
+    }
+    StopSignal::Install();
     if (options.resetSave && !engine::Prefs::DeleteAll()) {
         std::fprintf(stderr, "deckfront: the saved progress in %s cannot be wiped\n", engine::Prefs::FilePath().c_str());
         return EXIT_FAILURE;
@@ -92,9 +99,14 @@ int main(int argc, char** argv) {
     run.Play();
     run.Finish();
     for (const LevelRecord& record : run.levels().Records()) std::printf("%s\n", FormatLevelRecord(record).c_str());
-    std::printf("state %s\n", FormatHash(BattleStateHash(run.scene())).c_str());
+    std::printf("state %s\n", FormatHash(BattleStateHash(run.scene(), run.levels().Records())).c_str());
     if (run.screenshotPending()) {
         engine::Log::Error("deckfront: the run ended before the screenshot at " + std::to_string(options.screenshotAt) + " s");
+        return EXIT_FAILURE;
+    }
+    if (int signal = StopSignal::Received()) return 128 + signal;  // saved and summed up, but cut short
+    if (!options.screenshotPath.empty() && run.screenshotFailed()) {
+        engine::Log::Error("deckfront: the screenshot " + options.screenshotPath + " could not be written");
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

@@ -46,16 +46,18 @@ TEST_F(TutorialRun, AFreshSaveGoesThroughTheTutorialOnceAndTheBotWins) {
     EXPECT_NE(stored.find(R"("onboardingList":[false])"), std::string::npos) << stored;
 
     // The next run starts straight into play.
-    Options second;
+    Options second = apptest::Autoplayed(1);
     second.seconds = 2;
-    GameRun& again = Play(second, 9);
+    Autoplay::Settings noShopping;
+    noShopping.buyUpgrades = false;  // the shop would hold the clock
+    GameRun& again = Play(second, 9, noShopping);
     EXPECT_EQ(Driver(again)->step(), TutorialDriver::Step::Done);
     EXPECT_NEAR(again.scene().time.time, 2, 0.05f) << "the clock was never held";
     EXPECT_EQ(Internal::Visuals::Tutorial::Blackout::Current(), nullptr);
 }
 
 TEST_F(TutorialRun, SkipTutorialPlaysAFreshSaveWithoutIt) {
-    Options options;
+    Options options = apptest::Autoplayed(1);
     options.seconds = 2;
     options.skipTutorial = true;
     GameRun& game = Play(options, 3);

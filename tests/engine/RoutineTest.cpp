@@ -190,6 +190,10 @@ TEST_F(RoutineTest, StopByHandleAndStopAllOfAComponent) {
     EXPECT_TRUE(scene.routines.IsRunning(third)) << "another component's routine goes on";
     EXPECT_EQ(otherTicks, 4);
     EXPECT_FALSE(otherEnded);
+    // Ended here: a routine left to the scene's end would write to this test's finished frame.
+    scene.routines.Stop(third);
+    scene.Step(0.1f);
+    EXPECT_TRUE(otherEnded);
 }
 
 TEST_F(RoutineTest, RoutineCanStopItselfAndFinishedRoutinesAreGone) {

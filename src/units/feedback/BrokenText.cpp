@@ -37,7 +37,10 @@ BrokenText* BrokenText::SpawnCopy() {
         // The pool's object is the one world canvas that draws every number in flight.
         engine::GameObject* holder = scene.Create<engine::RectTransform>("Broken Text Pool");
         holder->dontDestroyOnLoad = true;
-        holder->AddComponent<engine::Canvas>()->renderMode = engine::RenderMode::WorldSpace;
+        auto* canvas = holder->AddComponent<engine::Canvas>();
+        canvas->renderMode = engine::RenderMode::WorldSpace;
+        // Numbers that drift up the screen pass behind the level label and the coin counter.
+        canvas->sortingOrder = kSortingOrder;
         pool_ = std::make_unique<engine::ObjectPool>(scene, builder, "Broken Text", kPreload, kCapacity);
         pool_->holder().SetParent(&holder->transform(), false);
         canvas_ = holder->GetComponent<engine::Canvas>();

@@ -43,7 +43,22 @@ struct Fault {
     std::function<fs::path(const fs::path& dir, std::shared_ptr<void>& hold)> prepare;
 };
 
+// The files a process killed after a write leaves: the store and a journal that holds the write,
+// with the store then cut to its first `keep` bytes.
+fs::path CutShortBesideItsJournal(const fs::path& dir, std::size_t keep) {
+    const fs::path live = dir / "live";
+    fs::create_directory(live);
+    PreferenceStore writer((live / "preferences.db").string());
+    writer.SetString("SaveData", "{\"levelIndex\":4}");
+    fs::copy_file(live / "preferences.db", dir / "preferences.db");
+    fs::copy_file(live / "preferences.db-wal", dir / "preferences.db-wal");
+    fs::resize_file(dir / "preferences.db", keep);
+    return dir / "preferences.db";
+}
+
 const Fault kFaults[] = {
+    {"EmptyBesideItsJournal", false, [](const fs::path& dir, std::shared_ptr<void>&) { return CutShortBesideItsJournal(dir, 0); }},
+    {"OneByteBesideItsJournal", false, [](const fs::path& dir, std::shared_ptr<void>&) { return CutShortBesideItsJournal(dir, 1); }},
     {"NotADatabase", false,
      [](const fs::path& dir, std::shared_ptr<void>&) {
          WriteBytes(dir / "preferences.db", std::string(4096, 'x') + "this was never a preference store");

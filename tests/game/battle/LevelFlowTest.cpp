@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "BattleFixture.h"
+#include "engine/nav/NavWorld.h"
 
 using LevelFlow = BattleFixture;
 
@@ -175,6 +176,7 @@ TEST_F(LevelFlow, AWinRewardsAdvancesAndContinuesOnTheRewardScreen) {
     ASSERT_EQ(save()._PlayerDeck->_Cards->size(), 3u);
     EXPECT_EQ(save()._PlayerDeck->_Cards->back()->unitType, UnitType::SOLDIER_SNIPER);
     EXPECT_EQ((*save()._PlayerDeck->_Cards)[0]->unitType, UnitType::SOLDIER_BASIC);
+    EXPECT_EQ(engine::Prefs::GetString("SaveData"), save().ToJson()) << "a win is stored at once, not only at the next pause";
 
     // Nothing happens until the reward is taken, which loads levelIndex 6: LEVEL 1 with the reward in hand.
     game().SetPaused(false);
@@ -234,4 +236,20 @@ TEST_F(LevelFlow, AWaveThatCannotBePlacedEndsWithAnErrorLine) {
     StepUntilLevelTime(1.0f);
     EXPECT_NE(error.find("enemy waves of l0 stopped: no ActionManager in the scene"), std::string::npos) << error;
     EXPECT_FALSE(scene->routines.IsRunning(level().spawnEnemyRoutine));
+}
+
+TEST_F(LevelFlow, AWaveLargerThanTheCrowdsRoomPlacesWhatFitsAndSaysSoOnce) {
+    UseSmallAssets();
+    assets.cards.at("basic")->spawnAmount = 40;
+    Build();
+    Step();
+    engine::NavWorld& nav = *engine::NavWorld::Of(*scene);
+    engine::CrowdSettings settings = nav.settings();
+    settings.capacity = nav.agentCount() + 5;
+    nav.SetSettings(settings);
+    StepUntilLevelTime(1.0f);
+    Step();
+    EXPECT_EQ(Placements().size(), 5u);
+    EXPECT_EQ(Count("enemy wave at 1.000000 s: the crowd is full; 35 soldiers are not placed"), 1);
+    EXPECT_TRUE(std::none_of(log.begin(), log.end(), [](const LogLine& l) { return l.line.starts_with("NavWorld: the crowd is full"); }));
 }

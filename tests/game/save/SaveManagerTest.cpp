@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "SaveFixture.h"
 
@@ -114,9 +115,23 @@ std::vector<Unreadable> UnreadableTexts() {
         {"UnknownTeam", R"({"_PlayerDeck":{"teamTag":-1}})", "_PlayerDeck.teamTag is -1"},
         {"FloatAsString", R"({"_PlayerDeck":{"_Cards":[{"speed":"fast"}]}})", "_PlayerDeck._Cards[0].speed is a string"},
         {"BuildingCard", R"({"_PlayerDeck":{"_Cards":[{"unitType":4}]}})", "_PlayerDeck._Cards[0].unitType is 4, which is not a soldier type"},
-        {"LevelBelowOne", R"({"_PlayerDeck":{"_Cards":[{"unitType":5,"level":-3}]}})", "_PlayerDeck._Cards[0].level is -3"},
-        {"NegativeAmount", R"({"_PlayerDeck":{"_Cards":[{"unitType":5,"spawnAmount":-1}]}})", "_PlayerDeck._Cards[0].spawnAmount is -1"},
         {"EnemyTeamDeck", R"({"_PlayerDeck":{"teamTag":1}})", "_PlayerDeck.teamTag is 1"},
+        // Held to the bounds of the authored cards: nothing the battle cannot play or sum.
+        {"LevelBelowOne", R"({"_PlayerDeck":{"_Cards":[{"unitType":5,"level":-3}]}})", "_PlayerDeck._Cards[0].level: must be at least 1, got -3"},
+        {"LevelAtTheIntegerLimit", R"({"_PlayerDeck":{"_Cards":[{"unitType":5,"level":2147483647}]}})", "_Cards[0].level: must be at most 10000"},
+        {"NegativeAmount", R"({"_PlayerDeck":{"_Cards":[{"unitType":5,"spawnAmount":-1}]}})", "_Cards[0].spawnAmount: must be at least 0, got -1"},
+        {"AmountBeyondTheCrowd", R"({"_PlayerDeck":{"_Cards":[{"unitType":5,"spawnAmount":5000}]}})", "_Cards[0].spawnAmount: must be at most 1000"},
+        {"HealthAtTheIntegerLimit", R"({"_PlayerDeck":{"_Cards":[{"unitType":5,"maxHealth":2147483647}]}})", "_Cards[0].maxHealth: must be at most"},
+        {"ZeroHealth", R"({"_PlayerDeck":{"_Cards":[{"unitType":5,"maxHealth":0}]}})", "_Cards[0].maxHealth: must be at least 1"},
+        {"NegativeDamage", R"({"_PlayerDeck":{"_Cards":[{"unitType":5,"damage":-2147483648}]}})", "_Cards[0].damage: must be at least 0"},
+        {"ZeroFireRate", R"({"_PlayerDeck":{"_Cards":[{"unitType":5,"fireRate":0}]}})", "_Cards[0].fireRate: must be above 0, got 0"},
+        {"NegativeRange", R"({"_PlayerDeck":{"_Cards":[{"unitType":5,"range":-5}]}})", "_Cards[0].range: must be above 0, got -5"},
+        {"ZeroSpeed", R"({"_PlayerDeck":{"_Cards":[{"unitType":5,"speed":0}]}})", "_Cards[0].speed: must be above 0"},
+        {"FloatBeyondFloat", R"({"_PlayerDeck":{"_Cards":[{"unitType":5,"speed":1e39}]}})", "number overflow parsing '1e39'"},
+        {"NegativeAccuracy", R"({"_PlayerDeck":{"_Cards":[{"unitType":5,"accuracy":-1}]}})", "_Cards[0].accuracy: must be at least 0"},
+        {"EmptyDeck", R"({"_PlayerDeck":{"_Cards":[],"maxBuildingHealh":100}})", "_PlayerDeck._Cards is empty"},
+        {"ZeroBaseHealth", R"({"_PlayerDeck":{"_Cards":[{"unitType":5}],"maxBuildingHealh":0}})", "_PlayerDeck.maxBuildingHealh: must be at least 1, got 0"},
+        {"NegativeBaseHealth", R"({"_PlayerDeck":{"_Cards":[{"unitType":5}],"maxBuildingHealh":-7}})", "maxBuildingHealh: must be at least 1"},
     };
 }
 
@@ -144,3 +159,28 @@ TEST_P(UnreadableSaveData, IsKeptUnderTheBackupKeyAndPlayStartsFresh) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, UnreadableSaveData, ::testing::ValuesIn(UnreadableTexts()),
                          [](const ::testing::TestParamInfo<Unreadable>& info) { return std::string(info.param.name); });
+
+TEST_F(SaveManagerTest, AStoredValueThatIsNotTextIsKeptUnderTheBackupKey) {
+    const struct {
+        const char* name;
+        std::function<void()> store;
+        std::function<bool()> kept;
+    } cases[] = {
+        {"an integer", [] { Prefs::SetInt("SaveData", 12); }, [] { return Prefs::GetInt("SaveData.unreadable") == 12; }},
+        {"a float", [] { Prefs::SetFloat("SaveData", 2.5f); }, [] { return Prefs::GetFloat("SaveData.unreadable") == 2.5f; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prefs::DeleteAll();
+        errors.clear();
+        c.store();
+        SaveManager& manager = Start();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("it is not text"), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find("kept under \"SaveData.unreadable\""), std::string::npos) << errors[0];
+        EXPECT_TRUE(c.kept());
+        scene->ApplicationPause(true);
+        EXPECT_EQ(Prefs::GetString("SaveData"), manager.saveData.ToJson());
+        EXPECT_TRUE(c.kept()) << "saving leaves the backup alone";
+    }
+}
