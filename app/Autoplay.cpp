@@ -35,6 +35,10 @@
 using engine::Vec2;
 using engine::Vec3;
 
+#include "framework/GameUI.h"
+#include "framework/LoadingManager.h"
+#include "framework/Window.h"
+
 namespace {
 
 constexpr int kGlideFrames = 14;          // frames of a drag from the card to the ground
@@ -150,8 +154,35 @@ void Autoplay::Glide(Vec2 from, Vec2 to, int frames) {
     for (int i = 1; i <= frames; ++i) steps_.push_back({from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames))});
 }
 
+bool Autoplay::PlanShell(engine::Scene& scene) {
+    auto* ui = scene.FindObjectOfType<framework::GameUI>();
+    framework::LoadingManager* loading = framework::LoadingManager::Existing();
+    if (!ui || (loading && loading->IsLoading())) return false;
+    framework::UINode* node = nullptr;
+    const engine::Transform* target = nullptr;
+    if (ui->GetNode("MenuTouchArea", node) && node->IsVisible()) target = &node->transform();
+    else if (ui->GetNode("LoseScreen", node) && static_cast<framework::Window*>(node)->IsOpen())
+        target = FindByName(node->transform(), "Button");
+    if (!target) {
+        shellSeenAt_ = -1;
+        return false;
+    }
+    // A screen gets time to pop in, as a person needs time to see it.
+    const float now = scene.time.unscaledTime;
+    if (shellSeenAt_ < 0) shellSeenAt_ = now;
+    if (now - shellSeenAt_ < kScreenSettle) return true;
+    shellSeenAt_ = -1;
+    Tap(ScreenCentre(*target));
+    return true;
+}
+
 void Autoplay::Plan(engine::Scene& scene) {
+    if (LevelManager* level = LevelManager::THIS(); level && level != battle_.get()) {
+        battle_ = level;
+        marks_ = {};
+    }
     if (PlanCloseAd()) return;
+    if (PlanShell(scene)) return;
     if (PlanTutorial(scene)) return;
     if (settings_.takeRewards && PlanReward(scene)) return;
     if (PlanShop(scene)) return;
@@ -200,8 +231,8 @@ bool Autoplay::PlanShop(engine::Scene& scene) {
     const bool hasCards = deck && deck->_Cards && !deck->_Cards->empty();
 
     if (!open) {
-        if (level->levelBeginTimestep != lastLevelBegin_) {
-            lastLevelBegin_ = level->levelBeginTimestep;
+        if (level->levelBeginTimestep != marks_.lastLevelBegin) {
+            marks_.lastLevelBegin = level->levelBeginTimestep;
             shopDue_ = settings_.buyUpgrades;
             doneShopping_ = !shopDue_;
         }
@@ -262,16 +293,16 @@ bool Autoplay::PlanPlacement(engine::Scene& scene) {
     if (cards.empty()) return false;
 
     const float now = scene.time.time;
-    if (now < nextPlacement_) return false;
+    if (now < marks_.nextPlacement) return false;
     const float theirs = TeamHealth(*units, Team::TEAM_RED);
     const float ours = TeamHealth(*units, Team::TEAM_BLUE);
-    const bool due = theirs > 0 ? theirs > ours * kOutweigh : now - lastPlacement_ >= kPushInterval;
+    const bool due = theirs > 0 ? theirs > ours * kOutweigh : now - marks_.lastPlacement >= kPushInterval;
     if (!due) return false;
 
     std::optional<Vec3> ground = ChooseGround(scene);
     std::optional<Vec2> target = ground ? GroundScreenPoint(scene, *ground) : std::nullopt;
     if (!target) {
-        nextPlacement_ = now + kMinimumGap;
+        marks_.nextPlacement = now + kMinimumGap;
         return false;
     }
     Internal::OptionCard::OptionCard& card = *cards[static_cast<std::size_t>(cardTurn_++) % cards.size()];
@@ -308,8 +339,8 @@ bool Autoplay::PlanPlacement(engine::Scene& scene) {
         Glide(*start, *end, kPaintFrames);
         steps_.push_back({*end, false, true});
     }
-    lastPlacement_ = now;
-    nextPlacement_ = now + kMinimumGap;
+    marks_.lastPlacement = now;
+    marks_.nextPlacement = now + kMinimumGap;
     return true;
 }
 

@@ -46,7 +46,7 @@ std::string FormatLevelRecord(const LevelRecord& r) {
 }
 
 void LevelTracker::Observe(const engine::Scene& scene) {
-    const LevelManager* level = LevelManager::THIS();
+    LevelManager* level = LevelManager::THIS();
     const SaveManager* save = SaveManager::THIS();
     if (!level || !save || !level->PLAYING_LEVEL) return;
     const int index = save->saveData.levelIndex;
@@ -61,7 +61,12 @@ void LevelTracker::Observe(const engine::Scene& scene) {
         // at once, so only its start time moves; the next level after a win starts when the
         // reward is taken.
         if (index != lastLevelIndex_ && current_) End(LevelRecord::Outcome::Win, scene.time.time);
-        if (begin != lastBegin_) {
+        if (lastManager_.get() != level) {
+            // A new battle scene (RETRY after a loss): the level reloaded under the lose window
+            // never ran, and the new one starts on the new scene's clock.
+            if (current_ && current_->seconds > 0) End(LevelRecord::Outcome::Loss, currentBegin_ + static_cast<float>(current_->seconds));
+            Begin(index, begin);
+        } else if (begin != lastBegin_) {
             if (current_) End(LevelRecord::Outcome::Loss, begin);
             Begin(index, begin);
         }
@@ -79,6 +84,7 @@ void LevelTracker::Observe(const engine::Scene& scene) {
     }
     lastLevelIndex_ = index;
     lastBegin_ = begin;
+    lastManager_ = level;
     lastCoins_ = coins;
 }
 

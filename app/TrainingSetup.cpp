@@ -6,12 +6,10 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/SceneLibrary.h"
 #include "shell/PlayerController.h"
 
 TrainingSetup::TrainingSetup(bool autoplay, std::shared_ptr<framework::IntValue> wallet) : autoplay_(autoplay) {
     values_.wallet = std::move(wallet);
-    engine::SceneLibrary::Register(TrainingScene::kName, [this](engine::Scene& scene) { Build(scene); });
 }
 
 void TrainingSetup::Build(engine::Scene& scene) {

@@ -1,5 +1,5 @@
 #pragma once
-// Registers the "Training" scene for the program and keeps what the bot needs of the yard last
+// Builds the "Training" scene for the program and keeps what the bot needs of the yard last
 // built: with the bot on, a pilot runs through the coins to the flag.
 #include <memory>
 #include <optional>
@@ -16,12 +16,12 @@ public:
     // wallet: the coins' one number, shared with the rest of the game.
     TrainingSetup(bool autoplay, std::shared_ptr<framework::IntValue> wallet);
 
+    void Build(engine::Scene& scene);
     void BeforeFrame(engine::Scene& scene);
     bool won() const { return won_; }
     bool lost() const { return lost_; }
 
 private:
-    void Build(engine::Scene& scene);
 
     bool autoplay_;
     TrainingValues values_;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -95,7 +96,15 @@ int main(int argc, char** argv) {
     }
 
     std::unique_ptr<engine::AudioDevice> sound = OpenSound(options);
-    GameRun run(options, *assets, backend.get());
+    std::unique_ptr<GameRun> started;
+    try {
+        started = std::make_unique<GameRun>(options, *assets, backend.get());
+    } catch (const std::runtime_error& e) {
+        std::fprintf(stderr, "deckfront: %s\n", e.what());
+        std::fprintf(stderr, "deckfront: the game cannot start with the data in %s\n", options.assetsDir.c_str());
+        return EXIT_FAILURE;
+    }
+    GameRun& run = *started;
     run.Play();
     run.Finish();
     for (const LevelRecord& record : run.levels().Records()) std::printf("%s\n", FormatLevelRecord(record).c_str());

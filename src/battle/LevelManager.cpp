@@ -126,4 +126,5 @@ void LevelManager::LevelLost() {
     engine::Log::Info("Level Lost");
     RequireManager<GameManager>("GameManager").Deconstruct();
     LoadLevel(Save().levelIndex);
+    onLevelLost.Invoke();
 }

@@ -64,7 +64,7 @@ engine::Camera* UiCamera() { return SceneManager::THIS() ? SceneManager::THIS()-
 bool TutorialDriver::PlayRunning() const {
     const LevelManager* level = LevelManager::THIS();
     const ActionManager* actions = ActionManager::THIS();
-    return level && level->PLAYING_LEVEL && actions && actions->deckManager && !actions->deckManager->Cards().empty() &&
+    return (!playAllowed || playAllowed()) && level && level->PLAYING_LEVEL && actions && actions->deckManager && !actions->deckManager->Cards().empty() &&
            scene().time.timeScale > 0 && !ScreenOpen();
 }
 

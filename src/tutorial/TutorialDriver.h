@@ -8,6 +8,8 @@
 // level (or at once on a save already past it) it holds the clock again and points at the
 // upgrade button until the upgrade screen opens; then the step is complete and saved at once.
 // The battle code knows nothing of it: it only watches the managers and the screens.
+#include <functional>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -27,6 +29,9 @@ public:
     static inline const char* kUpgradeText = "Spend coins on upgrades";
 
     enum class Step { WaitingForPlay, Card, Drop, WaitingForWin, Upgrade, Done };
+
+    // Set where the battle runs under a menu: play has begun only once it answers true too.
+    std::function<bool()> playAllowed;
 
     Step step() const { return step_; }
     // The drop point's marker while the drop step runs.

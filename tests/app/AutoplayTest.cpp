@@ -99,7 +99,7 @@ TEST_F(AutoplayRun, BuysUpgradesThroughTheUpgradeScreen) {
     SaveRecord(std::move(save));
     Options shopping;
     shopping.autoplay = true;
-    shopping.seconds = 3;
+    shopping.seconds = 4.6;  // 1.6 of them before the battle, at the splash and the menu
     shopping.skipTutorial = true;
     ::Autoplay::Settings shopper;
     shopper.placeCards = false;

@@ -142,8 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ProgramFault, AScreenshotThatCannotBeWrittenFailsTheRun) {
     const fs::path shot = dir / "no such folder" / "shot.png";
-    Outcome run = RunProgram({"--headless", "--seconds", "1", "--screenshot", shot.string(), "--at", "0.5", "--save-dir", (dir / "saves").string()});
-    EXPECT_NE(run.status, 0) << run.err;
+    ProgramOutput run = RunProgram({"--headless", "--seconds", "1", "--screenshot", shot.string(), "--at", "0.5", "--save-dir", (dir / "saves").string()});
+    EXPECT_NE(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("the screenshot " + shot.string() + " could not be written"), std::string::npos) << run.err;
 }
 
@@ -154,12 +154,12 @@ TEST_F(ProgramFault, ASecondProgramOnTheSameSaveSaysSoAndLeavesItAlone) {
     const int fd = open((saves / "deckfront.lock").c_str(), O_RDWR | O_CREAT, 0644);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
-    Outcome second = RunProgram(Game(saves));
+    ProgramOutput second = RunProgram(Game(saves));
     close(fd);
-    EXPECT_EQ(second.status, 1);
+    EXPECT_EQ(second.exitCode, 1);
     EXPECT_EQ(second.err, "deckfront: another deckfront is playing on the save in " + saves.string() + "; only one may use it at a time\n");
     EXPECT_FALSE(fs::exists(saves / "preferences.db")) << "the second program touched the store";
-    EXPECT_EQ(RunProgram(Game(saves)).status, 0) << "the lock goes with the program that held it";
+    EXPECT_EQ(RunProgram(Game(saves)).exitCode, 0) << "the lock goes with the program that held it";
 }
 
 TEST_F(ProgramFault, StopSignalsSaveTheProgressHeadless) {
@@ -167,7 +167,7 @@ TEST_F(ProgramFault, StopSignalsSaveTheProgressHeadless) {
         SCOPED_TRACE(strsignal(signal));
         const fs::path saves = dir / ("saves" + std::to_string(signal));
         const fs::path out = dir / ("out" + std::to_string(signal)), err = dir / ("err" + std::to_string(signal));
-        const std::string program = Program().string();
+        const std::string program = DECKFRONT_PROGRAM;
         const std::vector<std::string> args{program, "--headless", "--autoplay", "--seconds", "100000", "--save-dir", saves.string()};
         pid_t pid = fork();
         if (pid == 0) {
@@ -181,14 +181,14 @@ TEST_F(ProgramFault, StopSignalsSaveTheProgressHeadless) {
             _exit(127);
         }
         // Until the battle runs: its first placement is in the log.
-        for (int i = 0; i < 200 && ReadAll(err).find("PlaceSoldier") == std::string::npos; ++i) usleep(50'000);
+        for (int i = 0; i < 200 && testsupport::ReadFile(err).find("PlaceSoldier") == std::string::npos; ++i) usleep(50'000);
         kill(pid, signal);
         int status = 0;
         waitpid(pid, &status, 0);
         ASSERT_TRUE(WIFEXITED(status)) << "killed by the signal instead of stopping";
         EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
-        EXPECT_NE(ReadAll(out).find("state "), std::string::npos) << "the summary is printed";
-        EXPECT_NE(ReadAll(err).find("\"saveGenerated\":true"), std::string::npos) << "the record is saved on the way out";
+        EXPECT_NE(testsupport::ReadFile(out).find("state "), std::string::npos) << "the summary is printed";
+        EXPECT_NE(testsupport::ReadFile(err).find("\"saveGenerated\":true"), std::string::npos) << "the record is saved on the way out";
         EXPECT_TRUE(fs::exists(saves / "preferences.db"));
     }
 }

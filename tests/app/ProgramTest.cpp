@@ -79,10 +79,11 @@ TEST_F(Program, ProgressIsKeptBetweenRunsUntilReset) {
     ProgramOutput won = RunProgram({"--headless", "--autoplay", "--levels", "1", "--seed", "4", "--save-dir", save});
     ASSERT_EQ(won.exitCode, 0) << won.err;
     ASSERT_EQ(won.Lines().at(0).rfind("level 1: win in", 0), 0u) << won.out;
-    // Without the guided battle, which holds the clock until the player acts.
-    ProgramOutput next = RunProgram({"--headless", "--seconds", "2", "--save-dir", save, "--skip-tutorial"});
+    // The first 1.6 s go to the splash, the loading screen and the menu; without the guided
+    // battle, which holds the clock until the player acts.
+    ProgramOutput next = RunProgram({"--headless", "--seconds", "3.6", "--save-dir", save, "--skip-tutorial"});
     EXPECT_EQ(next.Lines().at(0), "level 2: unfinished after 2.0 s, placed 0, coins +0") << next.out;
-    ProgramOutput reset = RunProgram({"--headless", "--seconds", "2", "--save-dir", save, "--reset-save", "--skip-tutorial"});
+    ProgramOutput reset = RunProgram({"--headless", "--seconds", "3.6", "--save-dir", save, "--reset-save", "--skip-tutorial"});
     EXPECT_EQ(reset.Lines().at(0), "level 1: unfinished after 2.0 s, placed 0, coins +0") << reset.out;
 }
 

@@ -47,7 +47,7 @@ TEST_F(TutorialRun, AFreshSaveGoesThroughTheTutorialOnceAndTheBotWins) {
 
     // The next run starts straight into play.
     Options second = apptest::Autoplayed(1);
-    second.seconds = 2;
+    second.seconds = 3.6;  // 1.6 of them at the splash and the menu, which hold the game clock
     Autoplay::Settings noShopping;
     noShopping.buyUpgrades = false;  // the shop would hold the clock
     GameRun& again = Play(second, 9, noShopping);
@@ -58,7 +58,7 @@ TEST_F(TutorialRun, AFreshSaveGoesThroughTheTutorialOnceAndTheBotWins) {
 
 TEST_F(TutorialRun, SkipTutorialPlaysAFreshSaveWithoutIt) {
     Options options = apptest::Autoplayed(1);
-    options.seconds = 2;
+    options.seconds = 3.6;  // 1.6 of them at the splash and the menu, which hold the game clock
     options.skipTutorial = true;
     GameRun& game = Play(options, 3);
     EXPECT_EQ(Driver(game)->step(), TutorialDriver::Step::Done);

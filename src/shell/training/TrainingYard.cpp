@@ -8,6 +8,7 @@
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -19,6 +20,7 @@
 #include "engine/render/ModelBuilder.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "framework/ParticlePool.h"
 #include "shell/ParticleSpawner.h"
 #include "shell/PlayerController.h"
 #include "shell/TriggerHelper.h"
@@ -101,28 +103,27 @@ void BuildGround(engine::Scene& scene, engine::Transform& root) {
     }
 }
 
-std::shared_ptr<framework::ParticlePool> BurstPool(engine::Scene& scene) {
+engine::GameObject* BuildBurst(engine::Scene& scene, engine::Transform* parent) {
     auto material = engine::Material::Make("Particle", kGold);
     material->blend = engine::BlendMode::Additive;
     material->renderQueue = 3000;
-    return std::make_shared<framework::ParticlePool>(scene, [material](engine::Scene& s, engine::Transform* parent) {
-        engine::GameObject* go = s.Create("Sparkle Burst", parent);
-        auto* system = go->AddComponent<engine::ParticleSystem>();
-        system->SetSharedMaterial(material);
-        system->main.loop = false;
-        system->main.playOnAwake = false;
-        system->main.duration = 0.1f;
-        system->main.startLifetime = {0.35f, 0.6f};
-        system->main.startSpeed = {2, 4.5f};
-        system->main.startSize = {0.12f, 0.25f};
-        system->main.gravityModifier = 0.6f;
-        system->main.maxParticles = 40;
-        system->emission.rateOverTime = 0;
-        system->emission.bursts = {{0, 24}};
-        system->shape.shapeType = engine::ParticleSystem::ShapeType::Hemisphere;
-        system->sizeOverLifetime.enabled = true;
-        return go;
-    });
+    engine::GameObject* go = scene.Create("Sparkle Burst", parent);
+    go->AddComponent<framework::PoolableParticle>();
+    auto* system = go->AddComponent<engine::ParticleSystem>();
+    system->SetSharedMaterial(material);
+    system->main.loop = false;
+    system->main.playOnAwake = false;
+    system->main.duration = 0.1f;
+    system->main.startLifetime = {0.35f, 0.6f};
+    system->main.startSpeed = {2, 4.5f};
+    system->main.startSize = {0.12f, 0.25f};
+    system->main.gravityModifier = 0.6f;
+    system->main.maxParticles = 40;
+    system->emission.rateOverTime = 0;
+    system->emission.bursts = {{0, 24}};
+    system->shape.shapeType = engine::ParticleSystem::ShapeType::Hemisphere;
+    system->sizeOverLifetime.enabled = true;
+    return go;
 }
 
 PlayerController& BuildPlayer(engine::Scene& scene, const TrainingValues& values) {
@@ -179,7 +180,8 @@ TrainingYard TrainingYard::Build(engine::Scene& scene, const TrainingValues& val
     water.Part(PrimitiveType::Plane, {0, kWaterLevel, 0}, {8, 1, 8}, kWater);
 
     yard.bursts = root->AddComponent<ParticleSpawner>();
-    yard.bursts->particleTemplate = BurstPool(scene);
+    engine::Resources::Register(kBurstPath, BuildBurst);
+    yard.bursts->m_particleTemplate = kBurstPath;
 
     engine::GameObject* cameraObject = scene.Create("Follow Camera");
     cameraObject->tag = engine::Camera::kMainTag;

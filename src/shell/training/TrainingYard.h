@@ -46,6 +46,7 @@ struct TrainingYard {
     TriggerHelper* goal = nullptr;
     TriggerHelper* water = nullptr;
     ParticleSpawner* bursts = nullptr;
+    static constexpr const char* kBurstPath = "Training/Sparkle Burst";
     engine::Vec3 start{0};
     engine::Vec3 goalPosition{0};
     engine::Vec3 waterGap{0};  // the middle of the gap in the wall, on the yard's edge

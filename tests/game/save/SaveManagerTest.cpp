@@ -172,12 +172,12 @@ TEST_F(SaveManagerTest, AStoredValueThatIsNotTextIsKeptUnderTheBackupKey) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Prefs::DeleteAll();
-        errors.clear();
+        log.errors.clear();
         c.store();
         SaveManager& manager = Start();
-        ASSERT_EQ(errors.size(), 1u);
-        EXPECT_NE(errors[0].find("it is not text"), std::string::npos) << errors[0];
-        EXPECT_NE(errors[0].find("kept under \"SaveData.unreadable\""), std::string::npos) << errors[0];
+        ASSERT_EQ(log.errors.size(), 1u);
+        EXPECT_NE(log.errors[0].find("it is not text"), std::string::npos) << log.errors[0];
+        EXPECT_NE(log.errors[0].find("kept under \"SaveData.unreadable\""), std::string::npos) << log.errors[0];
         EXPECT_TRUE(c.kept());
         scene->ApplicationPause(true);
         EXPECT_EQ(Prefs::GetString("SaveData"), manager.saveData.ToJson());
