@@ -6,6 +6,7 @@
 #include "SceneSetup.h"
 #include "StopSignal.h"
 #include "engine/Log.h"
+#include "engine/SceneLibrary.h"
 #include "engine/Screen.h"
 #include "engine/backend/Backend.h"
 #include "engine/render/QuadBatch.h"
@@ -21,13 +22,14 @@ GameRun::GameRun(const Options& options, GameAssets& assets, engine::Backend* ba
       // Headless without the bot nobody could follow the guided battle: it would hold the clock forever.
       extras_{.tutorial = {.skip = options.skipTutorial || (options.headless && !options.autoplay), .showTouches = options.showTouches},
               .ads = AdsAsset::Load(AssetsFolder(options)),
-              .noAds = options.noAds} {
+              .noAds = options.noAds},
+      training_(options.autoplay, std::make_shared<framework::IntValue>()) {
     if (!backend_) {
         // No window keeps the size current: lay the UI out for the window that would be.
         engine::Screen::width = options.width;
         engine::Screen::height = options.height;
     }
-    RegisterScenes(assets, shell_, extras_);
+    RegisterScenes(assets, shell_, extras_, training_);
     if (options.autoplay) bot_.emplace(bot);
     else if (options.headless) pilot_.emplace(Autoplay::Settings{false, false, false});
     limit_ = options.seconds ? *options.seconds : (options.headless && !options.levels) ? kDefaultHeadlessSeconds : 0;
@@ -44,7 +46,9 @@ GameRun::GameRun(const Options& options, GameAssets& assets, engine::Backend* ba
         };
     };
     PauseGameHelper::ForceUnpauseGame();
-    host_.Load("Splash");
+    if (!options.scene.empty() && !engine::SceneLibrary::Has(options.scene))
+        engine::Log::Error("deckfront: there is no scene named \"" + options.scene + "\"; the game starts at the splash");
+    host_.Load(engine::SceneLibrary::Has(options.scene) ? options.scene : "Splash");
     DefaultFrameRate::SetDefaultFrameRate();
 }
 
@@ -67,6 +71,7 @@ bool GameRun::Done() const {
 void GameRun::Step(float delta) {
     if (bot_) bot_->BeforeFrame(scene());
     if (pilot_) pilot_->BeforeFrame(scene());
+    training_.BeforeFrame(scene());
     host_.Step(delta);
     levels_.Observe(scene());
 }

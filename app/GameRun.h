@@ -11,6 +11,7 @@
 #include "LevelTracker.h"
 #include "Options.h"
 #include "SceneSetup.h"
+#include "TrainingSetup.h"
 #include "engine/Scene.h"
 #include "engine/SceneHost.h"
 #include "shell/ShellData.h"
@@ -57,6 +58,7 @@ private:
     engine::Backend* backend_;
     ShellData shell_;
     BattleExtras extras_;
+    TrainingSetup training_;
     engine::SceneHost host_;
     std::optional<Autoplay> bot_;
     // Without the bot a headless run has nobody to tap: this one only passes the shell's screens.

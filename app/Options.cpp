@@ -39,6 +39,7 @@ std::string HelpText() {
            "  --at SECONDS         when to take the screenshot (default 0: the first frame)\n"
            "  --width W --height H window size in points (default 540 x 960)\n"
            "  --skip-tutorial      start a fresh save without the guided first battle\n"
+           "  --scene NAME         start in that scene instead of the battle (Training: the joystick yard)\n"
            "  --show-touches       draw the pointing hand at the pointer, tapping with every touch\n"
            "  --balance            let the bot play every level --runs times from a fresh save with the\n"
            "                       deck and upgrades a player would have by then; print win rates and\n"
@@ -77,6 +78,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, const 
             o.resetSave = true;
         } else if (a == "--skip-tutorial") {
             o.skipTutorial = true;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return std::nullopt;
         } else if (a == "--show-touches") {
             o.showTouches = true;
         } else if (a == "--no-ads") {

@@ -102,10 +102,11 @@ engine::GameObject* BuildScene(engine::Scene& scene, GameAssets& assets, const T
     return root;
 }
 
-void RegisterScenes(GameAssets& assets, const ShellData& shell, const BattleExtras& extras) {
+void RegisterScenes(GameAssets& assets, const ShellData& shell, const BattleExtras& extras, TrainingSetup& training) {
     engine::SceneLibrary::Register("Splash", [&shell, &extras](engine::Scene& scene) {
         AdsSetup::Build(scene, extras.ads, extras.noAds);
         SplashTemplate::Build(scene, shell);
     });
     engine::SceneLibrary::Register("Battle", [&assets, &shell, &extras](engine::Scene& scene) { BuildBattle(scene, assets, shell, extras); });
+    engine::SceneLibrary::Register(TrainingScene::kName, [&training](engine::Scene& scene) { training.Build(scene); });
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The scenes the program runs, registered by name: "Splash" (the ads, kept from then on; the
 // game's name; then the first level of the shell's collection behind the loading screen) and
-// "Battle" (the battle with the shell's UI and state machine over it). main.cpp knows no scene content; this is the one place
+// "Battle" (the battle with the shell's UI and state machine over it) and "Training" (the yard). main.cpp knows no scene content; this is the one place
 // that decides what is in each scene.
 #include "shell/ShellData.h"
 
@@ -11,6 +11,7 @@ class Scene;
 }  // namespace engine
 class GameAssets;
 
+#include "TrainingSetup.h"
 #include "shell/AdsAsset.h"
 #include "tutorial/TutorialWiring.h"
 
@@ -21,8 +22,8 @@ struct BattleExtras {
     bool noAds = false;
 };
 
-// Registers both scenes. assets, shell and extras must outlive every scene built from them.
-void RegisterScenes(GameAssets& assets, const ShellData& shell, const BattleExtras& extras);
+// Registers the scenes. assets, shell, extras and training must outlive every scene built from them.
+void RegisterScenes(GameAssets& assets, const ShellData& shell, const BattleExtras& extras, TrainingSetup& training);
 // The battle alone, without the shell, into scene; returns the managers' root. Scenes built
 // without tutorial settings skip the onboarding.
 engine::GameObject* BuildScene(engine::Scene& scene, GameAssets& assets, const TutorialSettings& tutorial = {.skip = true});

@@ -62,5 +62,7 @@ inline Vec3 NormalizedOrZero(Vec3 v) {
 // Euler angles in degrees, applied in the order Z, X, Y (roll, pitch, yaw) like most scene editors.
 Quat QuatFromEuler(Vec3 degrees);
 Vec3 EulerFromQuat(const Quat& q);
+// The rotation that turns +Z onto forward with +Y as near up as it can; identity for a zero forward.
+Quat LookRotation(Vec3 forward, Vec3 up = Vec3(0, 1, 0));
 
 }  // namespace engine
