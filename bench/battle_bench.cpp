@@ -115,10 +115,13 @@ void BM_Battle(benchmark::State& state) {
     timed.elapsed = {};
     std::size_t allocations = 0;
     const int agentsAtStart = nav.agentCount();
-    // BENCH_TRACE_ALLOCS=1: the call stacks of the allocations of the first 60 measured frames, on stderr.
-    const bool trace = std::getenv("BENCH_TRACE_ALLOCS") != nullptr;
+    // BENCH_TRACE_ALLOCS=F: the call stacks of the allocations of the first F measured frames
+    // (any other value: 60), on stderr.
+    const char* traceEnv = std::getenv("BENCH_TRACE_ALLOCS");
+    const int traceAsked = traceEnv ? std::atoi(traceEnv) : 0;
+    const std::size_t traceFrames = !traceEnv ? 0 : traceAsked > 1 ? static_cast<std::size_t>(traceAsked) : 60;
     for (auto _ : state) {
-        bench::TraceAllocations(trace && frameMs.size() < 60);
+        bench::TraceAllocations(frameMs.size() < traceFrames);
         const std::size_t before = bench::Allocations();
         const Clock::time_point start = Clock::now();
         scene.Step(bench::kFrame);

@@ -47,6 +47,8 @@ GameObject* ObjectPool::Make() {
     GameObject* copy = builder_(scene_, &holder());
     copy->transform().SetParent(&holder(), false);
     all_.emplace_back(copy);
+    // Every copy may come back at once: room for them all now, so a despawn never grows the list.
+    if (free_.capacity() < all_.capacity()) free_.reserve(all_.capacity());
     return copy;
 }
 

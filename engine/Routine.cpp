@@ -73,8 +73,9 @@ void WaitRealtime::await_suspend(Routine::Handle h) const noexcept {
 }
 
 RoutineScheduler::~RoutineScheduler() {
-    for (Entry& e : entries_) e.handle.destroy();
-    for (Entry& e : started_) e.handle.destroy();
+    for (auto* list : {&entries_, &started_})
+        for (Entry& e : *list)
+            if (e.handle) e.handle.destroy();  // a stopped routine's frame went at its stop
 }
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
@@ -105,12 +106,17 @@ void RoutineScheduler::MoveTo(RoutineScheduler& other, const std::vector<const C
             e.handle = nullptr;
         }
     std::erase_if(entries_, [](const Entry& e) { return !e.handle; });
+    // The newcomers keep their ids: merged in, the other scene's list stays in id order.
+    std::sort(other.entries_.begin(), other.entries_.end(), [](const Entry& a, const Entry& b) { return a.id < b.id; });
 }
 
 bool RoutineScheduler::Resume(Entry& e, std::int64_t frame) {
     e.lastFrame = frame;
     e.handle.promise().wait = Routine::promise_type::Wait::None;
+    Routine::Handle outer = resuming_;
+    resuming_ = e.handle;
     e.handle.resume();
+    resuming_ = outer;
     if (std::exception_ptr failure = e.handle.promise().failure) {
         // A failing routine ends alone; its owner and the frame go on.
         std::string owner = e.owner ? e.owner->gameObject().name : std::string("a destroyed object");
@@ -130,17 +136,24 @@ bool RoutineScheduler::Resume(Entry& e, std::int64_t frame) {
     return true;
 }
 
-void RoutineScheduler::Stop(RoutineHandle handle) {
-    for (auto* list : {&entries_, &started_}) {
-        for (Entry& e : *list) {
-            if (e.id == handle.id && e.handle) {
-                // Stopping from inside the routine itself must not destroy the running frame:
-                // mark it and let Update drop it.
-                e.owner.Reset();
-                return;
-            }
-        }
+const RoutineScheduler::Entry* RoutineScheduler::Find(RoutineHandle handle) const {
+    for (const auto* list : {&entries_, &started_}) {
+        auto it = std::lower_bound(list->begin(), list->end(), handle.id, [](const Entry& e, std::uint64_t id) { return e.id < id; });
+        if (it != list->end() && it->id == handle.id) return &*it;
     }
+    return nullptr;
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle) {
+    Entry* e = Find(handle);
+    if (!e || !e->handle) return;
+    e->owner.Reset();
+    // The frame goes back to the free lists now, so a stop and a new start in one frame (a
+    // soldier turning to its next target) reuse one frame. A routine that stops itself only
+    // stays marked: Update drops it.
+    if (e->handle == resuming_) return;
+    e->handle.destroy();
+    e->handle = nullptr;
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
@@ -150,10 +163,8 @@ void RoutineScheduler::StopAll(const Component& owner) {
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-    for (const auto* list : {&entries_, &started_})
-        for (const Entry& e : *list)
-            if (e.id == handle.id && e.handle && e.owner) return true;
-    return false;
+    const Entry* e = Find(handle);
+    return e && e->handle && e->owner;
 }
 
 void RoutineScheduler::StopAllOnInactive() {

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <utility>
 #include <vector>
 
 #include "engine/Object.h"
@@ -110,9 +111,13 @@ private:
         std::int64_t lastFrame = -1;  // a routine resumes at most once per frame
     };
     bool Resume(Entry& e, std::int64_t frame);  // false when it finished
+    const Entry* Find(RoutineHandle handle) const;
+    Entry* Find(RoutineHandle handle) { return const_cast<Entry*>(std::as_const(*this).Find(handle)); }
     Scene& scene_;
+    // Both lists are in ascending id order (start order), so a handle is found by bisection.
     std::vector<Entry> entries_;
     std::vector<Entry> started_;  // started during Update, merged after it
+    Routine::Handle resuming_ = nullptr;  // the routine running now: its frame must outlive a Stop
     bool updating_ = false;
     // Process-wide, so a handle stays unique when its routine moves to another scene.
     static inline std::uint64_t nextId_ = 1;

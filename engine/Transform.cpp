@@ -86,14 +86,21 @@ void Transform::SetLocalScale(Vec3 s) {
 }
 
 void Transform::MarkDirty() {
-    ++changeStamp_;
-    if (dirty_) {
-        // Descendants of a dirty transform are dirty already; only their stamps move.
-        for (Transform* c : children_) c->MarkDirty();
-        return;
-    }
+    changeStamp_ = ++changes_;
+    SetDirty();
+}
+
+void Transform::SetDirty() {
+    // Descendants of a dirty transform are dirty already: a clean one recomputed its parents.
+    if (dirty_) return;
     dirty_ = true;
-    for (Transform* c : children_) c->MarkDirty();
+    for (Transform* c : children_) c->SetDirty();
+}
+
+std::uint64_t Transform::changeStamp() const {
+    std::uint64_t stamp = changeStamp_;
+    for (const Transform* t = parent_; t; t = t->parent_) stamp = std::max(stamp, t->changeStamp_);
+    return stamp;
 }
 
 void Transform::Recompute() const {

@@ -1,6 +1,7 @@
 #pragma once
 // Local and world pose of a scene object, and its place in the hierarchy. World values are
 // computed on demand and cached until the object or one of its parents moves.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -68,8 +69,10 @@ public:
     Vec3 TransformDirection(Vec3 d) const { return rotation() * d; }
     Vec3 InverseTransformDirection(Vec3 d) const { return glm::inverse(rotation()) * d; }
 
-    // Bumped on every change of this object's world pose (its own or a parent's).
-    unsigned changeStamp() const { return changeStamp_; }
+    // Changes with every change of this object's world pose (its own or a parent's); compare
+    // for equality only. The newest local change along the parent chain, so moving an object
+    // never has to visit its descendants.
+    std::uint64_t changeStamp() const;
 
 protected:
     // Told after the parent changed (with SetParent's worldPositionStays); rectangle
@@ -80,6 +83,7 @@ protected:
 private:
     friend class Scene;
     void DetachForDestroy();
+    void SetDirty();
     void Recompute() const;
 
     GameObject* owner_;
@@ -92,7 +96,9 @@ private:
     mutable bool dirty_ = true;
     mutable Mat4 world_{1};
     mutable Quat worldRotation_{1, 0, 0, 0};
-    unsigned changeStamp_ = 0;
+    std::uint64_t changeStamp_ = 0;  // when the local pose or the parent last changed
+    // Process-wide, so stamps of objects that change scenes stay comparable.
+    static inline std::uint64_t changes_ = 0;
 };
 
 }  // namespace engine

@@ -71,7 +71,7 @@ private:
     float remainingDistance_ = 0;
     Vec3 velocity_{0};
     Vec3 writtenPosition_{0};   // where the agent last put its transform
-    unsigned writtenStamp_ = 0;
+    std::uint64_t writtenStamp_ = 0;
     Pushed pushed_;
 };
 

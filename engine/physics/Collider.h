@@ -5,6 +5,7 @@
 // by rays, and tells OnTriggerEnter / OnTriggerExit to the components of both objects once per
 // crossing (a collider that leaves the world while overlapping tells no exit). The collider uses
 // its object's layer. Sizes are in local units and follow the transform's scale.
+#include <cstdint>
 #include <memory>
 
 #include "engine/Component.h"
@@ -60,7 +61,7 @@ private:
     PhysicsWorld* world_ = nullptr;
     Rigidbody* body_ = nullptr;
     bool inWorld_ = false;
-    unsigned syncedStamp_ = 0;
+    std::uint64_t syncedStamp_ = 0;
 };
 
 }  // namespace engine

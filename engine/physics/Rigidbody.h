@@ -3,6 +3,7 @@
 // back to the transform after every step; moving the transform yourself teleports the body.
 // Kinematic bodies follow their transform and push dynamic ones. The shape is the union of the
 // object's enabled non-trigger colliders; a body without any takes no part.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -96,7 +97,7 @@ private:
     Vec3 shapeScale_{0};
     PhysicsWorld* world_ = nullptr;
     bool inWorld_ = false;
-    unsigned syncedStamp_ = 0;
+    std::uint64_t syncedStamp_ = 0;
 };
 
 }  // namespace engine

@@ -28,6 +28,9 @@ public:
     void SetSpriteAtlas(const SpriteAtlas* atlas);
 
     void ForceMeshUpdate();
+    // Room for the quads of this many characters, so a text that keeps changing within that
+    // length lays out without allocating.
+    void ReserveCharacters(std::size_t characters) { layout_.quads.reserve(characters); }
     const TextLayout& layout() const;
     float renderedWidth() const { return layout().renderedWidth(); }
     float renderedHeight() const { return layout().renderedHeight(); }

@@ -190,10 +190,11 @@ TEST_F(RoutineTest, StopByHandleAndStopAllOfAComponent) {
     EXPECT_TRUE(scene.routines.IsRunning(third)) << "another component's routine goes on";
     EXPECT_EQ(otherTicks, 4);
     EXPECT_FALSE(otherEnded);
-    // Ended here: a routine left to the scene's end would write to this test's finished frame.
+
+    // A stop from outside ends the routine at once: its frame (and what it holds) goes now.
     scene.routines.Stop(third);
-    scene.Step(0.1f);
     EXPECT_TRUE(otherEnded);
+    EXPECT_FALSE(scene.routines.IsRunning(third));
 }
 
 TEST_F(RoutineTest, RoutineCanStopItselfAndFinishedRoutinesAreGone) {

@@ -41,7 +41,7 @@ BrokenText* BrokenText::SpawnCopy() {
         canvas->renderMode = engine::RenderMode::WorldSpace;
         // Numbers that drift up the screen pass behind the level label and the coin counter.
         canvas->sortingOrder = kSortingOrder;
-        pool_ = std::make_unique<engine::ObjectPool>(scene, builder, "Broken Text", kPreload, kCapacity);
+        pool_ = std::make_unique<engine::ObjectPool>(scene, builder, "Broken Text", kCapacity, kCapacity);
         pool_->holder().SetParent(&holder->transform(), false);
         canvas_ = holder->GetComponent<engine::Canvas>();
         poolObject_ = holder;

@@ -2,8 +2,8 @@
 // The damage number that pops out of a hit unit: split into a left and a right half that hop
 // apart, tilt and shrink to nothing over 0.75 s of game time; the copy returns to the pool when
 // the left half lands. Copies come from one class-wide pool of the template "Broken Text", made
-// at the first Break and kept for the rest of the run: 4 made in advance, at most 250 out at a
-// time. With all 250 out, the oldest number in flight is recycled for the new one, so the
+// at the first Break and kept for the rest of the run: all 250 made then, so a battle of any
+// size hits without allocating, and at most 250 out at a time. With all 250 out, the oldest number in flight is recycled for the new one, so the
 // latest hit always shows (the oldest is nearly shrunk away by then). The pool's object is a
 // world canvas: copies in flight are its children, so all numbers draw as one batch.
 #include <memory>
@@ -21,7 +21,6 @@
 
 class BrokenText : public engine::Component {
 public:
-    static constexpr int kPreload = 4;
     static constexpr int kSortingOrder = -10;  // under the HUD's canvases, which sort at 0 and above
     static constexpr int kCapacity = 250;
     static constexpr float kThrowDuration = 0.75f;  // seconds of game time

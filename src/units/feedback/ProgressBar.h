@@ -4,6 +4,7 @@
 // to the game camera's view plane. Every bar writes through the one shared block MPB_PB, so an
 // update never copies a material. The number lives on the scene's world text canvas (one batch
 // for every bar); the bar keeps it at textOffset on its own pose and shows it while it shows.
+#include <cstdint>
 #include <memory>
 
 #include "engine/Component.h"
@@ -43,6 +44,6 @@ protected:
 private:
     static engine::MaterialPropertyBlock& Block();
     void PlaceText();
-    unsigned placedStamp_ = 0;  // the bar's change stamp when the number was last placed
+    std::uint64_t placedStamp_ = 0;  // the bar's change stamp when the number was last placed
     engine::Weak<engine::GameObject> textObject_;  // the number's object may go first at the scene's end
 };
