@@ -22,13 +22,15 @@ void AdService::Delivery::AfterUpdate(const engine::Time&) { Events::DeliverQueu
 
 void AdService::Awake() {
     if (!g_instance) g_instance = this;
-    scene().AddSystem(&delivery_);
     interstitialLoadedAt_ = rewardedLoadedAt_ = Now();
     if (fullScreenAd) fullScreenAd->onClosed = [this] { OnFullScreenClosed(); };
 }
 
+void AdService::OnEnable() { scene().AddSystem(&delivery_); }
+
+void AdService::OnDisable() { scene().RemoveSystem(&delivery_); }
+
 void AdService::OnDestroy() {
-    scene().RemoveSystem(&delivery_);
     if (fullScreenAd) fullScreenAd->onClosed = nullptr;
     if (g_instance == this) g_instance = nullptr;
 }

@@ -50,6 +50,9 @@ public:
 
 protected:
     void Awake() override;
+    // The delivery runs in whichever scene holds the service now, as it moves on scene loads.
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void OnDestroy() override;
 

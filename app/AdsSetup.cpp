@@ -1,6 +1,5 @@
 #include "AdsSetup.h"
 
-#include "Options.h"
 #include "adservice/AdServiceTemplate.h"
 #include "battle/EarnScreen.h"
 #include "engine/GameObject.h"
@@ -9,20 +8,21 @@
 #include "shell/AdsAsset.h"
 #include "shell/AdsManager.h"
 
-AdsManager& AdsSetup::Build(engine::Scene& scene, const Options& options) {
-    const AdsAsset asset = AdsAsset::Load(options.assetsDir.empty() ? DECKFRONT_SOURCE_ASSETS : options.assetsDir);
+AdsManager& AdsSetup::Build(engine::Scene& scene, const AdsAsset& asset, bool noAds) {
     adservice::AdServiceTemplate::Build(scene, asset.service);
 
     engine::GameObject* go = scene.Create("AdsManager");
     go->SetActive(false);
     auto* manager = go->AddComponent<AdsManager>();
     asset.ApplyTo(*manager);
-    if (options.noAds) manager->AdsEnabled = false;
+    if (noAds) manager->AdsEnabled = false;
     go->SetActive(true);
-
-    if (EarnScreen* earn = scene.FindObjectOfType<EarnScreen>())
-        earn->getButton->onClick.AddListener([manager = engine::Weak<AdsManager>(manager)] {
-            if (AdsManager* m = manager.get()) m->TryShowInterstitial(kBetweenLevelsPlacement);
-        });
     return *manager;
+}
+
+void AdsSetup::WireBattle(engine::Scene& scene) {
+    if (EarnScreen* earn = scene.FindObjectOfType<EarnScreen>())
+        earn->getButton->onClick.AddListener([] {
+            if (AdsManager* m = AdsManager::Existing()) m->TryShowInterstitial(kBetweenLevelsPlacement);
+        });
 }

@@ -14,6 +14,7 @@
 #include "battle/SceneManager.h"
 #include "battle/UIManager.h"
 #include "battle/UpgradeScreen.h"
+#include "battle/Upgrader.h"
 #include "engine/Camera.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
@@ -34,9 +35,17 @@
 using engine::Vec2;
 using engine::Vec3;
 
+#include "framework/GameUI.h"
+#include "framework/LoadingManager.h"
+#include "framework/Window.h"
+
 namespace {
 
 constexpr int kGlideFrames = 14;          // frames of a drag from the card to the ground
+constexpr int kTapGlideFrames = 6;        // frames the pointer moves from a tapped card to the ground
+// The gesture mix: shares of placements made by a drag and by two taps; the rest paint a line.
+constexpr float kDragShare = 0.5f;
+constexpr float kTapShare = 0.3f;
 constexpr int kPaintFrames = 24;          // frames of a painted line
 constexpr float kPaintLength = 2.6f;      // world units: three soldiers at one per world unit
 constexpr float kScreenMargin = 24;       // pixels kept from the screen's edges
@@ -95,6 +104,13 @@ const Unit* NearestEnemyTo(const UnitManager& units, Vec3 point) {
 }
 
 // The cheapest upgrade goes to the lowest-level card, the first of equals.
+// Whether the coins buy the next upgrade of the card at index; none of a card at its cap.
+bool Affordable(const SaveData& record, const Deck::Data* deck, int index) {
+    if (index < 0) return false;
+    const Card::Data& card = *(*deck->_Cards)[static_cast<std::size_t>(index)];
+    return !Upgrader::AtCap(card) && record.coinCount >= Upgrader::Price(card);
+}
+
 int LowestLevelCard(const Deck::Data& deck) {
     int best = -1;
     for (std::size_t i = 0; i < deck._Cards->size(); ++i)
@@ -138,8 +154,35 @@ void Autoplay::Glide(Vec2 from, Vec2 to, int frames) {
     for (int i = 1; i <= frames; ++i) steps_.push_back({from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames))});
 }
 
+bool Autoplay::PlanShell(engine::Scene& scene) {
+    auto* ui = scene.FindObjectOfType<framework::GameUI>();
+    framework::LoadingManager* loading = framework::LoadingManager::Existing();
+    if (!ui || (loading && loading->IsLoading())) return false;
+    framework::UINode* node = nullptr;
+    const engine::Transform* target = nullptr;
+    if (ui->GetNode("MenuTouchArea", node) && node->IsVisible()) target = &node->transform();
+    else if (ui->GetNode("LoseScreen", node) && static_cast<framework::Window*>(node)->IsOpen())
+        target = FindByName(node->transform(), "Button");
+    if (!target) {
+        shellSeenAt_ = -1;
+        return false;
+    }
+    // A screen gets time to pop in, as a person needs time to see it.
+    const float now = scene.time.unscaledTime;
+    if (shellSeenAt_ < 0) shellSeenAt_ = now;
+    if (now - shellSeenAt_ < kScreenSettle) return true;
+    shellSeenAt_ = -1;
+    Tap(ScreenCentre(*target));
+    return true;
+}
+
 void Autoplay::Plan(engine::Scene& scene) {
+    if (LevelManager* level = LevelManager::THIS(); level && level != battle_.get()) {
+        battle_ = level;
+        marks_ = {};
+    }
     if (PlanCloseAd()) return;
+    if (PlanShell(scene)) return;
     if (PlanTutorial(scene)) return;
     if (settings_.takeRewards && PlanReward(scene)) return;
     if (PlanShop(scene)) return;
@@ -188,14 +231,14 @@ bool Autoplay::PlanShop(engine::Scene& scene) {
     const bool hasCards = deck && deck->_Cards && !deck->_Cards->empty();
 
     if (!open) {
-        if (level->levelBeginTimestep != lastLevelBegin_) {
-            lastLevelBegin_ = level->levelBeginTimestep;
+        if (level->levelBeginTimestep != marks_.lastLevelBegin) {
+            marks_.lastLevelBegin = level->levelBeginTimestep;
             shopDue_ = settings_.buyUpgrades;
             doneShopping_ = !shopDue_;
         }
         if (!shopDue_) return false;
         int target = hasCards ? LowestLevelCard(*deck) : -1;
-        bool affordable = target >= 0 && record.coinCount >= (*deck->_Cards)[static_cast<std::size_t>(target)]->level * UpgradeScreen::kPricePerLevel;
+        bool affordable = Affordable(record, deck, target);
         if (!affordable || !toggle.interactable) {
             shopDue_ = false;
             doneShopping_ = true;
@@ -210,7 +253,7 @@ bool Autoplay::PlanShop(engine::Scene& scene) {
     if (screenSeenAt_ < 0) screenSeenAt_ = now;
     if (now - screenSeenAt_ < kScreenSettle) return true;
     int target = hasCards ? LowestLevelCard(*deck) : -1;
-    bool affordable = target >= 0 && record.coinCount >= (*deck->_Cards)[static_cast<std::size_t>(target)]->level * UpgradeScreen::kPricePerLevel;
+    bool affordable = Affordable(record, deck, target);
     const engine::Transform& root = shop->transform();
     const engine::Transform* control = nullptr;
     if (!affordable) {
@@ -250,30 +293,30 @@ bool Autoplay::PlanPlacement(engine::Scene& scene) {
     if (cards.empty()) return false;
 
     const float now = scene.time.time;
-    if (now < nextPlacement_) return false;
+    if (now < marks_.nextPlacement) return false;
     const float theirs = TeamHealth(*units, Team::TEAM_RED);
     const float ours = TeamHealth(*units, Team::TEAM_BLUE);
-    const bool due = theirs > 0 ? theirs > ours * kOutweigh : now - lastPlacement_ >= kPushInterval;
+    const bool due = theirs > 0 ? theirs > ours * kOutweigh : now - marks_.lastPlacement >= kPushInterval;
     if (!due) return false;
 
     std::optional<Vec3> ground = ChooseGround(scene);
     std::optional<Vec2> target = ground ? GroundScreenPoint(scene, *ground) : std::nullopt;
     if (!target) {
-        nextPlacement_ = now + kMinimumGap;
+        marks_.nextPlacement = now + kMinimumGap;
         return false;
     }
     Internal::OptionCard::OptionCard& card = *cards[static_cast<std::size_t>(cardTurn_++) % cards.size()];
     const Vec2 cardPoint = ScreenCentre(card.backgroundImage->transform());
     const float roll = engine::Random::Value();
-    if (roll < 0.5f) {
+    if (roll < kDragShare) {
         // Drag: press on the card, glide out of the hand onto the ground, let go there.
         ++drags_;
         Drag(cardPoint, *target);
-    } else if (roll < 0.8f) {
+    } else if (roll < kDragShare + kTapShare) {
         // Tap the card, then tap the ground.
         ++taps_;
         Tap(cardPoint);
-        Glide(cardPoint, *target, 6);
+        Glide(cardPoint, *target, kTapGlideFrames);
         Tap(*target);
     } else {
         // Tap the card, then hold on the ground and paint a line across it.
@@ -296,8 +339,8 @@ bool Autoplay::PlanPlacement(engine::Scene& scene) {
         Glide(*start, *end, kPaintFrames);
         steps_.push_back({*end, false, true});
     }
-    lastPlacement_ = now;
-    nextPlacement_ = now + kMinimumGap;
+    marks_.lastPlacement = now;
+    marks_.nextPlacement = now + kMinimumGap;
     return true;
 }
 

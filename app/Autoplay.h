@@ -21,11 +21,13 @@
 #include <optional>
 
 #include "engine/Math.h"
+#include "engine/Object.h"
 
 namespace engine {
 class Scene;
 class RectTransform;
 }  // namespace engine
+class LevelManager;
 
 class Autoplay {
 public:
@@ -61,6 +63,8 @@ private:
     };
 
     void Plan(engine::Scene& scene);
+    // The shell's screens: taps the menu's touch area, and the lose window's button.
+    bool PlanShell(engine::Scene& scene);
     // Goes through a tutorial step the way a player does; false when none is up.
     bool PlanTutorial(engine::Scene& scene);
     bool PlanCloseAd();
@@ -78,10 +82,17 @@ private:
 
     Settings settings_;
     std::deque<PointerStep> steps_;
-    float nextPlacement_ = 0;       // scaled time
-    float lastPlacement_ = -1e9f;   // scaled time
+    // Marks on the game clock of one battle scene; each scene has its own clock, so a new
+    // battle starts them afresh.
+    struct BattleMarks {
+        float nextPlacement = 0;      // scaled time
+        float lastPlacement = -1e9f;  // scaled time
+        float lastLevelBegin = -1;    // the level start the shop was visited for
+    };
+    engine::Weak<LevelManager> battle_;
+    BattleMarks marks_;
     float screenSeenAt_ = -1;       // real time a screen was first seen open, or -1
-    float lastLevelBegin_ = -1;     // the level start the shop was visited for
+    float shellSeenAt_ = -1;        // the same for the shell's menu and lose window
     bool shopDue_ = false;
     bool doneShopping_ = false;
     int cardTurn_ = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <stdexcept>
 
 #include "GameRun.h"
@@ -104,7 +105,9 @@ SaveData BalanceReport::PlausibleSave(const GameAssets& assets, int levelIndex, 
     for (int i = 0; i < levelIndex; ++i) {
         const std::size_t wrapped = static_cast<std::size_t>(i) % count;
         save._PlayerDeck->_Cards->push_back(std::make_unique<Card::Data>(*constants.playerRewards.at(wrapped)));
-        if (withCoins) save.coinCount += LevelCoins(*constants.enemyDecksPerLevel[wrapped]);
+        if (withCoins)
+            save.coinCount = static_cast<std::int32_t>(std::min<std::int64_t>(
+                std::int64_t{save.coinCount} + LevelCoins(*constants.enemyDecksPerLevel[wrapped]), std::numeric_limits<std::int32_t>::max()));
     }
     save.levelIndex = levelIndex;
     return save;

@@ -3,57 +3,77 @@
 #include <chrono>
 #include <thread>
 
-#include "AdsSetup.h"
 #include "SceneSetup.h"
+#include "StopSignal.h"
 #include "engine/Log.h"
+#include "engine/SceneLibrary.h"
 #include "engine/Screen.h"
 #include "engine/backend/Backend.h"
 #include "engine/render/QuadBatch.h"
+#include "shell/DefaultFrameRate.h"
+#include "shell/PauseGameHelper.h"
+
+namespace {
+std::string AssetsFolder(const Options& options) { return options.assetsDir.empty() ? std::string(DECKFRONT_SOURCE_ASSETS) : options.assetsDir; }
+}  // namespace
 
 GameRun::GameRun(const Options& options, GameAssets& assets, engine::Backend* backend, Autoplay::Settings bot)
-    : options_(options), backend_(backend), scene_(std::make_unique<engine::Scene>()) {
+    : options_(options), backend_(backend), shell_(ShellData::Load(AssetsFolder(options) + "/shell")),
+      // Headless without the bot nobody could follow the guided battle: it would hold the clock forever.
+      extras_{.tutorial = {.skip = options.skipTutorial || (options.headless && !options.autoplay), .showTouches = options.showTouches},
+              .ads = AdsAsset::Load(AssetsFolder(options)),
+              .noAds = options.noAds},
+      training_(options.autoplay, std::make_shared<framework::IntValue>()) {
     if (!backend_) {
         // No window keeps the size current: lay the UI out for the window that would be.
         engine::Screen::width = options.width;
         engine::Screen::height = options.height;
     }
-    BuildScene(*scene_, assets, {.skip = options.skipTutorial, .showTouches = options.showTouches});
-    AdsSetup::Build(*scene_, options);
+    RegisterScenes(assets, shell_, extras_, training_);
     if (options.autoplay) bot_.emplace(bot);
+    else if (options.headless) pilot_.emplace(Autoplay::Settings{false, false, false});
     limit_ = options.seconds ? *options.seconds : (options.headless && !options.levels) ? kDefaultHeadlessSeconds : 0;
     shotDue_ = !options.screenshotPath.empty();
-    scene_->onRender = [this] {
-        const bool shoot = shotDue_ && backend_ && scene_->time.unscaledTime + 1e-6 >= options_.screenshotAt;
-        if (shoot) {
-            backend_->RequestScreenshot(options_.screenshotPath);
-            shotDue_ = false;
-        }
-        if (backend_ && (!options_.headless || shoot)) backend_->Present(*scene_);
-        else engine::QuadQueue::Clear();
+    host_.onSceneCreated = [this](engine::Scene& scene) {
+        scene.onRender = [this, &scene] {
+            const bool shoot = shotDue_ && backend_ && scene.time.unscaledTime + 1e-6 >= options_.screenshotAt;
+            if (shoot) {
+                backend_->RequestScreenshot(options_.screenshotPath);
+                shotDue_ = false;
+            }
+            if (backend_ && (!options_.headless || shoot)) backend_->Present(scene);
+            else engine::QuadQueue::Clear();
+        };
     };
+    PauseGameHelper::ForceUnpauseGame();
+    if (!options.scene.empty() && !engine::SceneLibrary::Has(options.scene))
+        engine::Log::Error("deckfront: there is no scene named \"" + options.scene + "\"; the game starts at the splash");
+    host_.Load(engine::SceneLibrary::Has(options.scene) ? options.scene : "Splash");
+    DefaultFrameRate::SetDefaultFrameRate();
 }
 
-GameRun::~GameRun() {
-    Finish();
-    scene_.reset();
-}
+GameRun::~GameRun() { Finish(); }
+
+bool GameRun::screenshotFailed() const { return backend_ && backend_->failedScreenshots() > 0; }
 
 bool GameRun::stuck() const {
-    std::optional<double> seconds = levels_.CurrentSeconds(*scene_);
+    std::optional<double> seconds = levels_.CurrentSeconds(scene());
     return bot_ && seconds && *seconds > kLevelTimeLimit;
 }
 
 bool GameRun::Done() const {
-    if (closed_) return true;
-    if (limit_ > 0 && scene_->time.unscaledTime >= limit_) return true;
+    if (closed_ || StopSignal::Received() || scene().quitRequested) return true;
+    if (limit_ > 0 && scene().time.unscaledTime >= limit_) return true;
     if (options_.levels && levels_.endedCount() >= *options_.levels) return true;
     return stuck();
 }
 
 void GameRun::Step(float delta) {
-    if (bot_) bot_->BeforeFrame(*scene_);
-    scene_->Step(delta);
-    levels_.Observe(*scene_);
+    if (bot_) bot_->BeforeFrame(scene());
+    if (pilot_) pilot_->BeforeFrame(scene());
+    training_.BeforeFrame(scene());
+    host_.Step(delta);
+    levels_.Observe(scene());
 }
 
 void GameRun::Play(const std::function<bool()>& stopWhen) {
@@ -61,11 +81,11 @@ void GameRun::Play(const std::function<bool()>& stopWhen) {
     Clock::time_point last = Clock::now();
     while (!Done() && !(stopWhen && stopWhen())) {
         if (options_.headless) {
-            scene_->input.BeginFrame();
+            scene().input.BeginFrame();
             Step(kHeadlessStep);
             continue;
         }
-        if (!backend_->PollEvents(*scene_)) {
+        if (!backend_->PollEvents(scene())) {
             closed_ = true;
             break;
         }
@@ -78,9 +98,9 @@ void GameRun::Play(const std::function<bool()>& stopWhen) {
         last = now;
         Step(delta);
         // Without vertical sync (virtual displays) hold the target frame rate by sleeping.
-        if (scene_->time.targetFrameRate > 0)
+        if (scene().time.targetFrameRate > 0)
             std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(
-                                                    std::chrono::duration<double>(1.0 / scene_->time.targetFrameRate)));
+                                                    std::chrono::duration<double>(1.0 / scene().time.targetFrameRate)));
     }
     if (stuck()) engine::Log::Error("deckfront: the level has not ended after " + std::to_string(static_cast<int>(kLevelTimeLimit)) +
                                     " s of play; the run stops");
@@ -89,6 +109,6 @@ void GameRun::Play(const std::function<bool()>& stopWhen) {
 void GameRun::Finish() {
     if (finished_) return;
     finished_ = true;
-    if (backend_) backend_->PauseForExit(*scene_);
-    else scene_->ApplicationPause(true);
+    if (backend_) backend_->PauseForExit(scene());
+    else scene().ApplicationPause(true);
 }

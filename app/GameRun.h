@@ -10,7 +10,11 @@
 #include "Autoplay.h"
 #include "LevelTracker.h"
 #include "Options.h"
+#include "SceneSetup.h"
+#include "TrainingSetup.h"
 #include "engine/Scene.h"
+#include "engine/SceneHost.h"
+#include "shell/ShellData.h"
 
 namespace engine {
 class Backend;
@@ -24,8 +28,10 @@ public:
     // every soldier has fallen and the schedule is spent, nothing moves any more.
     static constexpr double kLevelTimeLimit = 900;
 
-    // backend may be null: nothing is drawn. The scene is built now; its first frame starts
-    // the saved level. The assets must outlive the run.
+    // backend may be null: nothing is drawn. The run starts at the splash, which loads the
+    // battle; its first frame there starts the saved level. The assets must outlive the run;
+    // the shell's data comes from the assets folder's "shell" folder, the ads' from its ads.json
+    // (std::runtime_error when bad).
     GameRun(const Options& options, GameAssets& assets, engine::Backend* backend, Autoplay::Settings bot = {});
     ~GameRun();
     GameRun(const GameRun&) = delete;
@@ -36,10 +42,11 @@ public:
     // The application pauses, which writes the save. Called once, at the end.
     void Finish();
 
-    engine::Scene& scene() { return *scene_; }
+    engine::Scene& scene() const { return host_.scene(); }
     const LevelTracker& levels() const { return levels_; }
     const Autoplay* bot() const { return bot_ ? &*bot_ : nullptr; }
     bool screenshotPending() const { return shotDue_; }
+    bool screenshotFailed() const;
     bool stuck() const;
 
 private:
@@ -49,8 +56,13 @@ private:
 
     const Options& options_;
     engine::Backend* backend_;
-    std::unique_ptr<engine::Scene> scene_;
+    ShellData shell_;
+    BattleExtras extras_;
+    TrainingSetup training_;
+    engine::SceneHost host_;
     std::optional<Autoplay> bot_;
+    // Without the bot a headless run has nobody to tap: this one only passes the shell's screens.
+    std::optional<Autoplay> pilot_;
     LevelTracker levels_;
     double limit_ = 0;  // unscaled seconds; 0: none
     bool shotDue_ = false;

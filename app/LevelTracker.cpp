@@ -1,6 +1,9 @@
 #include "LevelTracker.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 
 #include "battle/ActionManager.h"
 #include "battle/LevelManager.h"
@@ -9,13 +12,19 @@
 
 namespace {
 
+// Summed in 64 bits and held to the int range: a hand or a coin count at the integer limits
+// must not wrap the figures of the summary.
+int Saturated(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 int HandSoldiers() {
     const ActionManager* actions = ActionManager::THIS();
     const Deck::Data* hand = actions ? actions->handDeck() : nullptr;
     if (!hand || !hand->_Cards) return 0;
-    int total = 0;
+    std::int64_t total = 0;
     for (const auto& card : *hand->_Cards) total += card->spawnAmount > 0 ? card->spawnAmount : 0;
-    return total;
+    return Saturated(total);
 }
 
 const char* OutcomeName(LevelRecord::Outcome outcome) {
@@ -37,7 +46,7 @@ std::string FormatLevelRecord(const LevelRecord& r) {
 }
 
 void LevelTracker::Observe(const engine::Scene& scene) {
-    const LevelManager* level = LevelManager::THIS();
+    LevelManager* level = LevelManager::THIS();
     const SaveManager* save = SaveManager::THIS();
     if (!level || !save || !level->PLAYING_LEVEL) return;
     const int index = save->saveData.levelIndex;
@@ -52,7 +61,13 @@ void LevelTracker::Observe(const engine::Scene& scene) {
         // at once, so only its start time moves; the next level after a win starts when the
         // reward is taken.
         if (index != lastLevelIndex_ && current_) End(LevelRecord::Outcome::Win, scene.time.time);
-        if (begin != lastBegin_) {
+        if (lastManager_.get() != level) {
+            // A new battle scene (RETRY after a loss): the level reloaded under the lose window
+            // was never played and is not a record; one left with soldiers placed is unfinished.
+            // The new one starts on the new scene's clock.
+            if (current_ && current_->placed > 0) End(LevelRecord::Outcome::Unfinished, currentBegin_ + static_cast<float>(current_->seconds));
+            Begin(index, begin);
+        } else if (begin != lastBegin_) {
             if (current_) End(LevelRecord::Outcome::Loss, begin);
             Begin(index, begin);
         }
@@ -60,15 +75,17 @@ void LevelTracker::Observe(const engine::Scene& scene) {
     // Spending on upgrades lowers the counter; only what lands counts. Coins that land after
     // the level ended (the base's burst) belong to it.
     if (coins > lastCoins_) {
-        if (current_) current_->coins += coins - lastCoins_;
-        else if (!ended_.empty()) ended_.back().coins += coins - lastCoins_;
+        const std::int64_t landed = std::int64_t{coins} - lastCoins_;
+        if (current_) current_->coins = Saturated(current_->coins + landed);
+        else if (!ended_.empty()) ended_.back().coins = Saturated(ended_.back().coins + landed);
     }
     if (current_) {
-        current_->placed = handTotal_ - HandSoldiers();
+        current_->placed = Saturated(std::int64_t{handTotal_} - HandSoldiers());
         current_->seconds = scene.time.time - currentBegin_;
     }
     lastLevelIndex_ = index;
     lastBegin_ = begin;
+    lastManager_ = level;
     lastCoins_ = coins;
 }
 

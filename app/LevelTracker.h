@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/Object.h"
+
 namespace engine {
 class Scene;
 }
+class LevelManager;
 
 struct LevelRecord {
     enum class Outcome { Win, Loss, Unfinished };
@@ -45,5 +48,7 @@ private:
     bool seen_ = false;
     int lastLevelIndex_ = 0;
     float lastBegin_ = 0;
+    // Each scene has its own game clock: a start time means nothing beside another scene's.
+    engine::Weak<LevelManager> lastManager_;
     int lastCoins_ = 0;
 };

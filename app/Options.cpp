@@ -29,16 +29,17 @@ std::string HelpText() {
            "                       (stops after --seconds or --levels, else after 10 s)\n"
            "  --autoplay           a bot plays the player's cards, takes the rewards and buys upgrades\n"
            "  --levels N           stop after N levels were played, won or lost\n"
-           "  --seconds S          stop after S seconds of game time\n"
+           "  --seconds S          stop after S seconds of real time since start\n"
            "  --seed X             seed of the random generator (default: from the clock)\n"
            "  --save-dir D         where the save lives (default: $DECKFRONT_SAVE_DIR, or the user's data folder)\n"
            "  --reset-save         wipe the saved progress first\n"
            "  --no-ads             no advertisements: no banner, no interstitial between levels\n"
            "  --assets DIR         the authored data (default: assets/ next to the program or of the source)\n"
-           "  --screenshot FILE    write the frame at --at seconds of game time to FILE as PNG\n"
+           "  --screenshot FILE    write the frame at --at seconds of real time to FILE as PNG\n"
            "  --at SECONDS         when to take the screenshot (default 0: the first frame)\n"
            "  --width W --height H window size in points (default 540 x 960)\n"
            "  --skip-tutorial      start a fresh save without the guided first battle\n"
+           "  --scene NAME         start in that scene instead of the battle (Training: the joystick yard)\n"
            "  --show-touches       draw the pointing hand at the pointer, tapping with every touch\n"
            "  --balance            let the bot play every level --runs times from a fresh save with the\n"
            "                       deck and upgrades a player would have by then; print win rates and\n"
@@ -77,6 +78,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, const 
             o.resetSave = true;
         } else if (a == "--skip-tutorial") {
             o.skipTutorial = true;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return std::nullopt;
         } else if (a == "--show-touches") {
             o.showTouches = true;
         } else if (a == "--no-ads") {
@@ -117,7 +120,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, const 
         } else if (a == "--at") {
             if (!value(v)) return std::nullopt;
             if (!ParseDouble(v, o.screenshotAt) || o.screenshotAt < 0) {
-                error = "--at wants seconds of game time, 0 or more, not \"" + v + "\"";
+                error = "--at wants seconds of real time, 0 or more, not \"" + v + "\"";
                 return std::nullopt;
             }
             atGiven = true;

@@ -1,9 +1,112 @@
 #include "SceneSetup.h"
 
+#include "AdsSetup.h"
+
 #include "battle/BattleScene.h"
+#include "battle/LevelManager.h"
+#include "battle/SaveManager.h"
+#include "battle/UIManager.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/audio/Audio.h"
+#include "engine/SceneLibrary.h"
+#include "engine/ui/Canvas.h"
+#include "framework/BackButton.h"
+#include "framework/GalleryView.h"
+#include "framework/StateMachineRunner.h"
+#include "hand/DeckManager.h"
+#include "hand/OptionCard.h"
+#include "hand/templates/OptionCardTemplate.h"
+#include "shell/GameController.h"
+#include "shell/OptionsWindow.h"
+#include "shell/LayerNode.h"
+#include "shell/SkeletonGameUI.h"
+#include "shell/templates/ShellUITemplate.h"
+#include "shell/templates/SplashTemplate.h"
+#include "sound/ShellSounds.h"
+#include "tutorial/TutorialDriver.h"
+
+namespace {
+
+constexpr float kGalleryCardScale = 2.6f;  // the hand's card view, large
+
+// The shop's pages: one large card view per card of the player's deck.
+void ShowDeck(engine::Scene& scene, engine::Transform& content) {
+    SaveManager* save = SaveManager::THIS();
+    if (!save || !save->saveData._PlayerDeck) return;
+    for (const auto& card : *save->saveData._PlayerDeck->_Cards) {
+        engine::GameObject* view = Internal::OptionCard::OptionCardTemplate::Build(scene, &content);
+        view->transform().SetLocalScale(engine::Vec3(kGalleryCardScale));
+        if (auto* option = view->GetComponent<Internal::OptionCard::OptionCard>()) {
+            option->SetCanRaycast(false);
+            UIManager::ShowCard(*option, card->unitType, card->spawnAmount);
+        }
+    }
+}
+
+LayerNode& Layer(engine::GameObject& parent, const char* id) {
+    auto* node = parent.AddComponent<LayerNode>();
+    node->id = id;
+    return *node;
+}
+
+void BuildBattle(engine::Scene& scene, GameAssets& assets, const ShellData& data, const BattleExtras& extras) {
+    BuildScene(scene, assets, extras.tutorial);
+    AdsSetup::WireBattle(scene);
+    auto* canvas = scene.FindObjectOfType<Internal::OptionCard::DeckManager>()->gameObject().GetComponentInParent<engine::Canvas>();
+    ShellUI ui = ShellUITemplate::Build(scene, *canvas, data);
+    ui.gallery->populate = [&scene](engine::Transform& content) { ShowDeck(scene, content); };
+
+    // The battle's own pieces join the shell's layers; they start hidden, under the menu.
+    LayerNode& gameplay = Layer(ui.ui->gameObject(), "GameplayLayer");
+    gameplay.AddPiece(scene.FindObjectOfType<Internal::OptionCard::DeckManager>()->gameObject());
+    for (const char* name : {"Level Label", "Upgrade Toggle"})
+        if (engine::GameObject* piece = scene.Find(name)) gameplay.AddPiece(*piece);
+    gameplay.AddPiece(*ui.pauseButton);
+    gameplay.Toggle(false);
+    LayerNode& wallet = Layer(ui.ui->gameObject(), "WalletLayer");
+    if (engine::GameObject* coins = scene.Find("Coin Counter")) wallet.AddPiece(*coins);
+
+    auto machine = std::make_shared<ShellMachine>(ShellMachine::Make(data));
+    engine::GameObject* shell = scene.Create("GameController");
+    auto* runner = shell->AddComponent<framework::StateMachineRunner>();
+    runner->description = machine->description;
+    runner->initialState = machine->idle;
+    auto* controller = shell->AddComponent<GameController>();
+    controller->m_stateMachineDescription = machine->description;
+    controller->m_idleState = machine->idle;
+    controller->m_menuState = machine->menu;
+    controller->m_shopState = machine->shop;
+    controller->m_inGameState = machine->inGame;
+    engine::Weak<GameController> weak(controller);
+    ui.backButton->onBack = [weak] { return weak && weak->BackPressed(); };
+    // The mixer follows the options' toggles, and the toggles open on the mixer's state, which
+    // outlives the scene.
+    ShellSounds::WireToggles(*ui.options->m_soundToggle.get(), *ui.options->m_musicToggle.get());
+    controller->m_dummySoundState = engine::Audio::SoundOn();
+    controller->m_dummyMusicState = engine::Audio::MusicOn();
+    // The guided battle begins when the player leaves the menu, not under it.
+    if (auto* tutorial = scene.FindObjectOfType<TutorialDriver>())
+        tutorial->playAllowed = [runner = engine::Weak<framework::StateMachineRunner>(runner), inGame = machine->inGame] {
+            return runner && runner->CurrentState() == inGame;
+        };
+    if (auto* level = scene.FindObjectOfType<LevelManager>())
+        level->onLevelLost.AddListener([machine] { machine->description->StartTransition(*machine->lose); });
+}
+
+}  // namespace
 
 engine::GameObject* BuildScene(engine::Scene& scene, GameAssets& assets, const TutorialSettings& tutorial) {
     engine::GameObject* root = BattleScene::Build(scene, assets);
     TutorialWiring::Add(scene, root->transform(), tutorial);
     return root;
+}
+
+void RegisterScenes(GameAssets& assets, const ShellData& shell, const BattleExtras& extras, TrainingSetup& training) {
+    engine::SceneLibrary::Register("Splash", [&shell, &extras](engine::Scene& scene) {
+        AdsSetup::Build(scene, extras.ads, extras.noAds);
+        SplashTemplate::Build(scene, shell);
+    });
+    engine::SceneLibrary::Register("Battle", [&assets, &shell, &extras](engine::Scene& scene) { BuildBattle(scene, assets, shell, extras); });
+    engine::SceneLibrary::Register(TrainingScene::kName, [&training](engine::Scene& scene) { training.Build(scene); });
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "battle/SaveManager.h"
+#include "engine/Random.h"
 #include "engine/Scene.h"
 #include "units/Building.h"
 #include "units/UnitManager.h"
@@ -23,7 +24,12 @@ public:
     void Add(std::uint32_t value) {
         for (int i = 0; i < 4; ++i) Add(std::string_view(reinterpret_cast<const char*>(&value) + i, 1));
     }
+    void Add(std::uint64_t value) {
+        Add(static_cast<std::uint32_t>(value));
+        Add(static_cast<std::uint32_t>(value >> 32));
+    }
     void Add(float value) { Add(std::bit_cast<std::uint32_t>(value)); }
+    void Add(double value) { Add(std::bit_cast<std::uint64_t>(value)); }
     std::uint64_t value() const { return hash_; }
 
 private:
@@ -32,8 +38,18 @@ private:
 
 }  // namespace
 
-std::uint64_t BattleStateHash(const engine::Scene& scene) {
+std::uint64_t BattleStateHash(const engine::Scene& scene, const std::vector<LevelRecord>& levels) {
     Fnv fnv;
+    for (const LevelRecord& record : levels) {
+        fnv.Add(static_cast<std::uint32_t>(record.level));
+        fnv.Add(static_cast<std::uint32_t>(record.outcome));
+        fnv.Add(record.seconds);
+        fnv.Add(static_cast<std::uint32_t>(record.placed));
+        fnv.Add(static_cast<std::uint32_t>(record.coins));
+    }
+    fnv.Add(scene.time.time);
+    fnv.Add(static_cast<std::uint64_t>(scene.time.frameCount));
+    fnv.Add(engine::Random::PeekNext());
     if (const auto* save = scene.FindObjectOfType<SaveManager>()) fnv.Add(save->saveData.ToJson());
     if (const auto* units = scene.FindObjectOfType<UnitManager>()) {
         for (const auto& [team, list] : units->spawnedUnitsDic) {

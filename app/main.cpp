@@ -5,14 +5,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "BalanceReport.h"
 #include "GameRun.h"
 #include "Options.h"
+#include "SaveLock.h"
 #include "SoundSetup.h"
 #include "StateHash.h"
+#include "StopSignal.h"
 #include "battle/AssetError.h"
 #include "battle/AssetLoader.h"
 #include "engine/Log.h"
@@ -22,6 +25,9 @@
 #include "shell/AdsAsset.h"
 
 namespace {
+
+// The window could not be opened; scripts/play lets the bot play headless instead.
+constexpr int kNoWindow = 3;
 
 std::uint64_t ClockSeed() {
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -61,6 +67,11 @@ int main(int argc, char** argv) {
     }
 
     if (!options.saveDir.empty()) engine::Prefs::SetDirectory(options.saveDir);
+    if (std::optional<std::string> busy = SaveLock::Take(engine::Prefs::Directory())) {
+        std::fprintf(stderr, "deckfront: %s\n", busy->c_str());
+        return EXIT_FAILURE;
+    }
+    StopSignal::Install();
     if (options.resetSave && !engine::Prefs::DeleteAll()) {
         std::fprintf(stderr, "deckfront: the saved progress in %s cannot be wiped\n", engine::Prefs::FilePath().c_str());
         return EXIT_FAILURE;
@@ -76,21 +87,35 @@ int main(int argc, char** argv) {
         w.width = options.width;
         w.height = options.height;
         w.hidden = options.headless;
+        w.needsScreen = !options.headless && !std::getenv("SDL_VIDEODRIVER");
         backend = engine::Backend::Open(w, error);
         if (!backend) {
             engine::Log::Error("deckfront: " + error + (options.headless ? "" : " (try --headless)"));
-            return EXIT_FAILURE;
+            return options.headless ? EXIT_FAILURE : kNoWindow;
         }
     }
 
     std::unique_ptr<engine::AudioDevice> sound = OpenSound(options);
-    GameRun run(options, *assets, backend.get());
+    std::unique_ptr<GameRun> started;
+    try {
+        started = std::make_unique<GameRun>(options, *assets, backend.get());
+    } catch (const std::runtime_error& e) {
+        std::fprintf(stderr, "deckfront: %s\n", e.what());
+        std::fprintf(stderr, "deckfront: the game cannot start with the data in %s\n", options.assetsDir.c_str());
+        return EXIT_FAILURE;
+    }
+    GameRun& run = *started;
     run.Play();
     run.Finish();
     for (const LevelRecord& record : run.levels().Records()) std::printf("%s\n", FormatLevelRecord(record).c_str());
-    std::printf("state %s\n", FormatHash(BattleStateHash(run.scene())).c_str());
+    std::printf("state %s\n", FormatHash(BattleStateHash(run.scene(), run.levels().Records())).c_str());
     if (run.screenshotPending()) {
         engine::Log::Error("deckfront: the run ended before the screenshot at " + std::to_string(options.screenshotAt) + " s");
+        return EXIT_FAILURE;
+    }
+    if (int signal = StopSignal::Received()) return 128 + signal;  // saved and summed up, but cut short
+    if (!options.screenshotPath.empty() && run.screenshotFailed()) {
+        engine::Log::Error("deckfront: the screenshot " + options.screenshotPath + " could not be written");
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

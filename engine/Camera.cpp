@@ -16,6 +16,12 @@ void Camera::Render() {
     if (Graphics::device) Graphics::device->RenderCamera(*this);
 }
 
+Camera* Camera::Main(const Scene& scene) {
+    for (Camera* camera : RenderWorld::Of(scene).cameras())
+        if (camera->gameObject().tag == kMainTag) return camera;
+    return nullptr;
+}
+
 void Camera::OnEnable() { RenderWorld::Of(scene()).Add(this); }
 void Camera::OnDisable() { RenderWorld::Of(scene()).Remove(this); }
 

@@ -13,6 +13,7 @@
 namespace engine {
 
 class RenderTexture;
+class Scene;
 
 class Camera : public Component {
 public:
@@ -27,6 +28,10 @@ public:
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
     bool clearColor = true;        // false: keep what earlier cameras drew (depth is cleared)
     RenderTexture* targetTexture = nullptr;  // not owned; null: the screen
+
+    // The scene's main camera: the first enabled camera on an object tagged kMainTag, or null.
+    static constexpr const char* kMainTag = "MainCamera";
+    static Camera* Main(const Scene& scene);
 
     // Draws what this camera sees into its target now, enabled or not (nothing headless).
     void Render();

@@ -34,4 +34,15 @@ Vec3 EulerFromQuat(const Quat& qIn) {
     return deg;
 }
 
+Quat LookRotation(Vec3 forward, Vec3 up) {
+    float length = glm::length(forward);
+    if (length < 1e-6f) return Quat(1, 0, 0, 0);
+    Vec3 f = forward / length;
+    Vec3 r = glm::cross(up, f);
+    // Looking straight along up: any right will do.
+    if (glm::length(r) < 1e-6f) r = glm::cross(std::abs(f.x) < 0.9f ? Vec3(1, 0, 0) : Vec3(0, 0, 1), f);
+    r = glm::normalize(r);
+    return glm::normalize(glm::quat_cast(glm::mat3(r, glm::cross(f, r), f)));
+}
+
 }  // namespace engine

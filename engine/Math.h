@@ -50,8 +50,19 @@ struct Ray {
     Vec3 GetPoint(float distance) const { return origin + direction * distance; }
 };
 
+// Shorter vectors than this have no direction worth trusting.
+constexpr float kMinDirectionLength = 0.00001f;
+
+// The unit vector along v, or zero when v is too short to have a direction.
+inline Vec3 NormalizedOrZero(Vec3 v) {
+    float length = glm::length(v);
+    return length > kMinDirectionLength ? v / length : Vec3(0);
+}
+
 // Euler angles in degrees, applied in the order Z, X, Y (roll, pitch, yaw) like most scene editors.
 Quat QuatFromEuler(Vec3 degrees);
 Vec3 EulerFromQuat(const Quat& q);
+// The rotation that turns +Z onto forward with +Y as near up as it can; identity for a zero forward.
+Quat LookRotation(Vec3 forward, Vec3 up = Vec3(0, 1, 0));
 
 }  // namespace engine

@@ -29,6 +29,11 @@ void Seed(std::uint64_t seed) {
 
 std::uint64_t CurrentSeed() { return state().seed; }
 
+std::uint64_t PeekNext() {
+    std::mt19937_64 copy = state().engine;
+    return copy();
+}
+
 float Value() { return static_cast<float>(Unit53()); }
 
 float Range(float min, float max) {

@@ -9,6 +9,9 @@ namespace engine::Random {
 
 void Seed(std::uint64_t seed);
 std::uint64_t CurrentSeed();
+// The draw that comes next, left in place: it stands for everything drawn so far, in a
+// fingerprint of a run.
+std::uint64_t PeekNext();
 
 // Uniform in the closed range [min, max].
 float Range(float min, float max);

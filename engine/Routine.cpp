@@ -114,7 +114,10 @@ void RoutineScheduler::MoveTo(RoutineScheduler& other, const std::vector<const C
     };
     for (Entry& e : entries_)
         if (moves(e)) {
-            e.handle.promise().scene = &other.scene_;
+            auto& promise = e.handle.promise();
+            if (promise.wait == Routine::promise_type::Wait::Scaled)
+                promise.until += static_cast<double>(other.scene_.time.time) - static_cast<double>(scene_.time.time);
+            promise.scene = &other.scene_;
             other.entries_.push_back(std::move(e));
             e.handle = nullptr;
         }

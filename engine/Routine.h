@@ -102,7 +102,8 @@ public:
     std::size_t count() const { return entries_.size(); }
 
     // Hands the routines of the given owners to other (a scene load carries their objects over);
-    // their waits go on against the other scene's clocks. Call between frames.
+    // a wait on game time keeps what was left of it against the other scene's clock. Call
+    // between frames.
     void MoveTo(RoutineScheduler& other, const std::vector<const Component*>& owners);
 
     // Ends the routines of components on a deactivated or destroyed object.

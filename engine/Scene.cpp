@@ -9,6 +9,9 @@
 namespace engine {
 namespace {
 Scene* g_current = nullptr;
+// Physics steps one frame may run to catch up; a slower frame drops the rest of its backlog
+// rather than spiral into ever longer frames.
+constexpr int kMaxFixedStepsPerFrame = 8;
 }
 
 Scene::Scene() : audio_(std::make_unique<SceneAudio>()) {
@@ -22,8 +25,8 @@ Scene::~Scene() {
     Scene* previous = g_current;
     g_current = this;
     tweens.KillAll();
-    // Tear down without callbacks into half-destroyed neighbours: children before parents.
-    for (GameObject* root : std::vector<GameObject*>(roots_)) DestroyNow(root);
+    // Teardown callbacks may make new roots (a marker, a despawned copy); they go too.
+    while (!roots_.empty()) TearDown(roots_);
     objects_.clear();
     // The systems go last: the objects left them as they went.
     while (!owned_.empty()) owned_.pop_back();
@@ -89,7 +92,7 @@ void Scene::Step(float realDelta) {
 
     // Fixed physics steps catch up with scaled time.
     int steps = 0;
-    while (time.fixedTime + time.fixedDeltaTime <= time.time && steps < 8) {
+    while (time.fixedTime + time.fixedDeltaTime <= time.time && steps < kMaxFixedStepsPerFrame) {
         time.fixedTime += time.fixedDeltaTime;
         ++steps;
         for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i)
@@ -97,7 +100,7 @@ void Scene::Step(float realDelta) {
                 Guarded("FixedUpdate", c->gameObject().name, [c] { c->FixedUpdate(); });
         for (System* s : systems_) Guarded("FixedStep", "an engine system", [s, this] { s->FixedStep(time.fixedDeltaTime); });
     }
-    if (steps == 8) time.fixedTime = time.time;  // too far behind: drop the backlog
+    if (steps == kMaxFixedStepsPerFrame) time.fixedTime = time.time;  // too far behind: drop the backlog
 
     RunStarts();
     // Components added during this pass get their first Update next frame.
@@ -135,14 +138,15 @@ void Scene::FlushDestroyed() {
             std::erase(pendingStart_, c);
             std::erase_if(go.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
         }
-        // A child goes with its top-most doomed ancestor. DestroyNow takes every object it frees
+        // A child goes with its top-most doomed ancestor. TearDown takes every object it frees
         // out of the queue, so no entry is left pointing at a freed child.
-        while (!destroyQueue_.empty()) {
-            GameObject* go = destroyQueue_.front();
+        std::vector<GameObject*> tops;
+        for (GameObject* go : destroyQueue_) {
             for (Transform* p = go->transform().parent(); p && p->gameObject().destroyPending_; p = p->parent())
                 go = &p->gameObject();
-            DestroyNow(go);
+            if (std::find(tops.begin(), tops.end(), go) == tops.end()) tops.push_back(go);
         }
+        if (!tops.empty()) TearDown(tops);
     }
     if (holesInBehaviours_) {
         std::erase(behaviours_, nullptr);
@@ -150,27 +154,48 @@ void Scene::FlushDestroyed() {
     }
 }
 
-void Scene::DestroyNow(GameObject* go) {
-    // Children first, by index from the end: destroying detaches them.
-    auto& children = go->transform().children();
-    while (!children.empty()) DestroyNow(&children.back()->gameObject());
-    for (auto& c : go->components_) {
-        if (c->enabledCalled_) { c->enabledCalled_ = false; c->OnDisable(); }
-        if (c->awoken_) c->OnDestroy();
+void Scene::Doom(GameObject* go, std::vector<GameObject*>& doomed) {
+    for (Transform* child : go->transform().children()) Doom(&child->gameObject(), doomed);
+    go->destroyPending_ = true;
+    doomed.push_back(go);
+}
+
+void Scene::TearDown(std::vector<GameObject*> tops) {
+    // Every callback of the teardown runs before anything is freed, so a callback that reaches a
+    // neighbour in the same teardown (a pointer-up sent from a disabled event system to a card
+    // whose drop reaches the placement) finds it disabled but whole. Children before parents.
+    std::vector<GameObject*> doomed;
+    for (GameObject* top : tops) Doom(top, doomed);
+    for (std::size_t begin = 0; begin < doomed.size();) {
+        const std::size_t end = doomed.size();
+        for (std::size_t i = begin; i < end; ++i)
+            for (auto& c : doomed[i]->components_)
+                if (c->enabledCalled_) { c->enabledCalled_ = false; c->OnDisable(); }
+        for (std::size_t i = begin; i < end; ++i)
+            for (auto& c : doomed[i]->components_)
+                if (c->awoken_) c->OnDestroy();
+        // Children that those callbacks put under a doomed object go with it.
+        for (std::size_t i = begin; i < end; ++i)
+            for (Transform* child : doomed[i]->transform().children())
+                if (!child->gameObject().destroyPending_) Doom(&child->gameObject(), doomed);
+        begin = end;
     }
-    for (auto& c : go->components_) {
-        routines.StopAll(*c);
-        auto it = std::find(behaviours_.begin(), behaviours_.end(), c.get());
-        if (it != behaviours_.end()) { *it = nullptr; holesInBehaviours_ = true; }
-        std::erase(pendingStart_, c.get());
-        // Marked by a teardown callback of this flush: it goes now, with its object.
-        if (c->destroyPending_) std::erase(componentDestroyQueue_, c.get());
+    for (GameObject* go : doomed) {
+        for (auto& c : go->components_) {
+            routines.StopAll(*c);
+            auto it = std::find(behaviours_.begin(), behaviours_.end(), c.get());
+            if (it != behaviours_.end()) { *it = nullptr; holesInBehaviours_ = true; }
+            std::erase(pendingStart_, c.get());
+            std::erase(componentDestroyQueue_, c.get());
+        }
+        std::erase(destroyQueue_, go);
+        std::erase(roots_, go);
     }
-    std::erase(destroyQueue_, go);
-    go->transform().DetachForDestroy();
-    std::erase(roots_, go);
-    auto it = std::find_if(objects_.begin(), objects_.end(), [go](const auto& p) { return p.get() == go; });
-    if (it != objects_.end()) {
+    // Cut every link first: the objects are freed in any order.
+    for (GameObject* go : doomed) go->transform().DetachForDestroy();
+    for (GameObject* go : doomed) {
+        auto it = std::find_if(objects_.begin(), objects_.end(), [go](const auto& p) { return p.get() == go; });
+        if (it == objects_.end()) continue;
         std::unique_ptr<GameObject> owned = std::move(*it);
         *it = std::move(objects_.back());
         objects_.pop_back();
@@ -179,8 +204,10 @@ void Scene::DestroyNow(GameObject* go) {
 }
 
 void Scene::Unload() {
-    for (GameObject* root : std::vector<GameObject*>(roots_))
-        if (!root->dontDestroyOnLoad) DestroyNow(root);
+    std::vector<GameObject*> doomed;
+    for (GameObject* root : roots_)
+        if (!root->dontDestroyOnLoad) doomed.push_back(root);
+    TearDown(doomed);
     if (holesInBehaviours_) {
         std::erase(behaviours_, nullptr);
         holesInBehaviours_ = false;

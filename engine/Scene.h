@@ -128,7 +128,10 @@ private:
     void Register(Component* c);
     void RunStarts();
     void FlushDestroyed();
-    void DestroyNow(GameObject* go);
+    // Marks the object's tree, children first, and lists it in doomed.
+    static void Doom(GameObject* go, std::vector<GameObject*>& doomed);
+    // Disables, then destroys, then frees the trees under tops, at once.
+    void TearDown(std::vector<GameObject*> tops);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;

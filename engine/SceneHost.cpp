@@ -13,6 +13,10 @@ Scene& SceneHost::Load(const std::string& name) {
     auto next = std::make_unique<Scene>();
     next->name_ = name;
     next->time = scene_->time;
+    // Each scene's game clock starts at 0, so a scene plays the same however long the ones
+    // before it ran; real time runs on.
+    next->time.time = 0;
+    next->time.fixedTime = 0;
     next->input = scene_->input;
     next->quitRequested = scene_->quitRequested;
     if (onSceneCreated) onSceneCreated(*next);

@@ -1,7 +1,8 @@
 #pragma once
 // Holds the running scene and swaps it when it asks for another: between two frames it builds
 // the new scene from the library, carries the clocks, the input state and the objects marked
-// to survive scene loads over, and destroys the old scene with all it owns.
+// to survive scene loads over, and destroys the old scene with all it owns. The new scene's
+// game clock starts at 0; real time, the time scale and the frame count carry on.
 #include <functional>
 #include <memory>
 #include <string>

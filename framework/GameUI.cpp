@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/audio/Audio.h"
 
 namespace framework {
 
@@ -22,7 +23,7 @@ bool GameUI::GetNode(const std::string& nodeId, UINode*& node) const {
 }
 
 void GameUI::PlayButtonSound(const std::string& clip) const {
-    if (playClip) playClip(clip);
+    if (!clip.empty()) engine::Audio::Play(clip, engine::AudioGroup::Interface);
 }
 
 void GameUI::SendButtonClickedAnalytics(const std::string& analyticsId, const std::string& windowNodeId,

@@ -23,7 +23,7 @@ public:
     static constexpr float kAnimationSeconds = 0.18f;  // real seconds of the open and close animation
     static constexpr float kClosedScale = 0.85f;       // where the animation starts and ends
 
-    std::string openSound = "window_open";  // clip played by an open with sound
+    std::string openSound;  // clip played by an open with sound; none when empty
 
     virtual bool Initialize(OpenMode openMode, const Parameters& parameters, std::function<void()> onRefreshed);
     virtual void Open(const std::string& sourceForAnalytics, bool playSound, bool playAnimation);

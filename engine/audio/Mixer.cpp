@@ -13,7 +13,7 @@ namespace {
 constexpr double kNever = -std::numeric_limits<double>::infinity();
 // Each doubling of a frame's requests adds this much gain: a thousand shots are louder than
 // one, not a thousand times louder.
-constexpr float kMergeGainPerDoubling = 0.3f;
+constexpr float kMergeGainPerDoubling = 0.15f;
 }  // namespace
 
 Mixer::Mixer() : voices_(kVoiceCount) {}

@@ -27,7 +27,7 @@ public:
     static constexpr int kMusicVoice = kVoiceCap;        // the one music voice comes after them
     static constexpr int kVoiceCount = kVoiceCap + 1;
     static constexpr float kMinRestartInterval = 0.06f;  // seconds between two starts of one clip
-    static constexpr float kMaxMergeGain = 2.0f;         // loudest boost of a clip asked for often
+    static constexpr float kMaxMergeGain = 1.8f;         // loudest boost of a clip asked for often
     static constexpr float kHeadroom = 0.9f;             // largest sum of voice peaks times gains
     static constexpr float kMinGain = 0.02f;             // a softer voice is not worth starting
 
@@ -105,7 +105,7 @@ private:
     bool soundOn_ = true;
     bool musicOn_ = true;
     bool paused_ = false;
-    float groupVolume_[kAudioGroupCount] = {0.5f, 0.4f, 0.6f};
+    float groupVolume_[kAudioGroupCount] = {0.3f, 0.35f, 0.5f};  // effects, music, interface
 };
 
 }  // namespace engine

@@ -39,22 +39,24 @@ Synth& Synth::Add(const Note& note) {
     if (length == 0) return *this;
     const auto start = static_cast<std::int64_t>(note.at * kSampleRate);
     const auto count = static_cast<std::int64_t>(note.seconds * kSampleRate);
-    const float glide = note.endHz > 0 ? std::log(note.endHz / note.hz) / std::max<float>(1, static_cast<float>(count)) : 0;
+    // The glide as a factor per sample: an exponential glide without an exp per sample.
+    const float glide = note.endHz > 0 ? std::exp(std::log(note.endHz / note.hz) / std::max<float>(1, static_cast<float>(count))) : 1;
     const float fall = note.decay > 0 ? std::exp(-1 / (note.decay * kSampleRate)) : 1;
     const float rise = 1 / std::max(1.0f, note.attack * kSampleRate);
     const float low = note.lowpassHz > 0 ? OnePole(note.lowpassHz) : 1;
     const float high = note.highpassHz > 0 ? OnePole(note.highpassHz) : 0;
     // The last few milliseconds fade out, so a note cut short does not click.
     const std::int64_t release = std::min<std::int64_t>(count, static_cast<std::int64_t>(0.004f * kSampleRate));
-    float phase = 0, level = 0, decayLevel = 1, lowState = 0, highState = 0;
+    float phase = 0, level = 0, decayLevel = 1, lowState = 0, highState = 0, hz = note.hz;
     for (std::int64_t i = 0; i < count; ++i) {
         std::int64_t at = start + i;
         if (loop_) at %= length;
         else if (at >= length) break;
-        float hz = note.hz * (glide != 0 ? std::exp(glide * static_cast<float>(i)) : 1);
-        if (note.vibratoHz > 0) hz *= 1 + 0.006f * std::sin(kTwoPi * note.vibratoHz * static_cast<float>(i) / kSampleRate);
+        float step = hz / kSampleRate;
+        hz *= glide;
+        if (note.vibratoHz > 0) step *= 1 + 0.006f * std::sin(kTwoPi * note.vibratoHz * static_cast<float>(i) / kSampleRate);
         float raw = note.wave == Wave::Noise ? NextNoise() : Oscillate(note.wave, phase);
-        phase += hz / kSampleRate;
+        phase += step;
         phase -= std::floor(phase);
         lowState += low * (raw - lowState);
         highState += high * (lowState - highState);

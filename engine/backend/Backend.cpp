@@ -77,6 +77,7 @@ void Backend::Present(const Scene& scene) {
     Draw(scene);
     if (!screenshotPath_.empty()) {
         if (Png::Write(*ReadScreen(), screenshotPath_)) Log::Info("screenshot " + screenshotPath_);
+        else ++failedScreenshots_;
         screenshotPath_.clear();
     }
     window_->Swap();

@@ -41,6 +41,8 @@ public:
 
     // The next presented frame is also written to `path` as PNG.
     void RequestScreenshot(std::string path);
+    // Screenshots that could not be written (each said so in the log).
+    int failedScreenshots() const { return failedScreenshots_; }
     // Pauses the scene if it is not paused yet: the program calls this before it ends.
     void PauseForExit(Scene& scene);
 
@@ -53,6 +55,7 @@ private:
     std::unique_ptr<GlRenderer> renderer_;
     std::unique_ptr<EventPump> events_;
     std::string screenshotPath_;
+    int failedScreenshots_ = 0;
 };
 
 }  // namespace engine

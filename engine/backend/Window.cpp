@@ -44,14 +44,18 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     }
     ++g_videoUsers;
     std::unique_ptr<Window> w(new Window);
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "none";
+    if (options.needsScreen && (driver == "offscreen" || driver == "dummy")) {
+        error = "no display to open a window on (SDL fell back to its " + driver + " video driver)";
+        return nullptr;
+    }
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     bool gles = options.api == GlApi::Es;
     bool ok = TryOpen(options, gles, window, context, error);
     if (!ok && options.api == GlApi::Auto) ok = TryOpen(options, gles = true, window, context, error);
     if (!ok) {
-        error = "no OpenGL context (video driver " + std::string(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "none") +
-                "): " + error;
+        error = "no OpenGL context (video driver " + driver + "): " + error;
         return nullptr;  // the destructor gives the video subsystem back
     }
     w->window_ = window;

@@ -16,6 +16,8 @@ struct WindowOptions {
     int width = 540;   // window points; portrait by default
     int height = 960;
     bool hidden = false;  // tests and headless screenshots draw without showing a window
+    // A window a person looks at: SDL falling back to its offscreen or dummy driver means no display.
+    bool needsScreen = false;
     GlApi api = GlApi::Auto;
 };
 

@@ -73,6 +73,32 @@ void Rigidbody::SetAngularDrag(float drag) {
     ApplyDamping();
 }
 
+void Rigidbody::SetFreezeRotation(bool freeze) {
+    freezeRotation_ = freeze;
+    ApplyFreeze();
+}
+
+void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
+    if (!inWorld_ || isKinematic_) return;
+    if (mode == ForceMode::Acceleration) force *= mass_;
+    body_->applyCentralForce(ToBt(force));
+    body_->activate(true);
+}
+
+Quat Rigidbody::rotation() const { return inWorld_ ? FromBt(body_->getWorldTransform().getRotation()) : transform().rotation(); }
+
+void Rigidbody::SetRotation(Quat rotation) {
+    if (!inWorld_) {
+        transform().SetRotation(rotation);
+        return;
+    }
+    btTransform pose = body_->getWorldTransform();
+    pose.setRotation(ToBt(rotation));
+    body_->setWorldTransform(pose);
+    body_->setInterpolationWorldTransform(pose);
+    body_->activate(true);
+}
+
 void Rigidbody::SetMaxAngularVelocity(float limit) {
     maxAngularVelocity_ = std::max(0.0f, limit);
     SetAngularVelocity(angularVelocity());
@@ -198,6 +224,7 @@ void Rigidbody::Refresh() {
     inWorld_ = true;
     ApplyDamping();
     ApplyGravity();
+    ApplyFreeze();
 }
 
 void Rigidbody::ApplyDamping() {
@@ -210,6 +237,12 @@ void Rigidbody::ApplyGravity() {
     body_->setFlags(useGravity_ ? flags & ~BT_DISABLE_WORLD_GRAVITY : flags | BT_DISABLE_WORLD_GRAVITY);
     body_->setGravity(useGravity_ ? world_->bullet().getGravity() : btVector3(0, 0, 0));
     if (inWorld_) body_->activate(true);
+}
+
+void Rigidbody::ApplyFreeze() {
+    if (!body_) return;
+    body_->setAngularFactor(freezeRotation_ ? 0.0f : 1.0f);
+    if (freezeRotation_) body_->setAngularVelocity(btVector3(0, 0, 0));
 }
 
 bool Rigidbody::SyncFromTransform() {

@@ -18,6 +18,12 @@ namespace engine {
 class Collider;
 class PhysicsWorld;
 
+// How AddForce reads its vector.
+enum class ForceMode {
+    Force,         // newtons: the push is divided by the mass
+    Acceleration,  // world units per second squared, whatever the mass
+};
+
 class Rigidbody final : public Component {
 public:
     Rigidbody();
@@ -37,9 +43,18 @@ public:
     void SetDrag(float drag);
     float angularDrag() const { return angularDrag_; }  // per second
     void SetAngularDrag(float drag);
+    // Frozen bodies never turn from contacts; SetRotation still turns them.
+    bool freezeRotation() const { return freezeRotation_; }
+    void SetFreezeRotation(bool freeze);
     // Spin is clamped to this (radians per second) so thrown things stay readable.
     float maxAngularVelocity() const { return maxAngularVelocity_; }
     void SetMaxAngularVelocity(float limit);
+
+    // Acts through the next physics step only, then is cleared; wakes a sleeping body.
+    void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
+    // The body's orientation; setting it turns the body in place before the next step.
+    Quat rotation() const;
+    void SetRotation(Quat rotation);
 
     // Resting bodies sleep until touched or given a velocity.
     bool IsSleeping() const;
@@ -60,6 +75,7 @@ private:
     void Refresh();
     void ApplyDamping();
     void ApplyGravity();
+    void ApplyFreeze();
     bool SyncFromTransform();  // kinematic follow, or a teleport of a dynamic body
     void WriteBack();
     void Join();
@@ -73,6 +89,7 @@ private:
     float drag_ = 0;
     float angularDrag_ = 0.05f;
     float maxAngularVelocity_ = 7;
+    bool freezeRotation_ = false;
 
     static constexpr std::size_t kUsualColliders = 2;
     std::vector<Collider*> colliders_;

@@ -18,6 +18,8 @@ namespace {
 // when the file is held for good.
 constexpr int kBusyTimeoutMilliseconds = 500;
 
+constexpr std::uintmax_t kHeaderBytes = 100;  // the database header every store file starts with
+
 constexpr const char* kSelect = "SELECT value FROM prefs WHERE key = ?1";
 // One statement, so each write is its own transaction.
 constexpr const char* kUpsert = "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value";
@@ -109,8 +111,14 @@ void PreferenceStore::Open() {
     sqlite3* db = nullptr;
     std::string problem;
     const bool existed = std::filesystem::exists(path_, ec);
+    // A file cut short of its header beside a journal that holds the saved pages: opened, the
+    // pair would read as a new, empty store and the next write would lose the journal.
+    const std::uintmax_t size = existed ? std::filesystem::file_size(path_, ec) : 0;
+    const std::uintmax_t journal = std::filesystem::exists(path_ + "-wal", ec) ? std::filesystem::file_size(path_ + "-wal", ec) : 0;
+    if (existed && size < kHeaderBytes && journal > 0)
+        problem = "the file is cut short (" + std::to_string(size) + " bytes) beside its journal " + Quoted(path_ + "-wal");
     // The write-ahead log lives beside the file, so even an existing store needs a writable directory.
-    if (access(directory.empty() ? "." : directory.c_str(), W_OK | X_OK) != 0)
+    else if (access(directory.empty() ? "." : directory.c_str(), W_OK | X_OK) != 0)
         problem = "the directory " + Quoted(directory.string()) + " is not writable (" + std::strerror(errno) + ")";
     else if (int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr); rc != SQLITE_OK)
         problem = Problem(db, rc);
@@ -205,6 +213,16 @@ bool PreferenceStore::DeleteKey(std::string_view key) {
     Query query(db_, "DELETE FROM prefs WHERE key = ?1");
     query.BindText(1, key);
     return Write(query, change);
+}
+
+bool PreferenceStore::CopyKey(std::string_view from, std::string_view to) {
+    const std::string change = "copying " + Quoted(from) + " to " + Quoted(to);
+    if (!Writable(change)) return false;
+    Query query(db_, "INSERT INTO prefs (key, value) SELECT ?2, value FROM prefs WHERE key = ?1 "
+                     "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+    query.BindText(1, from);
+    query.BindText(2, to);
+    return Write(query, change) && sqlite3_changes(db_) > 0;
 }
 
 bool PreferenceStore::DeleteAll() {

@@ -36,6 +36,8 @@ public:
     bool SetFloat(std::string_view key, float value);
     bool SetString(std::string_view key, std::string_view value);
     bool DeleteKey(std::string_view key);
+    // Copies the value under from, whatever its kind, to the key to; false when from is missing.
+    bool CopyKey(std::string_view from, std::string_view to);
     bool DeleteAll();
 
 private:

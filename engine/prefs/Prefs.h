@@ -35,6 +35,7 @@ public:
     static bool SetFloat(std::string_view key, float value) { return Store().SetFloat(key, value); }
     static bool SetString(std::string_view key, std::string_view value) { return Store().SetString(key, value); }
     static bool DeleteKey(std::string_view key) { return Store().DeleteKey(key); }
+    static bool CopyKey(std::string_view from, std::string_view to) { return Store().CopyKey(from, to); }
     static bool DeleteAll() { return Store().DeleteAll(); }
 };
 

@@ -23,6 +23,8 @@ public:
     const std::vector<Renderer*>& renderers() const { return renderers_; }
     // Enabled cameras, ascending depth; equal depths keep their enable order.
     std::vector<Camera*> CamerasInDepthOrder() const;
+    // Enabled cameras in the order they were enabled.
+    const std::vector<Camera*>& cameras() const { return cameras_; }
     // The first enabled light, or null.
     const Light* mainLight() const { return lights_.empty() ? nullptr : lights_.front(); }
     // Ascending priority.

@@ -1,5 +1,6 @@
 #include "battle/ActionManager.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -219,8 +220,9 @@ void ActionManager::PlaceUnitViaUser() {
     if (!data || !data->CanAct() || !flag) return;
     OptionCard* card = deckManager->SelectedCard();
     const bool atOnce = RequireManager<GameManager>("GameManager").constants().spawnAtOnce;
-    const int count = atOnce ? data->spawnAmount : 1;
     UnitManager& units = RequireManager<UnitManager>("UnitManager");
+    // Never more in one frame than the crowd takes: the rest stay on the card.
+    const int count = std::min(atOnce ? data->spawnAmount : 1, units.CrowdRoom());
     const Vec3 point = flag->transform().position();
     const Vec3 facing = Helper::GetForwardIgnoreY(point, Vec3(0));
     for (int i = 0; i < count; ++i) {

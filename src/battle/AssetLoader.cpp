@@ -8,6 +8,7 @@
 
 #include "battle/AssetError.h"
 #include "battle/AssetReader.h"
+#include "battle/CardLimits.h"
 
 namespace fs = std::filesystem;
 using Internal::Game::Constants;
@@ -20,6 +21,40 @@ struct AssetFile {
     std::string path;  // as the messages show it
     json document;
     bool broken = false;  // reported already; later checks skip it
+};
+
+// Finds the first key given twice in one object (the parser would silently keep the last). A
+// pass of its own: the parser's filtering callback rescans the parent at every object's end,
+// which makes a long list quadratic.
+class DuplicateKeyFinder : public nlohmann::json_sax<json> {
+public:
+    std::string duplicate;
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override {
+        keysPerObject_.emplace_back();
+        return true;
+    }
+    bool key(string_t& key) override {
+        if (!keysPerObject_.back().insert(key).second) duplicate = key;
+        return duplicate.empty();
+    }
+    bool end_object() override {
+        keysPerObject_.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    std::vector<std::set<std::string>> keysPerObject_;
 };
 
 std::string Number(double value) {
@@ -49,7 +84,8 @@ public:
         std::vector<AssetFile> timedDecks = List("timed_decks");
         AssetFile constants{"constants", (folder_ / "constants.json").generic_string(), {}, false};
         if (!fs::is_regular_file(constants.path, ec)) {
-            errors_.push_back(constants.path + ": file missing");
+            errors_.push_back(constants.path + (ec && ec != std::errc::no_such_file_or_directory ? ": cannot be read: " + ec.message()
+                                                                                                 : ": file missing"));
             constants.broken = true;
         } else {
             Guard(constants, [&] { constants.document = AssetLoader::ParseFile(constants.path); });
@@ -74,17 +110,33 @@ public:
     }
 
 private:
+    // The folder's asset files, sorted by name. A folder that is missing or cannot be listed is
+    // said once; the references into it are then not reported one by one.
     std::vector<AssetFile> List(const char* sub) {
         std::vector<AssetFile> files;
         fs::path dir = folder_ / sub;
         std::error_code ec;
         if (!fs::is_directory(dir, ec)) {
-            errors_.push_back(dir.generic_string() + ": folder missing");
+            errors_.push_back(dir.generic_string() + (ec && ec != std::errc::no_such_file_or_directory ? ": cannot be read: " + ec.message()
+                                                                                                        : ": folder missing"));
+            unlisted_.insert(sub);
             return files;
         }
-        for (const fs::directory_entry& entry : fs::directory_iterator(dir, ec))
-            if (entry.is_regular_file() && entry.path().extension() == ".json")
-                files.push_back({entry.path().stem().string(), entry.path().generic_string(), {}, false});
+        fs::directory_iterator it(dir, ec), end;
+        for (; !ec && it != end; it.increment(ec)) {
+            const fs::path& path = it->path();
+            if (path.extension() != ".json") continue;
+            std::error_code fileError;
+            bool regular = it->is_regular_file(fileError);
+            if (fileError) errors_.push_back(path.generic_string() + ": cannot be read: " + fileError.message());
+            else if (regular) files.push_back({path.stem().string(), path.generic_string(), {}, false});
+        }
+        if (ec) {
+            errors_.push_back(dir.generic_string() + ": cannot be read: " + ec.message());
+            unlisted_.insert(sub);
+            files.clear();
+            return files;
+        }
         std::sort(files.begin(), files.end(), [](const AssetFile& a, const AssetFile& b) { return a.name < b.name; });
         for (AssetFile& f : files) Guard(f, [&] { f.document = AssetLoader::ParseFile(f.path); });
         return files;
@@ -114,6 +166,7 @@ private:
     const typename Map::mapped_type::element_type* Resolve(const Map& map, const AssetReader& r, const std::string& fieldPath,
                                                            const std::string& name, const char* kind, const char* sub) {
         auto it = map.find(name);
+        if (it == map.end() && unlisted_.contains(sub)) return nullptr;  // the folder was said to be missing
         if (it == map.end())
             r.FailAt(fieldPath, std::string("no ") + kind + " named " + json(name).dump() + " (no file " +
                                     (folder_ / sub / (name + ".json")).generic_string() + ")");
@@ -128,34 +181,36 @@ private:
         return out;
     }
 
-    static void ReadCard(AssetReader& r, Card& card) {
+    // A refused card keeps its defaults, so nothing that names it reports its values again.
+    static void ReadCard(AssetReader& r, Card& target) {
+        Card card;
+        card.name = target.name;
         card.unitType = r.Unit("unitType");
         if (card.unitType < UnitType::SOLDIER_BASIC)
             r.Fail("unitType", std::string(UnitTypeName(card.unitType)) +
                                    " is not a soldier type; a card places SOLDIER_BASIC, SOLDIER_HEAVY, SOLDIER_BAZOOKA, "
                                    "SOLDIER_SNIPER or SOLDIER_TANK");
         card.level = r.Int("level", 1);
-        AtLeast(r, "level", card.level, 1);
         card.spawnAmount = r.Int("spawnAmount", 1);
-        AtLeast(r, "spawnAmount", card.spawnAmount, 0);
         card.maxHealth = r.Int("maxHealth", 100);
-        AtLeast(r, "maxHealth", card.maxHealth, 1);
         card.damage = r.Int("damage", 10);
-        AtLeast(r, "damage", card.damage, 0);
         card.fireRate = r.Float("fireRate", 1.0f);
-        Above(r, "fireRate", card.fireRate, 0);  // the pause between shots is 1 / fireRate
         card.accuracy = r.Float("accuracy", 1.0f);
-        AtLeast(r, "accuracy", card.accuracy, 0);
         card.range = r.Float("range", 5.0f);
-        Above(r, "range", card.range, 0);
         card.speed = r.Float("speed", 1.0f);
-        Above(r, "speed", card.speed, 0);
+        // The bounds a saved card is held to as well.
+        if (std::optional<CardLimits::Problem> problem = CardLimits::Check(Card::Data(card))) r.Fail(problem->field, problem->text);
+        target = card;
+    }
+
+    static void ReadBuildingHealth(AssetReader& r, std::int32_t& health) {
+        health = r.Int("maxBuildingHealh", 100);
+        if (std::optional<std::string> problem = CardLimits::CheckBuildingHealth(health)) r.Fail("maxBuildingHealh", *problem);
     }
 
     void ReadDeck(AssetReader& r, Deck& deck) {
         deck.cards = ResolveCards(r, "cards");
-        deck.maxBuildingHealh = r.Int("maxBuildingHealh", 100);
-        AtLeast(r, "maxBuildingHealh", deck.maxBuildingHealh, 1);
+        ReadBuildingHealth(r, deck.maxBuildingHealh);
         // Player units are always placed as TEAM_BLUE; any other tag would leave them without a registry.
         deck.teamTag = r.TeamTag("teamTag");
         if (deck.teamTag != Team::TEAM_BLUE)
@@ -163,8 +218,7 @@ private:
     }
 
     void ReadTimedDeck(AssetReader& r, TimedDeck& deck) {
-        deck.maxBuildingHealh = r.Int("maxBuildingHealh", 100);
-        AtLeast(r, "maxBuildingHealh", deck.maxBuildingHealh, 1);
+        ReadBuildingHealth(r, deck.maxBuildingHealh);
         // Enemy soldiers are always placed as TEAM_RED; the deck's tag files them in the registry.
         deck.teamTag = r.TeamTag("teamTag");
         if (deck.teamTag != Team::TEAM_RED)
@@ -172,6 +226,12 @@ private:
         for (AssetReader& entry : r.Objects("timedCards")) {
             TimedDeck::TimedCards timed;
             timed.cards = ResolveCards(entry, "cards");
+            // Released in one frame: the crowd must hold them all.
+            std::int64_t soldiers = 0;
+            for (const Card* card : timed.cards) soldiers += card ? card->spawnAmount : 0;
+            if (soldiers > CardLimits::kMaxWaveSoldiers)
+                entry.Fail("cards", "releases " + std::to_string(soldiers) + " soldiers at once; at most " +
+                                        std::to_string(CardLimits::kMaxWaveSoldiers) + " fit the battle");
             timed.timeStamp = entry.Float("timeStamp");
             AtLeast(entry, "timeStamp", timed.timeStamp, 0);
             entry.Finish();
@@ -271,6 +331,7 @@ private:
     fs::path folder_;
     std::unique_ptr<GameAssets> assets_;
     std::vector<std::string> errors_;
+    std::set<std::string_view> unlisted_;  // asset folders that could not be listed
 };
 
 }  // namespace
@@ -280,25 +341,20 @@ nlohmann::json AssetLoader::ParseFile(const std::string& path) {
     if (!in) throw AssetError(path + ": cannot be read");
     std::stringstream text;
     text << in.rdbuf();
+    if (in.bad()) throw AssetError(path + ": cannot be read");
+    const std::string bytes = text.str();
 
-    std::vector<std::set<std::string>> keysPerObject;
-    std::string duplicate;
-    auto callback = [&](int, json::parse_event_t event, json& parsed) {
-        if (event == json::parse_event_t::object_start) keysPerObject.emplace_back();
-        if (event == json::parse_event_t::object_end) keysPerObject.pop_back();
-        if (event == json::parse_event_t::key && !keysPerObject.back().insert(parsed.get<std::string>()).second)
-            if (duplicate.empty()) duplicate = parsed.get<std::string>();
-        return true;
-    };
     json document;
     try {
-        document = json::parse(text.str(), callback);
+        document = json::parse(bytes);
     } catch (const json::parse_error& e) {
         std::string what = e.what();
         if (auto end = what.find("] "); what.starts_with("[json.exception") && end != std::string::npos) what.erase(0, end + 2);
         throw AssetError(path + ": malformed JSON: " + what);
     }
-    if (!duplicate.empty()) throw AssetError(path + ": field \"" + duplicate + "\": given twice in one object");
+    DuplicateKeyFinder finder;
+    json::sax_parse(bytes, &finder);
+    if (!finder.duplicate.empty()) throw AssetError(path + ": field \"" + finder.duplicate + "\": given twice in one object");
     if (!document.is_object()) throw AssetError(path + ": expected a JSON object at the top, got " + DescribeJson(document));
     return document;
 }

@@ -85,12 +85,23 @@ engine::Routine LevelManager::SpawnEnemies(const TimedDeck& timedDeck) {
 void LevelManager::Release(const TimedDeck::TimedCards& entry) {
     ActionManager& actions = RequireManager<ActionManager>("ActionManager");
     engine::Vec3 centre = enemySpawnLocation->position();
+    // Never more in one frame than the crowd takes; what does not fit is said once and dropped.
+    int room = RequireManager<UnitManager>("UnitManager").CrowdRoom();
+    std::int64_t dropped = 0;
     for (const Card* card : entry.cards) {
         for (std::int32_t i = 0; i < card->spawnAmount; ++i) {
+            if (room == 0) {
+                ++dropped;
+                continue;
+            }
+            --room;
             engine::Vec3 offset = Internal::Core::Helper::RandomXZ(kSpawnSpread);
             actions.PlaceSoldier(Team::TEAM_RED, *card, centre + offset, engine::Vec3(0, 0, -1));
         }
     }
+    if (dropped > 0)
+        engine::Log::Error("enemy wave at " + std::to_string(entry.timeStamp) + " s: the crowd is full; " + std::to_string(dropped) +
+                           " soldiers are not placed");
 }
 
 void LevelManager::LevelWin() {
@@ -107,10 +118,13 @@ void LevelManager::LevelWin() {
     });
     // The index grows without bound, short of overflowing.
     if (save.levelIndex < std::numeric_limits<std::int32_t>::max()) save.levelIndex += 1;
+    // Written now as well as at the next pause: a process killed before then keeps the win.
+    RequireManager<SaveManager>("SaveManager").Save();
 }
 
 void LevelManager::LevelLost() {
     engine::Log::Info("Level Lost");
     RequireManager<GameManager>("GameManager").Deconstruct();
     LoadLevel(Save().levelIndex);
+    onLevelLost.Invoke();
 }

@@ -12,6 +12,7 @@
 #include "core/Singleton.h"
 #include "engine/Routine.h"
 #include "engine/Transform.h"
+#include "engine/ui/UIEvent.h"
 
 class LevelManager : public Internal::Core::Singleton<LevelManager> {
 public:
@@ -21,6 +22,7 @@ public:
     float levelBeginTimestep = 0;                     // scaled game time, seconds, at which the level began
     bool PLAYING_LEVEL = false;
     engine::RoutineHandle spawnEnemyRoutine;
+    engine::UIEvent<> onLevelLost;  // scene event: raised once the lost level has restarted
 
     // Starts level levelIndex, wrapped onto the timed decks (a negative index wraps too).
     // With no timed deck it throws std::logic_error and starts nothing.

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "battle/CardLimits.h"
+
 namespace {
 
 // float as the number type, so 1.025f is written "1.025" (the shortest text that reads back
@@ -140,14 +142,11 @@ std::unique_ptr<Card::Data> ReadCard(const Json& j, std::size_t index) {
         Read(j, {kNoPath, "accuracy"}, card->accuracy);
         Read(j, {kNoPath, "range"}, card->range);
         Read(j, {kNoPath, "speed"}, card->speed);
-        // Values the battle cannot play: a hand holds soldiers only, and an upgrade's price
-        // (level x 5 coins) must be a cost that fits its counter.
+        // Values the battle cannot play: a hand holds soldiers only, within the authored bounds.
         if (card->unitType < UnitType::SOLDIER_BASIC)
             throw Unreadable("unitType is " + std::to_string(static_cast<int>(card->unitType)) + ", which is not a soldier type");
-        if (card->level < 1 || card->level > std::numeric_limits<std::int32_t>::max() / 5)
-            throw Unreadable("level is " + std::to_string(card->level) + ", outside 1 to " +
-                             std::to_string(std::numeric_limits<std::int32_t>::max() / 5));
-        if (card->spawnAmount < 0) throw Unreadable("spawnAmount is " + std::to_string(card->spawnAmount) + ", below 0");
+        if (std::optional<CardLimits::Problem> problem = CardLimits::Check(*card))
+            throw Unreadable(std::string(problem->field) + ": " + problem->text);
     } catch (const Unreadable& e) {
         throw Unreadable(CardPath(index) + "." + e.what());
     }
@@ -163,6 +162,8 @@ std::unique_ptr<Deck::Data> ReadDeck(const Json& j) {
         Deck::Data::CardList list;
         list.reserve(cards->size());
         for (std::size_t i = 0; i < cards->size(); ++i) list.push_back(ReadCard((*cards)[i], i));
+        // A hand without cards cannot win a level.
+        if (list.empty()) throw Unreadable(kDeck + "._Cards is empty");
         deck->_Cards = std::move(list);
     }
     Read(j, {kDeck, "maxBuildingHealh"}, deck->maxBuildingHealh);
@@ -170,6 +171,8 @@ std::unique_ptr<Deck::Data> ReadDeck(const Json& j) {
     // The enemy's teams are filed beside the player's; a second team of one tag cannot be.
     if (deck->teamTag != Team::TEAM_BLUE)
         throw Unreadable(kDeck + ".teamTag is " + std::to_string(static_cast<int>(deck->teamTag)) + ", not the player's TEAM_BLUE (0)");
+    if (std::optional<std::string> problem = CardLimits::CheckBuildingHealth(deck->maxBuildingHealh))
+        throw Unreadable(kDeck + ".maxBuildingHealh: " + *problem);
     return deck;
 }
 

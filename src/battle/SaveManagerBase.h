@@ -31,13 +31,16 @@ public:
         engine::Log::Info(text);
         // A store that could not be opened has said so once, and that nothing will be saved;
         // every pause would otherwise repeat it.
-        if (!text.empty() && engine::Prefs::Store().isOpen()) engine::Prefs::SetString(kSaveDataKey, text);
+        if (!text.empty() && engine::Prefs::Store().isOpen() && !guardingStored_) engine::Prefs::SetString(kSaveDataKey, text);
     }
 
     void Load() {
+        saveData = SaveData();
         std::string text = engine::Prefs::GetString(kSaveDataKey, "");
         if (text.empty()) {
-            saveData = SaveData();
+            // A value of another kind (a blob, a number) is not a record, but it is the player's.
+            if (engine::Prefs::HasKey(kSaveDataKey))
+                KeepUnreadable("it is not text", [] { return engine::Prefs::CopyKey(kSaveDataKey, kUnreadableSaveDataKey); });
             return;
         }
         engine::Log::Info(text);
@@ -46,15 +49,29 @@ public:
             saveData = std::move(*loaded);
             return;
         }
-        engine::Prefs::SetString(kUnreadableSaveDataKey, text);
-        engine::Log::Error("SaveData: the stored record is unreadable (" + error + "); it is kept under \"" +
-                           kUnreadableSaveDataKey + "\" and play starts from a fresh record");
-        saveData = SaveData();
+        KeepUnreadable(error, [&] { return engine::Prefs::SetString(kUnreadableSaveDataKey, text); });
     }
 
     void OnApplicationPause(bool paused) override {
         if (paused) Save();
     }
+
+private:
+    // The stored record cannot be read: it goes under the backup key and play starts fresh. When
+    // even that write fails it stays where it is, and this run saves nothing over it.
+    template <class Copy>
+    void KeepUnreadable(const std::string& why, Copy copy) {
+        if (copy()) {
+            engine::Log::Error("SaveData: the stored record is unreadable (" + why + "); it is kept under \"" + kUnreadableSaveDataKey +
+                               "\" and play starts from a fresh record");
+            return;
+        }
+        guardingStored_ = true;
+        engine::Log::Error("SaveData: the stored record is unreadable (" + why + ") and could not be kept under \"" +
+                           kUnreadableSaveDataKey + "\"; it is left in place, and this run saves nothing");
+    }
+
+    bool guardingStored_ = false;  // the unreadable stored record could not be kept aside
 
 protected:
     void Awake() override {

@@ -4,8 +4,10 @@
 
 #include "battle/LevelManager.h"
 #include "battle/RequireManager.h"
+#include "battle/SaveManager.h"
 #include "battle/UIManager.h"
 #include "battle/UpgradeStats.h"
+#include "battle/Upgrader.h"
 #include "engine/Scene.h"
 #include "hand/OptionCard.h"
 #include "meta/SavedMeta.h"
@@ -16,19 +18,6 @@ namespace {
 constexpr float kBounce = 0.15f;          // scale added on each axis at the punch's peak
 constexpr float kBounceDuration = 0.25f;  // seconds
 constexpr int kBounceVibrato = 10;
-
-// One upgrade; accuracy and the unit type stay as they are.
-void Raise(Card::Data& card) {
-    card.level += 1;
-    card.spawnAmount += 1;
-    card.maxHealth += 5;
-    card.damage += 1;
-    card.fireRate += 0.025f;
-    card.range += 0.25f;
-    card.speed += 0.25f;
-}
-
-std::int32_t Price(const Card::Data& card) { return card.level * UpgradeScreen::kPricePerLevel; }
 
 }  // namespace
 
@@ -65,8 +54,11 @@ void UpgradeScreen::OnClick_Next() {
 void UpgradeScreen::OnUpgrade() {
     if (CardCount() == 0) return;
     Card::Data& card = Current();
-    if (!RequireManager<Internal::SavedMeta::SavedMeta>("SavedMeta").Transaction("coin", -Price(card))) return;
-    Raise(card);
+    if (Upgrader::AtCap(card)) return;
+    if (!RequireManager<Internal::SavedMeta::SavedMeta>("SavedMeta").Transaction("coin", -Upgrader::Price(card))) return;
+    Upgrader::Raise(card);
+    // Paid for: kept even if the process ends before the next pause.
+    RequireManager<SaveManager>("SaveManager").Save();
     UpdateAll();
 }
 
@@ -92,8 +84,8 @@ void UpgradeScreen::DisplayStats() {
     UpgradeStats stats;
     if (CardCount() > 0) {
         Card::Data next = Current();
-        Raise(next);
-        stats = UpgradeStats::Of(Current(), &next);
+        Upgrader::Raise(next);
+        stats = UpgradeStats::Of(Current(), Upgrader::AtCap(Current()) ? nullptr : &next);
     }
     statNamesText->SetText(stats.names);
     statValuesText->SetText(stats.values);
@@ -107,7 +99,8 @@ void UpgradeScreen::DisplayAvailability() {
     }
     if (!upgradeButtonImage) return;
     const auto* meta = Internal::SavedMeta::SavedMeta::THIS();
-    const bool affordable = CardCount() > 0 && meta && meta->Has("coin") && meta->GetMeta("coin").Amount() >= Price(Current());
+    const bool affordable = CardCount() > 0 && !Upgrader::AtCap(Current()) && meta && meta->Has("coin") &&
+                            meta->GetMeta("coin").Amount() >= Upgrader::Price(Current());
     upgradeButtonImage->color = affordable ? kAffordable : kUnaffordable;
     upgradeText->color.a = affordable ? 1.0f : 0.6f;
 }
@@ -135,7 +128,8 @@ void UpgradeScreen::UpgradePrice() {
         upgradeText->SetText("");
         return;
     }
-    upgradeText->SetText("UPGRADE\n" + std::to_string(Price(Current())) + " <sprite name=\"coin\">");
+    const Card::Data& card = Current();
+    upgradeText->SetText(Upgrader::AtCap(card) ? "MAX" : "UPGRADE\n" + std::to_string(Upgrader::Price(card)) + " <sprite name=\"coin\">");
 }
 
 void UpgradeScreen::BounceCard() {

@@ -17,7 +17,6 @@ class OptionCard;
 
 class UpgradeScreen : public Screen<UpgradeScreen> {
 public:
-    static constexpr std::int32_t kPricePerLevel = 5;  // coins per card level
     static constexpr engine::Color kAffordable{0.96f, 0.58f, 0.16f, 1};
     static constexpr engine::Color kUnaffordable{0.42f, 0.44f, 0.50f, 1};
     static constexpr const char* kNextBattleNote = "Upgrades reach your hand from the next battle";

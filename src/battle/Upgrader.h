@@ -1,6 +1,19 @@
 #pragma once
-// Marks the object that carries the upgrade screen. It has no behaviour of its own: buying
-// upgrades is the upgrade screen's work.
+// Marks the object that carries the upgrade screen, and says what one upgrade costs and does.
+// Prices and stats saturate at the card bounds: a card at kMaxLevel is at its cap, is sold no
+// further upgrade, and its screen shows MAX instead of a price.
+#include <cstdint>
+
+#include "battle/Card.h"
 #include "engine/Component.h"
 
-class Upgrader : public engine::Component {};
+class Upgrader : public engine::Component {
+public:
+    static constexpr std::int32_t kPricePerLevel = 5;  // coins per card level
+
+    // Coins for the card's next upgrade.
+    static std::int32_t Price(const Card::Data& card);
+    static bool AtCap(const Card::Data& card);
+    // One upgrade; accuracy and the unit type stay as they are, each stat stops at its bound.
+    static void Raise(Card::Data& card);
+};

@@ -30,9 +30,7 @@ using namespace engine;
 namespace Internal::Core {
 
 Vec3 Helper::GetForwardIgnoreY(Vec3 start, Vec3 end) {
-    Vec3 d(end.x - start.x, 0, end.z - start.z);
-    float len = glm::length(d);
-    return len > 0.00001f ? d / len : Vec3(0);
+    return NormalizedOrZero(Vec3(end.x - start.x, 0, end.z - start.z));
 }
 
 Vec3 Helper::RandomXZ(float radius) {
@@ -79,9 +77,7 @@ Vec3 Helper::BallisticVelocityVector(Vec3 initialPos, Vec3 finalPos, float angle
     float h = d.y;
     float cosA = std::cos(a);
     float v = std::sqrt(-gravity.y * range * range / (2 * h * cosA * cosA + range * std::sin(2 * a)));
-    Vec3 dir = finalPos - initialPos;
-    float len = glm::length(dir);
-    Vec3 u = len > 0.00001f ? dir / len : Vec3(0);
+    Vec3 u = NormalizedOrZero(finalPos - initialPos);
     return {v * cosA * u.x, v * std::sin(a), v * cosA * u.z};
 }
 

@@ -52,7 +52,7 @@ void DeckManager::InitialPlacements() {
     const int n = CardCount();
     const float A = handRect->rect().width;
     // The divisor is the card count, not the gap count; a crowded hand gets a negative spacing.
-    spacing = n <= 2 ? 0.25f * wFirst : (0.975f * A - W - (wFirst + wLast) / 2) / static_cast<float>(n);
+    spacing = n <= 2 ? kSmallHandSpacing * wFirst : (kHandAreaShare * A - W - (wFirst + wLast) / 2) / static_cast<float>(n);
     const float s = spacing;
     const float half = (W + TotalSpace()) / 2;
     float run = -wFirst / 2;
@@ -88,7 +88,7 @@ void DeckManager::Deconstruct() {
 
 void DeckManager::RepellAllFrom(OptionCard& optionCard) {
     // Cards that do not overlap are never pushed.
-    const float space = std::min(0.75f * spacing, 0.0f);
+    const float space = std::min(kRepellShare * spacing, 0.0f);
     const Vec3 center = optionCard.transform().position();
     for (const auto& record : vData) record->Repell(center, space);
 }

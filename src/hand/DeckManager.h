@@ -27,6 +27,9 @@ public:
 
     static constexpr float kAreaFadeDuration = 0.175f;  // seconds
     static constexpr float kSelectedOutsideAlpha = 0.5f;
+    static constexpr float kSmallHandSpacing = 0.25f;   // of the first card's width, for two cards or fewer
+    static constexpr float kHandAreaShare = 0.975f;     // of the hand's area the cards may span
+    static constexpr float kRepellShare = 0.75f;        // of the overlap a hovered card pushes its neighbours
 
     // Scene wiring.
     engine::Canvas* canvas = nullptr;  // the hand's canvas; its camera maps the pointer while dragging

@@ -19,7 +19,7 @@ OptionCardVD::OptionCardVD(OptionCard& card_, int sortIndex_) : card(&card_), so
 
 engine::Tweens& OptionCardVD::tweens() const { return card->scene().tweens; }
 
-Vec3 OptionCardVD::LiftedPosition() const { return {0, 0.2f * card->Height(), 0}; }
+Vec3 OptionCardVD::LiftedPosition() const { return {0, kLiftShare * card->Height(), 0}; }
 
 void OptionCardVD::MoveRootTo(Vec3 to, float duration, Ease ease) {
     engine::Transform& root = card->transform();

@@ -28,6 +28,7 @@ public:
     static constexpr engine::Vec3 scaleDown{1, 1, 1};
     static constexpr engine::Vec3 shiftFixed{0, 0, 0};
 
+    static constexpr float kLiftShare = 0.2f;          // of the card's height a hovered card rises
     static constexpr float kPlaceDuration = 0.2f;      // seconds
     static constexpr float kShowDuration = 0.25f;      // seconds
     static constexpr float kHideDuration = 0.1f;       // seconds

@@ -6,6 +6,7 @@
 
 #include "engine/Object.h"
 #include "framework/Window.h"
+#include "sound/GameSounds.h"
 
 namespace engine {
 class GameObject;
@@ -25,7 +26,7 @@ public:
     engine::Weak<engine::Toggle> m_musicToggle;
     engine::Weak<engine::GameObject> m_musicOnImage;
     engine::Weak<engine::GameObject> m_musicOffImage;
-    std::string m_toggleClickedSound = "toggle_click";
+    std::string m_toggleClickedSound = GameSounds::kToggleClick;
     std::function<void(bool)> m_soundStateChangedCallback;
     std::function<void(bool)> m_musicStateChangedCallback;
 

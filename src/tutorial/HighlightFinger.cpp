@@ -1,7 +1,5 @@
 #include "tutorial/HighlightFinger.h"
 
-#include <glm/geometric.hpp>
-
 #include "core/Helper.h"
 #include "engine/Camera.h"
 #include "engine/Scene.h"
@@ -12,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "tutorial/CopyImage.h"
 #include "tutorial/HoleImage.h"
 #include "tutorial/OverlayInstance.h"
 
@@ -158,20 +157,7 @@ void HighlightFinger::UpdateFingerPosition() {
 }
 
 void HighlightFinger::UpdateMimicImage() {
-    const engine::Image* image = copyImage.get();
-    if (!image) return;
-    engine::RectTransform& mimic = mimicImage->rectTransform();
-    const engine::RectTransform& source = image->rectTransform();
-    mimicImage->sprite = image->sprite;
-    mimic.SetPivot(source.pivot());
-    mimic.SetPosition(source.position());
-    mimic.SetLocalScale(engine::Vec3(1));
-    mimic.SetRotation(source.rotation());
-    const std::array<engine::Vec3, 4> c = source.GetWorldCorners();
-    const float s = blackoutCanvas->transform().localScale().x;
-    mimic.SetSizeDelta({glm::distance(c[0], c[3]) / s, glm::distance(c[0], c[1]) / s});
-    mimicImage->type = image->type;
-    mimicImage->pixelsPerUnitMultiplier = image->pixelsPerUnitMultiplier;
+    if (const engine::Image* image = copyImage.get()) CopyImage::Follow(*mimicImage, *image, blackoutCanvas->transform().localScale().x);
 }
 
 void HighlightFinger::UpdateCameraPosition() {

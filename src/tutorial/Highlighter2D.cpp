@@ -1,7 +1,5 @@
 #include "tutorial/Highlighter2D.h"
 
-#include <glm/geometric.hpp>
-
 #include "core/Helper.h"
 #include "engine/Camera.h"
 #include "engine/Scene.h"
@@ -12,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "tutorial/Blackout.h"
+#include "tutorial/CopyImage.h"
 #include "tutorial/Finger.h"
 #include "tutorial/OverlayInstance.h"
 
@@ -110,17 +109,7 @@ void Highlighter2D::Update() {
 }
 
 void Highlighter2D::UpdateCopyImage() {
-    engine::Image* image = copyImage.get();
-    if (!image) return;
-    engine::RectTransform& mimic = mimicImage->rectTransform();
-    const engine::RectTransform& source = image->rectTransform();
-    mimic.SetPivot(source.pivot());
-    mimic.SetPosition(source.position());
-    mimic.SetLocalScale(engine::Vec3(1));
-    mimic.SetRotation(source.rotation());
-    const std::array<engine::Vec3, 4> c = source.GetWorldCorners();
-    const float s = thisCanvas->transform().localScale().x;
-    mimic.SetSizeDelta({glm::distance(c[0], c[3]) / s, glm::distance(c[0], c[1]) / s});
+    if (const engine::Image* image = copyImage.get()) CopyImage::Follow(*mimicImage, *image, thisCanvas->transform().localScale().x);
 }
 
 void Highlighter2D::LateUpdate() {

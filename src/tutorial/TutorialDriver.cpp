@@ -12,8 +12,11 @@
 #include "engine/Camera.h"
 #include "engine/Scene.h"
 #include "engine/render/ModelBuilder.h"
+#include "engine/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "hand/DeckManager.h"
 #include "hand/OptionCard.h"
 #include "tutorial/Blackout.h"
@@ -26,9 +29,9 @@ using namespace Internal::Visuals::Tutorial;
 
 namespace {
 
-const engine::Vec3 kCardTextOffset{0, 330, 0};  // canvas units above the finger
-const engine::Vec3 kDropTextOffset{0, 300, 0};
-const engine::Vec3 kUpgradeTextOffset{160, -260, 0};
+constexpr float kCardTextAbove = 330;  // canvas units above the card
+const engine::Vec3 kDropTextOffset{0, 300, 0};  // canvas units above the marker
+constexpr float kUpgradeTextBelow = -340;  // canvas units below the button
 const engine::Color kMarkerColor{1.0f, 0.86f, 0.25f, 1};
 
 int HandSoldiers(const ActionManager& actions) {
@@ -45,6 +48,15 @@ bool ScreenOpen() {
     return (earn && earn->Opened()) || (upgrade && upgrade->Opened());
 }
 
+// An offset from the image that puts the finger's text at the middle of the screen, above it:
+// the first card sits at the screen's edge, and a text centred on it would run off.
+engine::Vec3 CentredOffset(const engine::Image& image, float above) {
+    const engine::Canvas* canvas = image.canvas() ? image.canvas()->rootCanvas() : nullptr;
+    if (!canvas) return {0, above, 0};
+    const engine::Vec2 at = engine::RectTransformUtility::WorldToScreenPoint(canvas->eventCamera(), image.transform().position());
+    return {(static_cast<float>(engine::Screen::width) * 0.5f - at.x) / canvas->scaleFactor(), above, 0};
+}
+
 engine::Camera* UiCamera() { return SceneManager::THIS() ? SceneManager::THIS()->uiCamera.get() : nullptr; }
 
 }  // namespace
@@ -52,7 +64,7 @@ engine::Camera* UiCamera() { return SceneManager::THIS() ? SceneManager::THIS()-
 bool TutorialDriver::PlayRunning() const {
     const LevelManager* level = LevelManager::THIS();
     const ActionManager* actions = ActionManager::THIS();
-    return level && level->PLAYING_LEVEL && actions && actions->deckManager && !actions->deckManager->Cards().empty() &&
+    return (!playAllowed || playAllowed()) && level && level->PLAYING_LEVEL && actions && actions->deckManager && !actions->deckManager->Cards().empty() &&
            scene().time.timeScale > 0 && !ScreenOpen();
 }
 
@@ -99,7 +111,7 @@ void TutorialDriver::BeginCard() {
                              [self] {
                                  if (self) self->BeginDrop();
                              },
-                             0.2f, kCardText, kCardTextOffset);
+                             0.2f, kCardText, CentredOffset(*card.backgroundImage, kCardTextAbove));
 }
 
 void TutorialDriver::BeginDrop() {
@@ -137,7 +149,7 @@ void TutorialDriver::BeginUpgrade() {
     HighlightFinger::Create(UiCamera(), *image, kFadeDuration);
     HighlightFinger* h = HighlightFinger::Current();
     h->Fade(1, kFadeDuration, 0);
-    h->SetText(kUpgradeText, kUpgradeTextOffset);
+    h->SetText(kUpgradeText, CentredOffset(*image, kUpgradeTextBelow));
 }
 
 void TutorialDriver::Finish() {

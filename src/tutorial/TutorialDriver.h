@@ -8,6 +8,8 @@
 // level (or at once on a save already past it) it holds the clock again and points at the
 // upgrade button until the upgrade screen opens; then the step is complete and saved at once.
 // The battle code knows nothing of it: it only watches the managers and the screens.
+#include <functional>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -19,7 +21,7 @@ class GameObject;
 class TutorialDriver : public engine::Component {
 public:
     static constexpr float kBlackoutDelay = 0.3f;   // seconds of real time before the first dimming
-    static constexpr float kDropAhead = 3.5f;       // world units from the player's base towards the enemy
+    static constexpr float kDropAhead = 5.0f;       // world units from the player's base towards the enemy
     static constexpr float kMarkerSize = 1.4f;      // world units across
     static constexpr float kFadeDuration = 0.5f;    // seconds of real time of the upgrade highlight's fade in
     static inline const char* kCardText = "Drag a card onto the field";
@@ -27,6 +29,9 @@ public:
     static inline const char* kUpgradeText = "Spend coins on upgrades";
 
     enum class Step { WaitingForPlay, Card, Drop, WaitingForWin, Upgrade, Done };
+
+    // Set where the battle runs under a menu: play has begun only once it answers true too.
+    std::function<bool()> playAllowed;
 
     Step step() const { return step_; }
     // The drop point's marker while the drop step runs.

@@ -13,18 +13,12 @@ namespace {
 
 const Internal::Game::Constants& Tuning() { return GameManager::THIS()->constants(); }
 
-engine::Vec3 Direction(engine::Vec3 from, engine::Vec3 to) {
-    engine::Vec3 d = to - from;
-    float length = glm::length(d);
-    return length > 0.00001f ? d / length : engine::Vec3(0);
-}
-
 }  // namespace
 
 void Bullet::Launch(engine::Vec3 fromPosition, engine::Vec3 target) {
     flight_.Kill();
     transform().SetPosition(fromPosition);
-    transform().SetForward(Direction(fromPosition, target));
+    transform().SetForward(engine::NormalizedOrZero(target - fromPosition));
 }
 
 void Bullet::Travel(engine::Vec3 fromPosition, Unit& unit, OnTravelComplete onComplete) {

@@ -174,9 +174,7 @@ void Unit::Update() {
 }
 
 void Unit::TurnTowardsTarget() {
-    engine::Vec3 offset = followTransform->position() - transform().position();
-    float distance = glm::length(offset);
-    engine::Vec3 direction = distance > 0.00001f ? offset / distance : engine::Vec3(0);
+    engine::Vec3 direction = engine::NormalizedOrZero(followTransform->position() - transform().position());
     float t = std::clamp(scene().time.deltaTime * kTurnRate, 0.0f, 1.0f);
     engine::Vec3 forward = transform().forward();
     engine::Vec3 blended = forward + (direction - forward) * t;

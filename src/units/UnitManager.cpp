@@ -6,6 +6,7 @@
 #include "battle/LevelManager.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/nav/NavWorld.h"
 #include "units/Building.h"
 #include "units/Coin.h"
 #include "units/PoolManager.h"
@@ -143,6 +144,12 @@ Unit* UnitManager::SpawnUnit(UnitType unitType, engine::Transform* parent, engin
     unit->transform().SetForward(forward);
     unit->transform().SetLocalScale(scale);
     return unit;
+}
+
+int UnitManager::CrowdRoom() const {
+    const engine::NavWorld* nav = engine::NavWorld::Of(scene());
+    if (!nav) return std::numeric_limits<int>::max();
+    return std::max(0, nav->settings().capacity - nav->agentCount());
 }
 
 void UnitManager::DespawnUnit(Unit& unit) { Cluster(unit.unitType).pool->Despawn(&unit.gameObject()); }

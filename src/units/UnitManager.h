@@ -61,6 +61,8 @@ public:
     Unit* GetEnemyUnit(Team teamTag, engine::Vec3 memberPosition);
 
     Unit* SpawnUnit(UnitType unitType, engine::Transform* parent, engine::Vec3 position, engine::Vec3 forward, engine::Vec3 scale);
+    // Soldiers the scene's crowd can still take (every team shares it); no bound without navigation.
+    int CrowdRoom() const;
     template <class T>
     T* SpawnUnit(UnitType unitType, engine::Transform* parent, engine::Vec3 position, engine::Vec3 forward, engine::Vec3 scale) {
         return Typed<T>(SpawnUnit(unitType, parent, position, forward, scale));

@@ -99,7 +99,7 @@ TEST_F(AutoplayRun, BuysUpgradesThroughTheUpgradeScreen) {
     SaveRecord(std::move(save));
     Options shopping;
     shopping.autoplay = true;
-    shopping.seconds = 3;
+    shopping.seconds = 4.6;  // 1.6 of them before the battle, at the splash and the menu
     shopping.skipTutorial = true;
     ::Autoplay::Settings shopper;
     shopper.placeCards = false;
@@ -125,10 +125,26 @@ TEST_F(AutoplayRun, TwoRunsInOneProcessWithOneSeedAgree) {
         GameRun& game = Play(options, 77);
         game.Finish();
         for (const LevelRecord& record : game.levels().Records()) summaries[i].push_back(FormatLevelRecord(record));
-        hashes[i] = BattleStateHash(game.scene());
+        hashes[i] = BattleStateHash(game.scene(), game.levels().Records());
     }
     EXPECT_EQ(summaries[0], summaries[1]);
     EXPECT_EQ(hashes[0], hashes[1]);
+}
+
+// The fingerprint covers how the level went, not only what it left: after a won first level
+// the record and the empty field alone are the same for every seed.
+TEST_F(AutoplayRun, TwoSeedsWinningTheFirstLevelDifferInTheFingerprint) {
+    std::uint64_t hashes[2] = {};
+    const std::uint64_t seeds[2] = {5, 6};
+    for (int i = 0; i < 2; ++i) {
+        engine::Prefs::DeleteAll();
+        GameRun& game = Play(Autoplayed(1), seeds[i]);
+        game.Finish();
+        ASSERT_EQ(game.levels().Records().size(), 1u);
+        ASSERT_EQ(game.levels().Records()[0].outcome, LevelRecord::Outcome::Win);
+        hashes[i] = BattleStateHash(game.scene(), game.levels().Records());
+    }
+    EXPECT_NE(hashes[0], hashes[1]);
 }
 
 // One run a level for the first level: the bot wins it as dealt, and the table says so.

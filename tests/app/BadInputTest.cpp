@@ -31,6 +31,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "hand/DeckManager.h"
 #include "hand/OptionCard.h"
+#include "tests/engine/Support.h"
 
 namespace fs = std::filesystem;
 using engine::Vec2;
@@ -44,15 +45,7 @@ class BadInput : public testing::TestWithParam<engine::GlApi> {
 protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        std::string pattern = (fs::temp_directory_path() / "deckfront-input-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        saves_ = pattern;
-        engine::Prefs::SetDirectory(saves_.string());
-        engine::Log::SetQuiet(true);
-        previousSink_ = engine::Log::SetSink([this](engine::Log::Level level, std::string_view line) {
-            if (level == engine::Log::Level::Error) errors.emplace_back(line);
-            else if (line.rfind("PlaceSoldier TEAM_BLUE", 0) == 0) ++playerPlacements;
-        });
+        engine::Prefs::SetDirectory(saves_.str());
         engine::Random::Seed(17);
         assets_ = AssetLoader::Load(DECKFRONT_SOURCE_ASSETS);
 
@@ -78,10 +71,6 @@ protected:
         scene.reset();
         backend_.reset();
         engine::Prefs::SetDirectory("");
-        engine::Log::SetSink(previousSink_);
-        engine::Log::SetQuiet(false);
-        std::error_code ec;
-        fs::remove_all(saves_, ec);
     }
 
     // Frames of the game as the program runs them: the window's events, the step, the drawing.
@@ -193,7 +182,7 @@ protected:
         if (WindowWidth() != kWidth || WindowHeight() != kHeight) Resize(kWidth, kHeight);
         Frames(20);
         ASSERT_EQ(engine::Screen::width, kWidth);
-        EXPECT_TRUE(errors.empty()) << errors.front();
+        EXPECT_TRUE(log_.errors.empty()) << log_.errors.front();
         int bad = 0;
         for (const engine::GameObject* root : scene->roots()) ExpectFinite(root->transform(), bad);
         EXPECT_FALSE(Hand().DraggingCard) << "a card is still dragged with every pointer up";
@@ -204,16 +193,17 @@ protected:
         Frames(600, false);
         bot_.reset();
         EXPECT_GT(playerPlacements, before) << "the bot placed nothing afterwards";
-        EXPECT_TRUE(errors.empty()) << errors.front();
+        EXPECT_TRUE(log_.errors.empty()) << log_.errors.front();
     }
 
     std::unique_ptr<engine::Scene> scene;
-    std::vector<std::string> errors;
     int playerPlacements = 0;
 
 private:
-    fs::path saves_;
-    engine::Log::Sink previousSink_;
+    testsupport::TempDir saves_{"deckfront-input"};
+    testsupport::LogCapture log_{[this](engine::Log::Level level, std::string_view line) {
+        if (level == engine::Log::Level::Info && line.rfind("PlaceSoldier TEAM_BLUE", 0) == 0) ++playerPlacements;
+    }};
     std::unique_ptr<GameAssets> assets_;
     std::unique_ptr<engine::Backend> backend_;
     std::optional<Autoplay> bot_;

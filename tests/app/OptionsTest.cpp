@@ -82,7 +82,7 @@ TEST(Options, BadOptionsGiveOneClearLine) {
         {{"--width", "0"}, "--width wants a size in points from 16 to 16384, not \"0\""},
         {{"--height", "tall"}, "--height wants a size in points from 16 to 16384, not \"tall\""},
         {{"--at", "2"}, "--at needs --screenshot FILE"},
-        {{"--screenshot", "x.png", "--at", "-0.5"}, "--at wants seconds of game time, 0 or more, not \"-0.5\""},
+        {{"--screenshot", "x.png", "--at", "-0.5"}, "--at wants seconds of real time, 0 or more, not \"-0.5\""},
         {{"--save-dir", ""}, "--save-dir needs a value, not an empty one"},
         {{"--levels", "0"}, "--levels wants a whole number of at least 1, not \"0\""},
         {{"--runs", "many"}, "--runs wants a whole number of at least 1, not \"many\""},

@@ -5,130 +5,41 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <optional>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/app/Support.h"
+
 namespace fs = std::filesystem;
+using testsupport::ProgramLimits;
+using testsupport::ProgramOutput;
+using testsupport::ReadFile;
+using testsupport::RunProgram;
 
 namespace {
 
-struct Limits {
-    bool unprivileged = false;           // run as nobody when started as root (root writes anywhere)
-    std::optional<rlim_t> fileSize;      // bytes any file may grow to: a full disk, without root
-};
-
-struct Outcome {
-    int status = -1;  // exit status, 128 + signal when killed, -1 when it could not start
-    std::string out, err;
-
-    std::vector<std::string> ErrorLines() const {
-        std::vector<std::string> lines;
-        std::istringstream in(err);
-        for (std::string line; std::getline(in, line);)
-            if (line.rfind("error: ", 0) == 0 || line.find("runtime error") != std::string::npos ||
-                line.find("Sanitizer") != std::string::npos)
-                lines.push_back(line);
-        return lines;
-    }
-    // Soldiers the player placed in the first level, from its summary line; -1 without one.
-    int PlacedInLevelOne() const {
-        std::smatch m;
-        if (!std::regex_search(out, m, std::regex("level 1: [^\\n]*placed (\\d+)"))) return -1;
-        return std::stoi(m[1]);
-    }
-};
-
-fs::path Program() { return fs::read_symlink("/proc/self/exe").parent_path() / "deckfront"; }
-
-constexpr uid_t kNobody = 65534;
-
-Outcome RunProgram(const std::vector<std::string>& args, const Limits& limits = {}) {
-    int outPipe[2], errPipe[2];
-    if (pipe(outPipe) != 0 || pipe(errPipe) != 0) return {};
-    const std::string program = Program().string();
-    pid_t pid = fork();
-    if (pid == 0) {
-        dup2(outPipe[1], STDOUT_FILENO);
-        dup2(errPipe[1], STDERR_FILENO);
-        for (int fd : {outPipe[0], outPipe[1], errPipe[0], errPipe[1]}) close(fd);
-        if (limits.fileSize) {
-            // Past the limit a write fails with EFBIG, as on a full disk, instead of killing the writer.
-            signal(SIGXFSZ, SIG_IGN);
-            rlimit r{*limits.fileSize, *limits.fileSize};
-            setrlimit(RLIMIT_FSIZE, &r);
-        }
-        if (limits.unprivileged && geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(126);
-        std::vector<char*> argv{const_cast<char*>(program.c_str())};
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    close(outPipe[1]);
-    close(errPipe[1]);
-    Outcome o;
-    pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
-    std::string* sinks[2] = {&o.out, &o.err};
-    for (int open = 2; open > 0;) {
-        if (poll(fds, 2, -1) < 0 && errno != EINTR) break;
-        for (int i = 0; i < 2; ++i) {
-            if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP))) continue;
-            char buffer[4096];
-            ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
-            if (n > 0) {
-                sinks[i]->append(buffer, static_cast<std::size_t>(n));
-            } else {
-                close(fds[i].fd);
-                fds[i].fd = -1;
-                --open;
-            }
-        }
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    o.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return o;
-}
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 class ProgramFault : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "deckfront-fault-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        // A run without root's privileges must reach what lies inside.
-        fs::permissions(dir, fs::perms::all);
-        ASSERT_TRUE(fs::exists(Program())) << Program();
-    }
-    void TearDown() override {
-        std::error_code ec;
-        for (const auto& entry : fs::recursive_directory_iterator(dir, ec)) fs::permissions(entry.path(), fs::perms::all, ec);
-        fs::remove_all(dir, ec);
-    }
+    // A run without root's privileges must reach what lies inside.
+    void SetUp() override { fs::permissions(dir.path(), fs::perms::all); }
 
     // A short headless game with the bot, saving in saveDir.
     static std::vector<std::string> Game(const fs::path& saveDir) {
         return {"--headless", "--autoplay", "--seconds", "8", "--seed", "7", "--save-dir", saveDir.string()};
     }
 
-    fs::path dir;
+    testsupport::TempDir dir{"deckfront-fault"};
 };
 
 struct SaveFault {
@@ -148,13 +59,13 @@ TEST_P(UnwritableSave, OneErrorLineNamingTheStoreAndTheGamePlaysOn) {
     fs::create_directory(saves);
     std::string stored;
     if (fault.holdsASave) {
-        Outcome first = RunProgram(Game(saves));
-        ASSERT_EQ(first.status, 0) << first.err;
+        ProgramOutput first = RunProgram(Game(saves));
+        ASSERT_EQ(first.exitCode, 0) << first.err;
         ASSERT_TRUE(first.ErrorLines().empty()) << first.ErrorLines()[0];
-        stored = ReadAll(saves / "preferences.db");
+        stored = ReadFile(saves / "preferences.db");
         ASSERT_FALSE(stored.empty());
     }
-    Limits limits;
+    ProgramLimits limits;
     if (fault.readOnly) {
         fs::permissions(saves, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                    fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
@@ -163,15 +74,15 @@ TEST_P(UnwritableSave, OneErrorLineNamingTheStoreAndTheGamePlaysOn) {
         limits.fileSize = 0;
     }
 
-    Outcome run = RunProgram(Game(saves), limits);
-    if (run.status == 126) GTEST_SKIP() << "cannot give up root's privileges";
-    EXPECT_EQ(run.status, 0) << run.err;
+    ProgramOutput run = RunProgram(Game(saves), {}, limits);
+    if (run.exitCode == testsupport::kCannotDropPrivileges) GTEST_SKIP() << run.err;
+    EXPECT_EQ(run.exitCode, 0) << run.err;
     const std::vector<std::string> errors = run.ErrorLines();
     ASSERT_EQ(errors.size(), 1u) << run.err;
     EXPECT_NE(errors[0].find((saves / "preferences.db").string()), std::string::npos) << errors[0];
     EXPECT_GT(run.PlacedInLevelOne(), 0) << "the bot played on:\n" << run.out;
     if (fault.holdsASave) {
-        EXPECT_EQ(ReadAll(saves / "preferences.db"), stored) << "the stored save changed";
+        EXPECT_EQ(ReadFile(saves / "preferences.db"), stored) << "the stored save changed";
     }
 }
 
@@ -205,8 +116,8 @@ TEST_P(BrokenAssets, StopBeforeTheBattleNamingTheFile) {
     if (broken.content) std::ofstream(file, std::ios::binary) << broken.content;
     else fs::create_directory(file);
 
-    Outcome run = RunProgram({"--headless", "--autoplay", "--seconds", "5", "--assets", assets.string(), "--save-dir", (dir / "saves").string()});
-    EXPECT_EQ(run.status, 1) << run.err;
+    ProgramOutput run = RunProgram({"--headless", "--autoplay", "--seconds", "5", "--assets", assets.string(), "--save-dir", (dir / "saves").string()});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_NE(run.err.find(file.string()), std::string::npos) << run.err;
     EXPECT_NE(run.err.find(broken.says), std::string::npos) << run.err;
     EXPECT_EQ(run.out.find("level"), std::string::npos) << "no battle was played:\n" << run.out;
@@ -228,3 +139,56 @@ INSTANTIATE_TEST_SUITE_P(
                                 "timeStamp"},
                     BrokenAsset{"DirectoryInPlaceOfACard", "cards/tank.json", nullptr, "tank"}),
     [](const testing::TestParamInfo<BrokenAsset>& info) { return std::string(info.param.name); });
+
+TEST_F(ProgramFault, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    const fs::path shot = dir / "no such folder" / "shot.png";
+    ProgramOutput run = RunProgram({"--headless", "--seconds", "1", "--screenshot", shot.string(), "--at", "0.5", "--save-dir", (dir / "saves").string()});
+    EXPECT_NE(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("the screenshot " + shot.string() + " could not be written"), std::string::npos) << run.err;
+}
+
+TEST_F(ProgramFault, ASecondProgramOnTheSameSaveSaysSoAndLeavesItAlone) {
+    const fs::path saves = dir / "saves";
+    fs::create_directory(saves);
+    // Held as the first program holds it.
+    const int fd = open((saves / "deckfront.lock").c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+    ProgramOutput second = RunProgram(Game(saves));
+    close(fd);
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_EQ(second.err, "deckfront: another deckfront is playing on the save in " + saves.string() + "; only one may use it at a time\n");
+    EXPECT_FALSE(fs::exists(saves / "preferences.db")) << "the second program touched the store";
+    EXPECT_EQ(RunProgram(Game(saves)).exitCode, 0) << "the lock goes with the program that held it";
+}
+
+TEST_F(ProgramFault, StopSignalsSaveTheProgressHeadless) {
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(strsignal(signal));
+        const fs::path saves = dir / ("saves" + std::to_string(signal));
+        const fs::path out = dir / ("out" + std::to_string(signal)), err = dir / ("err" + std::to_string(signal));
+        const std::string program = DECKFRONT_PROGRAM;
+        const std::vector<std::string> args{program, "--headless", "--autoplay", "--seconds", "100000", "--save-dir", saves.string()};
+        pid_t pid = fork();
+        if (pid == 0) {
+            // Files, not pipes: a full pipe would hold the program in a write.
+            freopen(out.c_str(), "w", stdout);
+            freopen(err.c_str(), "w", stderr);
+            std::vector<char*> argv;
+            for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        // Until the battle runs: its first placement is in the log.
+        for (int i = 0; i < 200 && testsupport::ReadFile(err).find("PlaceSoldier") == std::string::npos; ++i) usleep(50'000);
+        kill(pid, signal);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status)) << "killed by the signal instead of stopping";
+        EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
+        EXPECT_NE(testsupport::ReadFile(out).find("state "), std::string::npos) << "the summary is printed";
+        EXPECT_NE(testsupport::ReadFile(err).find("\"saveGenerated\":true"), std::string::npos) << "the record is saved on the way out";
+        EXPECT_TRUE(fs::exists(saves / "preferences.db"));
+    }
+}

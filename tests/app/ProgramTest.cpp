@@ -79,11 +79,25 @@ TEST_F(Program, ProgressIsKeptBetweenRunsUntilReset) {
     ProgramOutput won = RunProgram({"--headless", "--autoplay", "--levels", "1", "--seed", "4", "--save-dir", save});
     ASSERT_EQ(won.exitCode, 0) << won.err;
     ASSERT_EQ(won.Lines().at(0).rfind("level 1: win in", 0), 0u) << won.out;
-    // Without the guided battle, which holds the clock until the player acts.
-    ProgramOutput next = RunProgram({"--headless", "--seconds", "2", "--save-dir", save, "--skip-tutorial"});
+    // The first 1.6 s go to the splash, the loading screen and the menu; without the guided
+    // battle, which holds the clock until the player acts.
+    ProgramOutput next = RunProgram({"--headless", "--seconds", "3.6", "--save-dir", save, "--skip-tutorial"});
     EXPECT_EQ(next.Lines().at(0), "level 2: unfinished after 2.0 s, placed 0, coins +0") << next.out;
-    ProgramOutput reset = RunProgram({"--headless", "--seconds", "2", "--save-dir", save, "--reset-save", "--skip-tutorial"});
+    ProgramOutput reset = RunProgram({"--headless", "--seconds", "3.6", "--save-dir", save, "--reset-save", "--skip-tutorial"});
     EXPECT_EQ(reset.Lines().at(0), "level 1: unfinished after 2.0 s, placed 0, coins +0") << reset.out;
+}
+
+// A windowed start where SDL finds no display would fall back to an invisible offscreen window
+// and run for ever: it says so in one line and exits with the status scripts/play falls back on.
+TEST_F(Program, AWindowedStartWithoutADisplaySaysSoAndStops) {
+    ProgramOutput out = RunProgram({"--seconds", "1", "--save-dir", Path("s")}, {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"});
+    EXPECT_EQ(out.exitCode, 3) << out.err;
+    int ours = 0;
+    for (const std::string& line : out.ErrorLines()) ours += line.find("deckfront: ") != std::string::npos;
+    EXPECT_EQ(ours, 1) << out.err;
+    EXPECT_NE(out.err.find("no display"), std::string::npos) << out.err;
+    EXPECT_NE(out.err.find("try --headless"), std::string::npos) << out.err;
+    EXPECT_TRUE(out.Lines().empty()) << "no level was played:\n" << out.out;
 }
 
 // A broken asset folder stops the program before the battle, with the loader's lines.
@@ -116,7 +130,7 @@ TEST_F(Program, AScreenshotInTheMiddleOfABattleShowsTheBattle) {
     // cannot name: a sanitized build looks for leaks everywhere but in the drawing program.
     const char* sanitizer = std::getenv("ASAN_OPTIONS");
     ProgramOutput out = RunProgram({"--headless", "--autoplay", "--seed", "5", "--seconds", "25.5", "--screenshot", shot, "--at",
-                                    "25", "--save-dir", Path("s"), "--width", "540", "--height", "960"},
+                                    "25", "--save-dir", Path("s"), "--width", "540", "--height", "960", "--skip-tutorial"},
                                    {std::string("ASAN_OPTIONS=") + (sanitizer ? sanitizer : "") + ":detect_leaks=0"});
     ASSERT_EQ(out.exitCode, 0) << out.err;
     Picture picture;

@@ -37,6 +37,7 @@
 #include "units/feedback/BrokenText.h"
 #include "units/feedback/ProgressBar.h"
 #include "units/feedback/UILerper.h"
+#include "tests/engine/Support.h"
 
 namespace fs = std::filesystem;
 
@@ -98,14 +99,7 @@ int ObjectsOutsidePools(const engine::Scene& scene) {
 class Soak : public testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "deckfront-soak-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        saves_ = pattern;
-        engine::Prefs::SetDirectory(saves_.string());
-        engine::Log::SetQuiet(true);
-        previousSink_ = engine::Log::SetSink([this](engine::Log::Level level, std::string_view line) {
-            if (level == engine::Log::Level::Error) errors.emplace_back(line);
-        });
+        engine::Prefs::SetDirectory(saves_.str());
         engine::Random::Seed(23);
         engine::Screen::width = 540;
         engine::Screen::height = 960;
@@ -117,18 +111,13 @@ protected:
     void TearDown() override {
         scene.reset();
         engine::Prefs::SetDirectory("");
-        engine::Log::SetSink(previousSink_);
-        engine::Log::SetQuiet(false);
-        std::error_code ec;
-        fs::remove_all(saves_, ec);
     }
 
     std::unique_ptr<engine::Scene> scene;
-    std::vector<std::string> errors;
+    testsupport::LogCapture log;
 
 private:
-    fs::path saves_;
-    engine::Log::Sink previousSink_;
+    testsupport::TempDir saves_{"deckfront-soak"};
     std::unique_ptr<GameAssets> assets_;
 };
 
@@ -155,7 +144,7 @@ TEST_F(Soak, ThirtyLevelsLeaveNothingBehind) {
         (played % kLoseEvery == kLoseEvery - 1 ? holdingBack : player).BeforeFrame(*scene);
         ASSERT_NO_THROW(scene->Step(kFrame));
         levels.Observe(*scene);
-        ASSERT_TRUE(errors.empty()) << errors.front();
+        ASSERT_TRUE(log.errors.empty()) << log.errors.front();
         std::optional<double> seconds = levels.CurrentSeconds(*scene);
         ASSERT_FALSE(seconds && *seconds > kLevelTimeLimit) << "level " << played + 1 << " is stuck";
 

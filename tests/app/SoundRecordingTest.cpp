@@ -18,6 +18,7 @@
 #include "engine/backend/AudioDevice.h"
 #include "sound/GameSounds.h"
 #include "sound/MusicTracks.h"
+#include "tests/engine/Support.h"
 
 namespace {
 
@@ -28,7 +29,6 @@ using engine::Mixer;
 class SoundRecordingTest : public testing::Test {
 protected:
     void SetUp() override {
-        path_ = std::filesystem::temp_directory_path() / ("deckfront_sound_" + std::to_string(getpid()) + ".raw");
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", path_.c_str(), 1);
         Mixer& mixer = engine::Audio::mixer();
@@ -45,7 +45,6 @@ protected:
     void TearDown() override {
         engine::Audio::mixer().StopMusic();
         device_.reset();
-        std::filesystem::remove(path_);
     }
 
     // Game frames of 1/60 s, on the wall clock as the device plays.
@@ -77,7 +76,8 @@ protected:
     }
     static void Shoot() { engine::Audio::Play(GameSounds::kRifleShot, AudioGroup::Effects); }
 
-    std::filesystem::path path_;
+    testsupport::TempDir dir_{"deckfront-sound"};
+    std::filesystem::path path_ = dir_ / "recording.raw";
     std::unique_ptr<AudioDevice> device_;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/Animator.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "tests/engine/Support.h"
 
 using namespace engine;
 
@@ -77,18 +78,14 @@ TEST_F(AnimatorFixture, FadingIntoThePlayingStateRestartsIt) {
 }
 
 TEST_F(AnimatorFixture, UnknownStateIsReportedAndIgnored) {
-    std::vector<std::string> errors;
-    Log::Sink previous = Log::SetSink([&](Log::Level level, std::string_view line) {
-        if (level == Log::Level::Error) errors.emplace_back(line);
-    });
+    testsupport::LogCapture log;
     animator->Play("Sprint");
     animator->CrossFade("Dance", 0.2f);
-    Log::SetSink(previous);
     EXPECT_EQ(animator->currentState(), "Sprint");
     EXPECT_FALSE(animator->isInTransition());
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("\"Dance\""), std::string::npos) << errors[0];
-    EXPECT_NE(errors[0].find("\"soldier\""), std::string::npos) << errors[0];
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("\"Dance\""), std::string::npos) << log.errors[0];
+    EXPECT_NE(log.errors[0].find("\"soldier\""), std::string::npos) << log.errors[0];
 }
 
 TEST_F(AnimatorFixture, PoseCallbackSeesEachAdvance) {

@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "tests/engine/Support.h"
 
 using namespace engine;
 
@@ -29,26 +30,11 @@ Routine FailAfterOneFrame(int& steps) {
     throw std::runtime_error("routine broke");
 }
 
-// Collects the error lines of one test.
-struct ErrorLines {
-    std::vector<std::string> lines;
-    Log::Sink previous;
-    ErrorLines() {
-        Log::SetQuiet(true);
-        previous = Log::SetSink([this](Log::Level level, std::string_view line) {
-            if (level == Log::Level::Error) lines.emplace_back(line);
-        });
-    }
-    ~ErrorLines() {
-        Log::SetSink(std::move(previous));
-        Log::SetQuiet(false);
-    }
-};
 
 }  // namespace
 
 TEST(Failure, AThrowingComponentEndsOnlyItsOwnCallAndTheFrameGoesOn) {
-    ErrorLines errors;
+    testsupport::LogCapture log;
     Scene scene;
     scene.Create("broken")->AddComponent<Thrower>();
     auto* counter = scene.Create("fine")->AddComponent<Counter>();
@@ -58,12 +44,12 @@ TEST(Failure, AThrowingComponentEndsOnlyItsOwnCallAndTheFrameGoesOn) {
     scene.Step(0.1f);
     EXPECT_EQ(counter->updates, 2);
     EXPECT_EQ(rendered, 2);
-    ASSERT_EQ(errors.lines.size(), 2u);
-    EXPECT_EQ(errors.lines[0], "Update of broken failed: bad data");
+    ASSERT_EQ(log.errors.size(), 2u);
+    EXPECT_EQ(log.errors[0], "Update of broken failed: bad data");
 }
 
 TEST(Failure, AThrowingRoutineEndsAloneWithOneLine) {
-    ErrorLines errors;
+    testsupport::LogCapture log;
     Scene scene;
     auto* owner = scene.Create("waves")->AddComponent<Owner>();
     int steps = 0;
@@ -73,12 +59,12 @@ TEST(Failure, AThrowingRoutineEndsAloneWithOneLine) {
     scene.Step(0.1f);
     EXPECT_EQ(steps, 2);
     EXPECT_FALSE(scene.routines.IsRunning(h));
-    ASSERT_EQ(errors.lines.size(), 1u);
-    EXPECT_EQ(errors.lines[0], "routine of waves failed: routine broke");
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(log.errors[0], "routine of waves failed: routine broke");
 }
 
 TEST(Failure, AThrowingTweenCallbackKillsThatTweenOnly) {
-    ErrorLines errors;
+    testsupport::LogCapture log;
     Scene scene;
     float other = 0;
     bool completed = false;
@@ -90,5 +76,5 @@ TEST(Failure, AThrowingTweenCallbackKillsThatTweenOnly) {
     scene.Step(0.3f);
     EXPECT_EQ(other, 1.0f);
     EXPECT_FALSE(completed);
-    EXPECT_EQ(errors.lines.size(), 1u);
+    EXPECT_EQ(log.errors.size(), 1u);
 }

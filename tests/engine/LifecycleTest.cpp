@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -185,4 +186,40 @@ TEST(Lifecycle, ComponentDestroyedFromATeardownCallbackGoesWithItsObject) {
     EXPECT_FALSE(part);
     EXPECT_EQ(scene.objectCount(), 0u);
     scene.Step(0.1f);
+}
+
+TEST(Lifecycle, TeardownCallbacksFindTheirNeighboursWhole) {
+    // Each component's OnDisable and OnDestroy reach the other's object, torn down in the same
+    // pass; both must still be there, whichever goes first, and in the scene's destruction too.
+    struct Neighbour : Component {
+        Weak<GameObject> other;
+        std::string* seen;
+        explicit Neighbour(std::string* s) : seen(s) {}
+        void Reach() { *seen += other ? other->name : "?"; }
+        void OnDisable() override { Reach(); }
+        void OnDestroy() override { Reach(); }
+    };
+    for (bool sceneEnds : {false, true}) {
+        std::string seen;
+        auto scene = std::make_unique<Scene>();
+        GameObject* parent = scene->Create("p");
+        GameObject* child = scene->Create("c", &parent->transform());
+        GameObject* sibling = scene->Create("s");
+        auto* up = child->AddComponent<Neighbour>(&seen);
+        auto* down = parent->AddComponent<Neighbour>(&seen);
+        auto* across = sibling->AddComponent<Neighbour>(&seen);
+        up->other = parent;
+        down->other = child;
+        across->other = child;
+        scene->Step(0.1f);
+        if (sceneEnds) {
+            scene.reset();
+            EXPECT_EQ(seen, "pccpcc") << "every disable, then every destroy";
+        } else {
+            scene->Destroy(parent);
+            scene->Step(0.1f);
+            EXPECT_EQ(seen, "pcpc");
+            EXPECT_EQ(scene->objectCount(), 1u);
+        }
+    }
 }

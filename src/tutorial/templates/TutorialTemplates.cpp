@@ -29,7 +29,7 @@ constexpr float kHighlightGlow = 0.55f;
 const engine::Color kHighlightDim{0.02f, 0.03f, 0.07f, 0.74f};
 
 // A canvas drawn by camera (into its mask) with the copy image in it.
-engine::Image& CopyImage(engine::Scene& scene, engine::Transform& parent, engine::Camera& camera, engine::Canvas** canvasOut) {
+engine::Image& CopyCanvas(engine::Scene& scene, engine::Transform& parent, engine::Camera& camera, engine::Canvas** canvasOut) {
     engine::Canvas& canvas = OverlayRig::Canvas(scene, "Copy Canvas", &parent, "Default", TutorialTemplates::kCopySortingOrder);
     canvas.worldCamera = &camera;
     auto* image = scene.Create<engine::RectTransform>("Copy Image", &canvas.transform())->AddComponent<engine::Image>();
@@ -82,7 +82,7 @@ engine::GameObject* TutorialTemplates::BuildHighlighter2D(engine::Scene& scene, 
     engine::GameObject* root = scene.Create("Highlighter2D", parent);
     engine::Camera& camera = OverlayRig::MaskCamera(scene, "Mask Camera", root->transform(), 0);
     engine::Canvas* canvas = nullptr;
-    engine::Image& copy = CopyImage(scene, root->transform(), camera, &canvas);
+    engine::Image& copy = CopyCanvas(scene, root->transform(), camera, &canvas);
     auto* h = root->AddComponent<Highlighter2D>();
     h->uiCamera = &camera;
     h->thisCanvas = canvas;
@@ -105,7 +105,7 @@ engine::GameObject* TutorialTemplates::BuildHighlightFinger(engine::Scene& scene
     auto* h = root->AddComponent<HighlightFinger>();
     h->uiCamera = &OverlayRig::MaskCamera(scene, "Copy Camera", at, 0);
     h->tdCamera = &OverlayRig::MaskCamera(scene, "Object Camera", at, 1u << HighlightFinger::kHighlightLayer);
-    h->mimicImage = &CopyImage(scene, at, *h->uiCamera, nullptr);
+    h->mimicImage = &CopyCanvas(scene, at, *h->uiCamera, nullptr);
 
     h->material = TutorialDim::Make();
     h->material->SetFloat("_Glow", kHighlightGlow);

@@ -28,7 +28,8 @@ std::pair<std::string, std::string> BrokenText::Split(int number) {
 
 BrokenText* BrokenText::SpawnCopy() {
     if (!poolObject_) {
-        // A pool left by an earlier scene went with that scene's objects.
+        // The pool belongs to the battle it was made in and goes with that scene's objects: its
+        // copies' tweens run on that scene's clock, so none may outlive it.
         engine::Scene& scene = *engine::Scene::Current();
         const engine::Builder& builder = engine::Resources::Get("Broken Text");
         pool_.reset();
@@ -36,8 +37,10 @@ BrokenText* BrokenText::SpawnCopy() {
         inFlight_.reserve(kCapacity);
         // The pool's object is the one world canvas that draws every number in flight.
         engine::GameObject* holder = scene.Create<engine::RectTransform>("Broken Text Pool");
-        holder->dontDestroyOnLoad = true;
-        holder->AddComponent<engine::Canvas>()->renderMode = engine::RenderMode::WorldSpace;
+        auto* canvas = holder->AddComponent<engine::Canvas>();
+        canvas->renderMode = engine::RenderMode::WorldSpace;
+        // Numbers that drift up the screen pass behind the level label and the coin counter.
+        canvas->sortingOrder = kSortingOrder;
         pool_ = std::make_unique<engine::ObjectPool>(scene, builder, "Broken Text", kCapacity, kCapacity);
         pool_->holder().SetParent(&holder->transform(), false);
         canvas_ = holder->GetComponent<engine::Canvas>();

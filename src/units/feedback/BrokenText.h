@@ -21,6 +21,7 @@
 
 class BrokenText : public engine::Component {
 public:
+    static constexpr int kSortingOrder = -10;  // under the HUD's canvases, which sort at 0 and above
     static constexpr int kCapacity = 250;
     static constexpr float kThrowDuration = 0.75f;  // seconds of game time
 

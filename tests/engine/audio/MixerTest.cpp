@@ -7,6 +7,7 @@
 
 #include "engine/Log.h"
 #include "engine/audio/AudioOutput.h"
+#include "tests/engine/Support.h"
 
 namespace engine {
 namespace {
@@ -145,15 +146,11 @@ TEST_F(MixerTest, MusicLeavesEffectsOnlyTheRoomItDoesNotUse) {
 }
 
 TEST_F(MixerTest, AnUnknownClipIsAnErrorAndPlaysNothing) {
-    std::vector<std::string> errors;
-    Log::Sink previous = Log::SetSink([&](Log::Level level, std::string_view line) {
-        if (level == Log::Level::Error) errors.emplace_back(line);
-    });
+    testsupport::LogCapture log;
     mixer.Play("missing", AudioGroup::Effects);
     mixer.PlayMusic("missing too");
     mixer.Flush(0.016f);
-    Log::SetSink(previous);
-    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_EQ(log.errors.size(), 2u);
     EXPECT_EQ(output.Count("start"), 0);
 }
 

@@ -4,6 +4,7 @@
 
 #include "NavFixture.h"
 #include "engine/Log.h"
+#include "tests/engine/Support.h"
 
 using namespace engine;
 
@@ -254,20 +255,16 @@ TEST(NavWorld, AgentsOutliveMeshAndCrowdChanges) {
     ASSERT_TRUE(early->SetDestination({0, 0, 5}));
     for (int i = 0; i < 30; ++i) scene.Step(1.0f / 60.0f);
 
-    std::vector<std::string> errors;
-    Log::Sink previous = Log::SetSink([&](Log::Level level, std::string_view line) {
-        if (level == Log::Level::Error) errors.emplace_back(line);
-    });
+    testsupport::LogCapture log;
     CrowdSettings small = world.settings();
     small.capacity = 1;
     world.SetSettings(small);
     GameObject* late = scene.Create("late");
     auto* lateAgent = late->AddComponent<NavMeshAgent>();
-    Log::SetSink(previous);
     EXPECT_FALSE(lateAgent->isOnNavMesh());
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("crowd is full"), std::string::npos) << errors[0];
-    EXPECT_NE(errors[0].find("\"late\""), std::string::npos) << errors[0];
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("crowd is full"), std::string::npos) << log.errors[0];
+    EXPECT_NE(log.errors[0].find("\"late\""), std::string::npos) << log.errors[0];
 
     ASSERT_TRUE(early->isOnNavMesh()) << "the rebuilt crowd took the first agent back";
     for (int i = 0; i < 240; ++i) scene.Step(1.0f / 60.0f);

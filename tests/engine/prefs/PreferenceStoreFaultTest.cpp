@@ -43,7 +43,22 @@ struct Fault {
     std::function<fs::path(const fs::path& dir, std::shared_ptr<void>& hold)> prepare;
 };
 
+// The files a process killed after a write leaves: the store and a journal that holds the write,
+// with the store then cut to its first `keep` bytes.
+fs::path CutShortBesideItsJournal(const fs::path& dir, std::size_t keep) {
+    const fs::path live = dir / "live";
+    fs::create_directory(live);
+    PreferenceStore writer((live / "preferences.db").string());
+    writer.SetString("SaveData", "{\"levelIndex\":4}");
+    fs::copy_file(live / "preferences.db", dir / "preferences.db");
+    fs::copy_file(live / "preferences.db-wal", dir / "preferences.db-wal");
+    fs::resize_file(dir / "preferences.db", keep);
+    return dir / "preferences.db";
+}
+
 const Fault kFaults[] = {
+    {"EmptyBesideItsJournal", false, [](const fs::path& dir, std::shared_ptr<void>&) { return CutShortBesideItsJournal(dir, 0); }},
+    {"OneByteBesideItsJournal", false, [](const fs::path& dir, std::shared_ptr<void>&) { return CutShortBesideItsJournal(dir, 1); }},
     {"NotADatabase", false,
      [](const fs::path& dir, std::shared_ptr<void>&) {
          WriteBytes(dir / "preferences.db", std::string(4096, 'x') + "this was never a preference store");
@@ -154,13 +169,13 @@ class PreferenceStoreFault : public PrefsFixture, public ::testing::WithParamInt
 TEST_P(PreferenceStoreFault, OneErrorLineNamingTheFileThenDefaultsAndFailedWrites) {
     const Fault& fault = GetParam();
     // The child runs as another user, who must be able to reach the folder.
-    Chmod(dir, fs::perms::all);
+    Chmod(dir.path(), fs::perms::all);
     std::shared_ptr<void> hold;
-    const std::string path = fault.prepare(dir, hold).string();
-    const std::string problem = fault.unprivileged ? RunUnprivileged([&] { return CheckFaultyStore(path, errors); })
-                                                   : CheckFaultyStore(path, errors);
+    const std::string path = fault.prepare(dir.path(), hold).string();
+    const std::string problem = fault.unprivileged ? RunUnprivileged([&] { return CheckFaultyStore(path, log.errors); })
+                                                   : CheckFaultyStore(path, log.errors);
     if (problem.rfind("SKIP", 0) == 0) GTEST_SKIP() << problem;
-    EXPECT_EQ(problem, "") << (errors.empty() ? "" : errors[0]);
+    EXPECT_EQ(problem, "") << (log.errors.empty() ? "" : log.errors[0]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, PreferenceStoreFault, ::testing::ValuesIn(kFaults),

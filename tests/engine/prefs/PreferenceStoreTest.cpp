@@ -43,7 +43,7 @@ TEST_F(PreferenceStoreTest, ValuesSurviveReopeningExactly) {
     EXPECT_EQ(store.GetString("bytes"), binary);
     EXPECT_TRUE(store.HasKey("empty"));
     EXPECT_EQ(store.GetString("empty", "default"), "");
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(log.errors.empty());
 }
 
 TEST_F(PreferenceStoreTest, MissingKeyOrOtherKindAnswersTheDefault) {
@@ -60,7 +60,7 @@ TEST_F(PreferenceStoreTest, MissingKeyOrOtherKindAnswersTheDefault) {
     EXPECT_EQ(store.GetString("float", "d"), "d");
     EXPECT_FALSE(store.HasKey("missing"));
     EXPECT_TRUE(store.HasKey("int"));
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(log.errors.empty());
 }
 
 TEST_F(PreferenceStoreTest, DeleteOneKeyThenAll) {
@@ -102,9 +102,9 @@ TEST_F(PreferenceStoreTest, WriteWhileAnotherProcessHoldsTheFileFailsWithOneLine
         OtherConnection other(File());
         ASSERT_EQ(other.Exec("BEGIN IMMEDIATE"), SQLITE_OK);
         EXPECT_FALSE(store.SetInt("coins", 4));
-        ASSERT_EQ(errors.size(), 1u);
-        EXPECT_NE(errors[0].find(File()), std::string::npos) << errors[0];
-        EXPECT_NE(errors[0].find("\"coins\""), std::string::npos) << errors[0];
+        ASSERT_EQ(log.errors.size(), 1u);
+        EXPECT_NE(log.errors[0].find(File()), std::string::npos) << log.errors[0];
+        EXPECT_NE(log.errors[0].find("\"coins\""), std::string::npos) << log.errors[0];
         other.Exec("ROLLBACK");
     }
     EXPECT_EQ(store.GetInt("coins"), 3);

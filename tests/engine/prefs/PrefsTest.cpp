@@ -69,5 +69,5 @@ TEST_F(PrefsTest, OpensOnFirstUseAndMovesWithTheDirectory) {
     EXPECT_FALSE(Prefs::HasKey("coin"));
     Prefs::SetDirectory(first);
     EXPECT_EQ(Prefs::GetInt("coin"), 12);
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(log.errors.empty());
 }

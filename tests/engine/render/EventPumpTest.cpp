@@ -6,6 +6,7 @@
 #include "GlFixture.h"
 #include "engine/KeyCode.h"
 #include "engine/render/Texture.h"
+#include "tests/engine/Support.h"
 
 using namespace engine;
 using namespace engine::test;
@@ -168,8 +169,8 @@ TEST_P(Events, ResizeUpdatesTheScreenAndScreenshotsAreWrittenOnPresent) {
     EXPECT_EQ(Screen::width, 200);
     EXPECT_EQ(Screen::height, 100);
 
-    auto path = std::filesystem::temp_directory_path() / "deckfront-shot-test.png";
-    std::filesystem::remove(path);
+    testsupport::TempDir dir("deckfront-shot");
+    const auto path = dir / "shot.png";
     backend->RequestScreenshot(path.string());
     backend->Present(scene);
     ASSERT_TRUE(std::filesystem::exists(path));
@@ -179,23 +180,20 @@ TEST_P(Events, ResizeUpdatesTheScreenAndScreenshotsAreWrittenOnPresent) {
 }
 
 TEST_P(Events, F12WritesATimestampedScreenshotIntoTheWorkingFolder) {
-    auto dir = std::filesystem::temp_directory_path() / "deckfront-f12-test";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    testsupport::TempDir dir("deckfront-f12");
     auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(dir);
+    std::filesystem::current_path(dir.path());
     Key(SDL_KEYDOWN, SDLK_F12);
     ASSERT_TRUE(Poll());
     backend->Present(scene);
     std::filesystem::current_path(previous);
     int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
         ++files;
         EXPECT_EQ(entry.path().filename().string().rfind("deckfront-", 0), 0u);
         EXPECT_EQ(entry.path().extension(), ".png");
     }
     EXPECT_EQ(files, 1);
-    std::filesystem::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(Gl, Events, ::testing::Values(GlApi::Desktop), ApiName);

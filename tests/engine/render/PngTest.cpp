@@ -11,6 +11,7 @@
 
 #include "engine/render/Png.h"
 #include "engine/render/Texture.h"
+#include "tests/engine/Support.h"
 
 using namespace engine;
 
@@ -29,10 +30,10 @@ TEST(Png, EncodesTopRowFirstAndWritesTheFile) {
     EXPECT_EQ(at(2, 0), (Color32{0, 0, 255, 128}));
     stbi_image_free(px);
 
-    auto path = std::filesystem::temp_directory_path() / "deckfront-png-test.png";
+    testsupport::TempDir dir("deckfront-png");
+    const auto path = dir / "picture.png";
     std::ofstream(path) << "old contents, longer than nothing";
     ASSERT_TRUE(Png::Write(t, path.string()));
     EXPECT_EQ(std::filesystem::file_size(path), bytes.size()) << "the file is replaced";
-    std::filesystem::remove(path);
-    EXPECT_FALSE(Png::Write(t, "/nonexistent-dir/x.png"));
+    EXPECT_FALSE(Png::Write(t, (dir / "missing" / "x.png").string()));
 }

@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelBuilder.h"
 #include "engine/render/RenderTexture.h"
+#include "tests/engine/Support.h"
 
 using namespace engine;
 using namespace engine::test;
@@ -55,10 +56,9 @@ TEST_P(RenderTextures, HandDrivenCameraDrawsOnlyItsLayerIntoTheTexture) {
     for (Color32 c : screen->pixels()) ASSERT_EQ(c, (Color32{0, 0, 0, 255})) << "the frame leaves a switched-off camera out";
     EXPECT_EQ(cam->renderRequests(), 1u);
 
-    auto path = std::filesystem::temp_directory_path() / "deckfront-mask.png";
-    ASSERT_TRUE(mask.WriteToFile(path.string()));
-    EXPECT_GT(std::filesystem::file_size(path), 0u);
-    std::filesystem::remove(path);
+    testsupport::TempDir dir("deckfront-mask");
+    ASSERT_TRUE(mask.WriteToFile((dir / "mask.png").string()));
+    EXPECT_GT(std::filesystem::file_size(dir / "mask.png"), 0u);
 
     mask.Release();
     EXPECT_FALSE(mask.IsCreated());

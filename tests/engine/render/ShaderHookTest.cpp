@@ -9,6 +9,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ShaderLibrary.h"
 #include "engine/render/SpriteRenderer.h"
+#include "tests/engine/Support.h"
 
 using namespace engine;
 using namespace engine::test;
@@ -84,19 +85,15 @@ TEST_P(Shaders, RegisteredShaderReadsAMaskTextureThroughAQuadMaterial) {
 }
 
 TEST_P(Shaders, UnknownShaderLogsOnceAndDrawsAsLit) {
-    std::vector<std::string> lines;
-    Log::Sink old = Log::SetSink([&](Log::Level level, std::string_view line) {
-        if (level == Log::Level::Error) lines.emplace_back(line);
-    });
+    testsupport::LogCapture log;
     Camera* cam = Front();
     ModelBuilder b(scene, "world");
     b.Part(PrimitiveType::Cube, {0, 0, 0}, Vec3(1), Color::White())->GetComponent<MeshRenderer>()->sharedMaterial()->shader =
         "Missing/Shader";
     std::unique_ptr<Texture2D> px = DrawAndRead(scene);
     px = DrawAndRead(scene);
-    Log::SetSink(old);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("Missing/Shader"), std::string::npos);
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("Missing/Shader"), std::string::npos);
     EXPECT_GT(At(*px, cam->WorldToScreenPoint({0, 0, 0})).r, 40) << "still drawn";
 }
 

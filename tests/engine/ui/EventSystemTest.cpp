@@ -50,7 +50,7 @@ TEST_F(Board, EnterAndExitOncePerCrossing) {
         {kOutside, {"exit:card", "exit:panel"}},
     };
     for (std::size_t i = 0; i < std::size(steps); ++i) {
-        Move(steps[i].to);
+        MoveTo(steps[i].to);
         EXPECT_EQ(TakeLog(), steps[i].expected) << "step " << i;
     }
 }
@@ -70,13 +70,13 @@ TEST_F(Board, ClickDragAndRelease) {
         {"released elsewhere", kCard, kCard, kPanel, {"down:card", "up:card"}},
     };
     for (const Case& c : cases) {
-        Move(kOutside);
+        MoveTo(kOutside);
         TakeLog();
         scene.input.BeginFrame();
         scene.input.PointerDown(c.press);
         Frame();
-        Move(c.move);
-        Up(c.release);
+        MoveTo(c.move);
+        Release(c.release);
         Events got;
         for (const std::string& e : TakeLog())
             if (e.rfind("enter", 0) != 0 && e.rfind("exit", 0) != 0) got.push_back(e);
@@ -91,7 +91,7 @@ TEST_F(Board, GraphicsThatTakeNoRaysAreSkipped) {
     EXPECT_EQ(TakeLog(), (Events{"enter:panel", "down:panel", "up:panel", "click:panel"}));
 
     card->raycastTarget = true;
-    Move(kOutside);
+    MoveTo(kOutside);
     TakeLog();
     auto* group = card->gameObject().AddComponent<CanvasGroup>();
     group->blocksRaycasts = false;
@@ -145,14 +145,14 @@ TEST_F(UiTest, CanvasSortingDecidesWhoGetsThePress) {
         a->sortingOrder = c.orderA;
         b->sortingOrder = c.orderB;
         a->SetSortingLayerName(c.layerA);
-        Move(kOutside);
+        MoveTo(kOutside);
         TakeLog();
-        Down(c.at);
+        Press(c.at);
         Events got;
         for (const std::string& e : TakeLog())
             if (e.rfind("down", 0) == 0) got.push_back(e);
         EXPECT_EQ(got, Events{c.expected}) << c.orderA << " " << c.orderB << " " << c.layerA;
-        Up(c.at);
+        Release(c.at);
     }
 }
 
@@ -184,9 +184,9 @@ TEST_F(Board, RaycastAllAndPointerOverUi) {
     EXPECT_EQ(hits[1].gameObject->name, "card");
     EXPECT_EQ(hits[2].gameObject->name, "panel");
     EXPECT_FALSE(es->IsPointerOverUI(kOutside));
-    Move(kPanel);
+    MoveTo(kPanel);
     EXPECT_TRUE(es->IsPointerOverGameObject());
-    Move(kOutside);
+    MoveTo(kOutside);
     EXPECT_FALSE(es->IsPointerOverGameObject());
 
     // A handler may destroy what it was told about.

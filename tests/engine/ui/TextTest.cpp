@@ -5,6 +5,7 @@
 #include "engine/ui/FontAtlas.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
+#include "tests/engine/Support.h"
 
 using namespace uitest;
 
@@ -71,13 +72,11 @@ TEST(TextLayout, LinesAlignmentAndUnknownTags) {
     EXPECT_EQ(Lay("").lineCount, 0);
     EXPECT_EQ(Lay("").renderedWidth(), 0);
 
-    std::vector<std::string> errors;
-    auto previous = engine::Log::SetSink([&](engine::Log::Level, std::string_view line) { errors.emplace_back(line); });
+    testsupport::LogCapture log;
     TextLayout missing = Lay("x<sprite name=\"nothing\">y");
-    engine::Log::SetSink(previous);
     EXPECT_EQ(missing.quads.size(), 2u) << "an unknown sprite draws nothing";
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("nothing"), std::string::npos);
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("nothing"), std::string::npos);
     EXPECT_EQ(Lay("<b>").quads.size(), 3u) << "other tags are plain text";
 }
 

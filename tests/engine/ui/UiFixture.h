@@ -17,6 +17,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/engine/Support.h"
 
 namespace uitest {
 
@@ -51,7 +52,7 @@ private:
 // Screen pixels of a canvas point (canvas units from the screen centre, scale 0.5).
 inline Vec2 Px(Vec2 canvasPoint) { return Vec2(270, 480) + canvasPoint * 0.5f; }
 
-class UiTest : public ::testing::Test {
+class UiTest : public ::testing::Test, public testsupport::PointerDriver {
 protected:
     void SetUp() override {
         savedW_ = Screen::width;
@@ -87,25 +88,8 @@ protected:
     EventSystem* MakeEventSystem() { return scene.Create("EventSystem")->AddComponent<EventSystem>(); }
 
     void Frame() { scene.Step(1.0f / 60.0f); }
-    void Move(Vec2 px) {
-        scene.input.BeginFrame();
-        scene.input.PointerMove(px);
-        Frame();
-    }
-    void Down(Vec2 px) {
-        scene.input.BeginFrame();
-        scene.input.PointerDown(px);
-        Frame();
-    }
-    void Up(Vec2 px) {
-        scene.input.BeginFrame();
-        scene.input.PointerUp(px);
-        Frame();
-    }
-    void Tap(Vec2 px) {
-        Down(px);
-        Up(px);
-    }
+    Scene& PointerScene() override { return scene; }
+    void PointerFrame() override { Frame(); }
     std::vector<std::string> TakeLog() {
         std::vector<std::string> out;
         out.swap(log);

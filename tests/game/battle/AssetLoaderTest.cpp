@@ -2,22 +2,30 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
 
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
 #include "battle/AssetError.h"
 #include "battle/AssetLoader.h"
+#include "tests/game/Support.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 // A small valid asset set; each case below breaks one file of it.
+// count copies of item, separated by commas.
+std::string Repeat(const std::string& item, int count) {
+    std::string list;
+    for (int i = 0; i < count; ++i) list += (i ? ", " : "") + item;
+    return list;
+}
+
 std::map<std::string, std::string> ValidFiles() {
     return {
         {"cards/a.json", R"({"unitType": "SOLDIER_BASIC", "spawnAmount": 3, "damage": 12})"},
@@ -38,14 +46,9 @@ std::map<std::string, std::string> ValidFiles() {
     };
 }
 
+// An asset folder that exists once the first file is written.
 class TempAssets {
 public:
-    TempAssets() {
-        static int counter = 0;
-        dir_ = fs::temp_directory_path() / ("deckfront_assets_" + std::to_string(getpid()) + "_" + std::to_string(counter++));
-        fs::remove_all(dir_);
-    }
-    ~TempAssets() { fs::remove_all(dir_); }
     void Write(const std::map<std::string, std::string>& files) {
         for (const auto& [path, text] : files) {
             fs::create_directories((dir_ / path).parent_path());
@@ -55,7 +58,8 @@ public:
     const fs::path& dir() const { return dir_; }
 
 private:
-    fs::path dir_;
+    testsupport::TempDir parent_{"deckfront-assets"};
+    fs::path dir_ = parent_ / "assets";
 };
 
 // The error lines of a load that must fail.
@@ -137,6 +141,16 @@ TEST(AssetLoader, EachBrokenFileGivesOneLineNamingFileAndField) {
         {"cards/a.json", R"({"unitType": "SOLDIER_BASIC", "damage": 3, "damage": 4})",
          "cards/a.json: field \"damage\": given twice in one object"},
         {"cards/a.json", R"({"unitType": "SOLDIER_BASIC", "fireRate": 0})", "cards/a.json: field \"fireRate\": must be above 0, got 0"},
+        // What one card or one wave may ask for is bounded by what the battle holds.
+        {"cards/a.json", R"({"unitType": "SOLDIER_BASIC", "spawnAmount": 5000})",
+         "cards/a.json: field \"spawnAmount\": must be at most 1000, got 5000"},
+        {"cards/a.json", R"({"unitType": "SOLDIER_BASIC", "level": 2147483647})", "cards/a.json: field \"level\": must be at most 10000"},
+        {"cards/a.json", R"({"unitType": "SOLDIER_BASIC", "maxHealth": 2147483647})", "cards/a.json: field \"maxHealth\": must be at most"},
+        {"cards/a.json", R"({"unitType": "SOLDIER_BASIC", "speed": 1e30})", "cards/a.json: field \"speed\": must be at most 1000"},
+        {"decks/start.json", R"({"cards": ["a"], "teamTag": "TEAM_BLUE", "maxBuildingHealh": 0})",
+         "decks/start.json: field \"maxBuildingHealh\": must be at least 1, got 0"},
+        {"timed_decks/l1.json", R"({"teamTag": "TEAM_RED", "timedCards": [{"cards": [)" + Repeat("\"a\"", 667) + R"(], "timeStamp": 1}]})",
+         "timed_decks/l1.json: field \"timedCards[0].cards\": releases 2001 soldiers at once; at most 2000 fit the battle"},
         {"cards/b.json", R"({"unitType": "SOLDIER_TANK"})",
          "cards/b.json: field \"unitType\": SOLDIER_TANK has no unitVisualData entry in "},
         {"decks/start.json", R"({"cards": ["a", "zzz"], "teamTag": "TEAM_BLUE"})",
@@ -227,14 +241,47 @@ TEST(AssetLoader, ReportsEveryBrokenFileOnceAndNothingElse) {
     EXPECT_NE(lines[1].find("timed_decks/l2.json: field \"timedCards\""), std::string::npos) << lines[1];
 }
 
-TEST(AssetLoader, MissingFolders) {
-    TempAssets temp;
-    EXPECT_EQ(LoadErrors(temp.dir()), std::vector<std::string>{temp.dir().generic_string() + ": no such asset folder"});
-    temp.Write(ValidFiles());
-    fs::remove_all(temp.dir() / "timed_decks");
-    std::vector<std::string> lines = LoadErrors(temp.dir());
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines[0], (temp.dir() / "timed_decks").generic_string() + ": folder missing");
+TEST(AssetLoader, BrokenFoldersAreSaidOnceWithoutAbort) {
+    {
+        TempAssets temp;
+        EXPECT_EQ(LoadErrors(temp.dir()), std::vector<std::string>{temp.dir().generic_string() + ": no such asset folder"});
+    }
+    const bool root = geteuid() == 0;  // root reads a folder without read rights
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> breakIt;
+        std::string expected;  // the one line, after "<dir>/"
+    } cases[] = {
+        {"missing cards folder", [](const fs::path& d) { fs::remove_all(d / "cards"); }, "cards: folder missing"},
+        {"missing timed decks folder", [](const fs::path& d) { fs::remove_all(d / "timed_decks"); }, "timed_decks: folder missing"},
+        {"cards folder is a symbolic link loop",
+         [](const fs::path& d) {
+             fs::remove_all(d / "cards");
+             fs::create_directory_symlink(d / "cards", d / "cards");
+         },
+         "cards: cannot be read: Too many levels of symbolic links"},
+        {"a card is a symbolic link loop", [](const fs::path& d) { fs::create_symlink(d / "cards" / "loop.json", d / "cards" / "loop.json"); },
+         "cards/loop.json: cannot be read: Too many levels of symbolic links"},
+        {"constants is a symbolic link loop",
+         [](const fs::path& d) {
+             fs::remove(d / "constants.json");
+             fs::create_symlink(d / "constants.json", d / "constants.json");
+         },
+         "constants.json: cannot be read: Too many levels of symbolic links"},
+        {"unreadable cards folder", [](const fs::path& d) { fs::permissions(d / "cards", fs::perms::none); },
+         "cards: cannot be read: Permission denied"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (root && c.expected.find("Permission") != std::string::npos) continue;
+        TempAssets temp;
+        temp.Write(ValidFiles());
+        c.breakIt(temp.dir());
+        std::vector<std::string> lines = LoadErrors(temp.dir());
+        std::error_code ignored;  // restored so the folder can be removed
+        fs::permissions(temp.dir() / "cards", fs::perms::owner_all, ignored);
+        EXPECT_EQ(lines, std::vector<std::string>{(temp.dir() / c.expected).generic_string()});
+    }
 }
 
 // The game's own content: it loads cleanly and has the shape the game is designed around.

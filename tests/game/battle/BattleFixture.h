@@ -2,10 +2,8 @@
 // A battle scene with its managers, three cards and three short levels, a fixed seed, a fixed
 // frame step and the log captured, so the level cycle can be stepped frame by frame.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +21,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/Text.h"
 #include "engine/prefs/Prefs.h"
+#include "tests/game/Support.h"
 #include "units/UnitManager.h"
 
 struct Placement {
@@ -31,39 +30,18 @@ struct Placement {
     engine::Vec3 position;
 };
 
-class BattleFixture : public testing::Test {
+// Every battle starts from a fresh save record in a store of its own.
+class BattleFixture : public testsupport::BattleBase {
 protected:
     static constexpr float kFrame = 1.0f / 50.0f;  // seconds per stepped frame
     static constexpr std::uint64_t kSeed = 11;
 
-    void SetUp() override {
-        // A store of its own: every battle starts from a fresh save record.
-        static int counter = 0;
-        prefsDir_ = std::filesystem::temp_directory_path() /
-                    ("deckfront_battle_" + std::to_string(getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::create_directories(prefsDir_);
-        engine::Prefs::SetDirectory(prefsDir_.string());
-        engine::Random::Seed(kSeed);
-        engine::Log::SetQuiet(true);
-        previousSink_ = engine::Log::SetSink([this](engine::Log::Level, std::string_view line) {
-            log.push_back({scene ? scene->time.frameCount : 0, std::string(line)});
-        });
-    }
-
-    void TearDown() override {
-        scene.reset();
-        engine::Log::SetSink(previousSink_);
-        engine::Log::SetQuiet(false);
-        engine::Prefs::SetDirectory("");
-        std::filesystem::remove_all(prefsDir_);
-    }
+    BattleFixture() : BattleBase(kFrame, kSeed) {}
 
     Card& AddCard(const std::string& name, UnitType type, int amount) {
-        auto card = std::make_unique<Card>();
-        card->name = name;
-        card->unitType = type;
-        card->spawnAmount = amount;
-        return *assets.cards.emplace(name, std::move(card)).first->second;
+        Card& card = BattleBase::AddCard(name, type);
+        card.spawnAmount = amount;
+        return card;
     }
 
     TimedDeck& AddLevel(const std::string& name, int baseHealth, std::vector<TimedDeck::TimedCards> entries) {
@@ -99,23 +77,14 @@ protected:
 
     // Builds the scene; the first frame starts it at the saved levelIndex.
     void Build() { Build(assets); }
-    void Build(GameAssets& use) {
-        scene = std::make_unique<engine::Scene>();
-        BuildBattleManagers(*scene, use);
-    }
-
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) scene->Step(kFrame);
-    }
+    void Build(GameAssets& use) { BuildScene(use); }
     // Steps until the scaled time since the level began reaches seconds.
     void StepUntilLevelTime(float seconds) {
         while (scene->time.time - level().levelBeginTimestep < seconds) Step();
     }
 
     SaveData& save() { return SaveManager::THIS()->saveData; }
-    LevelManager& level() { return *LevelManager::THIS(); }
     GameManager& game() { return *GameManager::THIS(); }
-    UnitManager& units() { return *UnitManager::THIS(); }
     UIManager& ui() { return *UIManager::THIS(); }
     EarnScreen& earn() { return *EarnScreen::THIS(); }
     const std::string& LevelLabel() { return ui().levelText->text(); }
@@ -137,21 +106,4 @@ protected:
         }
         return out;
     }
-    int Count(std::string_view line) const {
-        int n = 0;
-        for (const auto& entry : log) n += entry.line == line ? 1 : 0;
-        return n;
-    }
-
-    struct LogLine {
-        std::int64_t frame;
-        std::string line;
-    };
-    std::vector<LogLine> log;
-    GameAssets assets;
-    std::unique_ptr<engine::Scene> scene;
-
-private:
-    engine::Log::Sink previousSink_;
-    std::filesystem::path prefsDir_;
 };

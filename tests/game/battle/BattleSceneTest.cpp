@@ -15,6 +15,7 @@
 #include "hand/ScreenRaycast.h"
 #include "units/ParticleManager.h"
 #include "units/PoolManager.h"
+#include "units/feedback/BrokenText.h"
 
 namespace {
 
@@ -126,3 +127,23 @@ TEST(FieldCameraTest, NarrowWindowsWidenTheView) {
 }
 
 }  // namespace
+
+// Damage numbers rise up the screen; the HUD (hand, level label, coin counter, screens) stays on top of them.
+TEST_F(BattleSceneTest, DamageNumbersDrawUnderEveryScreenCanvas) {
+    BuildGame();
+    BrokenText* number = BrokenText::Break(25, engine::Vec3(0, 1, 8), engine::Vec3(0, 0, 1), engine::Vec3(1));
+    ASSERT_NE(number, nullptr);
+    const engine::Canvas* numbers = number->gameObject().GetComponentInParent<engine::Canvas>();
+    ASSERT_NE(numbers, nullptr);
+    std::vector<engine::Canvas*> canvases;
+    engine::Canvas::EnabledCanvases(*scene, canvases);
+    int screens = 0;
+    for (engine::Canvas* canvas : canvases) {
+        if (canvas->effectiveRenderMode() == engine::RenderMode::WorldSpace || canvas->sortingCanvas() != canvas) continue;
+        ++screens;
+        EXPECT_GT(std::pair(canvas->sortingLayerValue(), canvas->effectiveSortingOrder()),
+                  std::pair(numbers->sortingLayerValue(), numbers->effectiveSortingOrder()))
+            << canvas->gameObject().name;
+    }
+    EXPECT_GE(screens, 3);
+}

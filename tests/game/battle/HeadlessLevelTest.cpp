@@ -23,10 +23,9 @@ TEST_F(HeadlessLevel, FirstLevelReleasesItsScheduleInOrder) {
             for (int i = 0; i < card->spawnAmount; ++i) expected.push_back({card->name, entry.timeStamp});
 
     std::vector<float> placedAt;  // level time of each placement
-    engine::Log::SetSink([&](engine::Log::Level, std::string_view line) {
-        log.push_back({scene->time.frameCount, std::string(line)});
+    onLog = [&](engine::Log::Level, std::string_view line) {
         if (line.starts_with("PlaceSoldier")) placedAt.push_back(scene->time.time - level().levelBeginTimestep);
-    });
+    };
     // A second past the last entry: later the placed soldiers decide the level, which starts over.
     while (scene->time.time - level().levelBeginTimestep < first.timedCards.back().timeStamp + 1) scene->Step(1.0f / 60);
 

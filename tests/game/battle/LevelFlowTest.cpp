@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "BattleFixture.h"
+#include "engine/nav/NavWorld.h"
 
 using LevelFlow = BattleFixture;
 
@@ -113,11 +114,11 @@ TEST_F(LevelFlow, AnEntryDueAtOnceWaitsForTheTeamsAndTheHand) {
     Build();
     // Record the state of the level at each placement.
     std::vector<bool> ready;
-    engine::Log::SetSink([&](engine::Log::Level, std::string_view line) {
+    onLog = [&](engine::Log::Level, std::string_view line) {
         if (line.starts_with("PlaceSoldier"))
             ready.push_back(units().spawnedUnitsDic.size() == 2 && actions().handDeck() != nullptr &&
                             units().enemyBuilding->maxHealth == 300);
-    });
+    };
     Step();
     // The first entry goes out while the level loads, the second on the next frame.
     EXPECT_EQ(ready, std::vector<bool>({true, true}));
@@ -175,6 +176,7 @@ TEST_F(LevelFlow, AWinRewardsAdvancesAndContinuesOnTheRewardScreen) {
     ASSERT_EQ(save()._PlayerDeck->_Cards->size(), 3u);
     EXPECT_EQ(save()._PlayerDeck->_Cards->back()->unitType, UnitType::SOLDIER_SNIPER);
     EXPECT_EQ((*save()._PlayerDeck->_Cards)[0]->unitType, UnitType::SOLDIER_BASIC);
+    EXPECT_EQ(engine::Prefs::GetString("SaveData"), save().ToJson()) << "a win is stored at once, not only at the next pause";
 
     // Nothing happens until the reward is taken, which loads levelIndex 6: LEVEL 1 with the reward in hand.
     game().SetPaused(false);
@@ -225,13 +227,29 @@ TEST_F(LevelFlow, AWaveThatCannotBePlacedEndsWithAnErrorLine) {
     Build();
     Step();
     std::string error;
-    engine::Log::SetSink([&](engine::Log::Level lvl, std::string_view line) {
+    onLog = [&](engine::Log::Level lvl, std::string_view line) {
         if (lvl == engine::Log::Level::Error) error = line;
-    });
+    };
     // Without an ActionManager nothing can place the enemy's soldiers.
     scene->Destroy(&actions());
     Step();
     StepUntilLevelTime(1.0f);
     EXPECT_NE(error.find("enemy waves of l0 stopped: no ActionManager in the scene"), std::string::npos) << error;
     EXPECT_FALSE(scene->routines.IsRunning(level().spawnEnemyRoutine));
+}
+
+TEST_F(LevelFlow, AWaveLargerThanTheCrowdsRoomPlacesWhatFitsAndSaysSoOnce) {
+    UseSmallAssets();
+    assets.cards.at("basic")->spawnAmount = 40;
+    Build();
+    Step();
+    engine::NavWorld& nav = *engine::NavWorld::Of(*scene);
+    engine::CrowdSettings settings = nav.settings();
+    settings.capacity = nav.agentCount() + 5;
+    nav.SetSettings(settings);
+    StepUntilLevelTime(1.0f);
+    Step();
+    EXPECT_EQ(Placements().size(), 5u);
+    EXPECT_EQ(Count("enemy wave at 1.000000 s: the crowd is full; 35 soldiers are not placed"), 1);
+    EXPECT_TRUE(std::none_of(log.begin(), log.end(), [](const LogLine& l) { return l.line.starts_with("NavWorld: the crowd is full"); }));
 }

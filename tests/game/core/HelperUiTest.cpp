@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/game/Support.h"
 
 using namespace engine;
 using Internal::Core::Helper;
@@ -234,10 +235,8 @@ TEST_F(HelperUi, KillChildTweensAndDespawnEmptiesIntoThePool) {
 
     // An action that leaves the child where it is must not spin for ever.
     scene.Create("stuck", &holder->transform());
-    std::vector<std::string> errors;
-    auto previous = Log::SetSink([&](Log::Level, std::string_view line) { errors.emplace_back(line); });
+    testsupport::LogCapture log;
     Helper::KillChildTweensAndDespawn(holder->transform(), [](GameObject*, float) {});
-    Log::SetSink(previous);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("stuck"), std::string::npos);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].text.find("stuck"), std::string::npos);
 }

@@ -18,6 +18,7 @@
 #include "hand/OptionCard.h"
 #include "hand/ScreenRaycast.h"
 #include "hand/templates/HandTemplate.h"
+#include "tests/engine/Support.h"
 
 namespace hand_test {
 
@@ -27,13 +28,12 @@ using Internal::OptionCard::OptionCardVD;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-struct HandFixture : ::testing::Test {
+struct HandFixture : ::testing::Test, testsupport::PointerDriver {
     engine::Scene scene;
     engine::Canvas* canvas = nullptr;
     DeckManager* deck = nullptr;
     Internal::Raycast::ScreenRaycast* cardArea = nullptr;
     std::vector<std::unique_ptr<Card::Data>> records;
-    bool touch = false;  // drive a finger instead of the mouse
 
     HandFixture() {
         engine::Screen::width = 1080;
@@ -71,42 +71,16 @@ struct HandFixture : ::testing::Test {
     }
 
     void Frame() { scene.Step(kFrame); }
+    engine::Scene& PointerScene() override { return scene; }
+    void PointerFrame() override { Frame(); }
     void Wait(float seconds) {
         for (float t = 0; t < seconds - 1e-5f; t += kFrame) Frame();
     }
 
-    // One frame of pointer input.
-    void Pointer(engine::Vec2 at, bool down, bool up) {
-        engine::Input& in = scene.input;
-        in.BeginFrame();
-        if (touch) {
-            engine::Touch t;
-            t.position = at;
-            if (in.touches.empty()) t.phase = engine::Touch::Phase::Began;
-            else t.phase = up ? engine::Touch::Phase::Ended : engine::Touch::Phase::Moved;
-            in.touches.assign(1, t);
-        } else if (down) {
-            in.PointerDown(at);
-        } else if (up) {
-            in.PointerUp(at);
-        } else {
-            in.PointerMove(at);
-        }
-        Frame();
-    }
-    void MoveTo(engine::Vec2 at) {
-        if (!touch || !scene.input.touches.empty()) Pointer(at, false, false);
-    }
-    void Press(engine::Vec2 at) { Pointer(at, true, false); }
-    void Release(engine::Vec2 at) { Pointer(at, false, true); }
-    void Tap(engine::Vec2 at) {
-        Press(at);
-        Release(at);
-    }
     // Press, then move in steps to the end (held), without releasing.
     void DragTo(engine::Vec2 from, engine::Vec2 to, int steps = 6) {
         Press(from);
-        for (int i = 1; i <= steps; ++i) MoveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+        MoveHeld(from, to, steps);
     }
 
     // Where the card's face is on screen now.

@@ -21,9 +21,10 @@ namespace placement_test {
 using Internal::OptionCard::DeckManager;
 using Internal::OptionCard::OptionCard;
 
-class PlacementFixture : public BattleFixture {
+class PlacementFixture : public BattleFixture, public testsupport::PointerDriver {
 protected:
-    bool touch = false;
+    engine::Scene& PointerScene() override { return *scene; }
+    void PointerFrame() override { Step(); }
 
     // Two cards in the hand, basic then heavy, with these amounts; the first wave comes at 30 s.
     void BuildBattle(int basicAmount, int heavyAmount = 1) {
@@ -36,13 +37,12 @@ protected:
             for (auto& entry : deck->timedCards) entry.timeStamp += 30;
         Build();
         // The pose of each soldier as placement leaves it, before its agent takes over.
-        engine::Log::SetSink([this](engine::Log::Level, std::string_view line) {
-            log.push_back({scene->time.frameCount, std::string(line)});
+        onLog = [this](engine::Log::Level, std::string_view line) {
             if (!line.starts_with("PlaceSoldier")) return;
             Team team = line.find("TEAM_BLUE") != std::string_view::npos ? Team::TEAM_BLUE : Team::TEAM_RED;
             engine::Transform& t = units().TeamUnits(team).back()->transform();
             placed.push_back({team, t.position(), t.forward()});
-        });
+        };
         Step();
     }
 
@@ -73,38 +73,6 @@ protected:
         return hit ? hit->point : engine::Vec3(0);
     }
 
-    // One frame of pointer input.
-    void Pointer(engine::Vec2 at, bool down, bool up) {
-        engine::Input& in = scene->input;
-        in.BeginFrame();
-        if (touch) {
-            engine::Touch t;
-            t.position = at;
-            t.phase = in.touches.empty() ? engine::Touch::Phase::Began
-                                         : (up ? engine::Touch::Phase::Ended : engine::Touch::Phase::Moved);
-            in.touches.assign(1, t);
-        } else if (down) {
-            in.PointerDown(at);
-        } else if (up) {
-            in.PointerUp(at);
-        } else {
-            in.PointerMove(at);
-        }
-        Step();
-    }
-    void MoveTo(engine::Vec2 at) {
-        if (!touch || !scene->input.touches.empty()) Pointer(at, false, false);
-    }
-    void Press(engine::Vec2 at) { Pointer(at, true, false); }
-    void Release(engine::Vec2 at) { Pointer(at, false, true); }
-    void Tap(engine::Vec2 at) {
-        Press(at);
-        Release(at);
-    }
-    // Held all the way, in steps; the first step starts the drag.
-    void MoveHeld(engine::Vec2 from, engine::Vec2 to, int steps) {
-        for (int i = 1; i <= steps; ++i) MoveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
-    }
     void DragCardTo(const OptionCard& card, engine::Vec2 to) {
         engine::Vec2 from = ScreenOfCard(card);
         Press(from);

@@ -47,6 +47,23 @@ TEST_P(Placement, ThreeDropsOfACardOfThreePlaceOneSoldierEachUntilTheCardLeaves)
     EXPECT_FALSE(card->gameObject().activeSelf());
 }
 
+TEST_P(Placement, ClosingTheBattleWithACardHeldOverTheFieldIsSafe) {
+    // The scene's teardown disables the event system, which sends the held card its pointer-up;
+    // the drop then reaches the placement, the ground ray and the halo's pool, all torn down in
+    // the same pass. The sanitizer build shows any of them reached after it was freed.
+    BuildBattle(3);
+    DragCardTo(*Card(0), ScreenOfGround(kFieldPoint));
+    ASSERT_TRUE(actions().flag);
+    ASSERT_TRUE(actions().haloUnit);
+    Step(3);
+    engine::Weak<Unit> halo = actions().haloUnit;
+    engine::Weak<engine::GameObject> flag = actions().flag;
+    engine::Log::SetSink(nullptr);  // the fixture's sink reads the scene
+    scene.reset();
+    EXPECT_FALSE(halo);
+    EXPECT_FALSE(flag);
+}
+
 TEST_P(Placement, WithSpawnAtOnceOneDropPlacesEverySoldierScatteredAroundThePoint) {
     assets.constants.spawnAtOnce = true;
     BuildBattle(3);

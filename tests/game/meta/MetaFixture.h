@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "meta/MetaWrapper.h"
 #include "meta/SavedMeta.h"
+#include "tests/game/Support.h"
 
 namespace metatest {
 
@@ -61,19 +62,12 @@ inline engine::Builder DisplayTemplate(std::string key, float padding = 0) {
 class MetaFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "deckfront-meta-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        engine::Prefs::SetDirectory(dir.string());
-        engine::Log::SetQuiet(true);
+        engine::Prefs::SetDirectory(dir.str());
         scene = std::make_unique<engine::Scene>();
     }
     void TearDown() override {
         scene.reset();
         engine::Prefs::SetDirectory("");
-        engine::Log::SetQuiet(false);
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
     }
 
     // The scene as wired: registry and save manager set up, then started by one frame.
@@ -94,7 +88,8 @@ protected:
     SavedMetaDisplay& Coin() const { return meta->GetMeta("coin"); }
     engine::Transform& CoinTransform() const { return Coin().transform(); }
 
-    std::filesystem::path dir;
+    testsupport::TempDir dir{"deckfront-meta"};
+    testsupport::LogCapture log;
     std::unique_ptr<engine::Scene> scene;
     engine::Canvas* canvas = nullptr;
     SavedMeta* meta = nullptr;

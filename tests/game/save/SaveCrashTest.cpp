@@ -24,7 +24,7 @@ void FillRecord(SaveData& record, int n) {
     record._PlayerDeck->_Cards.emplace();
     for (int j = 0; j < n % 50 + 1; ++j)
         record._PlayerDeck->_Cards->push_back(std::make_unique<Card::Data>(
-            MakeCard(UnitType::SOLDIER_BASIC, n, j, 100 + n, j, 0.001f * static_cast<float>(n), 1, static_cast<float>(j), 1)));
+            MakeCard(UnitType::SOLDIER_BASIC, n, j, 100 + n, j, 0.001f * static_cast<float>(n), 1, static_cast<float>(j + 1), 1)));
 }
 
 std::string Inconsistency(const SaveData& record) {
@@ -87,5 +87,5 @@ TEST_F(SaveCrashTest, AProcessKilledWhileSavingAlwaysLeavesACompleteRecord) {
         EXPECT_GE(record->levelIndex, lastReported) << "a finished save was lost in round " << round;
     }
     EXPECT_GE(lastReported, kRounds / 2) << "each waiting round adds at least one finished save";
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(log.errors.empty());
 }

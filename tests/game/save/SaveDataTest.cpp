@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "SaveFixture.h"
+#include "battle/CardLimits.h"
 
 namespace {
 
@@ -33,21 +34,24 @@ TEST(SaveDataText, AbsentPartsAreNullAndReadBackAbsent) {
     SaveData fresh = Parse(SaveData().ToJson());
     EXPECT_FALSE(fresh.onboardingList);
     EXPECT_EQ(fresh._PlayerDeck, nullptr) << "an absent deck must stay absent, so the default deck is filled in";
+    unfilled._PlayerDeck->maxBuildingHealh = 100;
     SaveData emptyDeck = Parse(unfilled.ToJson());
     ASSERT_NE(emptyDeck._PlayerDeck, nullptr);
     EXPECT_FALSE(emptyDeck._PlayerDeck->_Cards);
 }
 
 TEST(SaveDataText, ExtremeValuesRoundTripExactly) {
+    // Each float in accuracy, which has no upper bound; the other stats at their bounds.
     const float floats[] = {0.1f, 1.025f, 1.0f / 3.0f, 16777217.0f, std::numeric_limits<float>::max(),
-                            std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::min(), -2.5e-7f};
+                            std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::min(), 0.0f};
     SaveData record;
     record._PlayerDeck = std::make_unique<Deck::Data>();
     record._PlayerDeck->_Cards.emplace();
     for (float f : floats)
-        record._PlayerDeck->_Cards->push_back(std::make_unique<Card::Data>(MakeCard(
-            UnitType::SOLDIER_SNIPER, std::numeric_limits<std::int32_t>::max() / 5, 0, std::numeric_limits<std::int32_t>::min(),
-            std::numeric_limits<std::int32_t>::max(), f, -f, f * 0.5f, f)));
+        record._PlayerDeck->_Cards->push_back(std::make_unique<Card::Data>(
+            MakeCard(UnitType::SOLDIER_SNIPER, CardLimits::kMaxLevel, 0, CardLimits::kMaxHealth, CardLimits::kMaxDamage,
+                     CardLimits::kMaxFireRate, f, std::numeric_limits<float>::denorm_min(), CardLimits::kMaxSpeed)));
+    record._PlayerDeck->maxBuildingHealh = CardLimits::kMaxBuildingHealth;
     record._PlayerDeck->teamTag = Team::TEAM_BLUE;
     record.onboardingList = std::vector<bool>{false, true, false};
     record.levelIndex = std::numeric_limits<std::int32_t>::max();
@@ -57,14 +61,14 @@ TEST(SaveDataText, ExtremeValuesRoundTripExactly) {
 }
 
 TEST(SaveDataText, MissingKeysKeepDefaultsAndUnknownKeysAreIgnored) {
-    SaveData record = Parse(R"({"levelIndex":4,"future":{"x":[1,2]},"_PlayerDeck":{"_Cards":[{"unitType":6,"damage":20,"extra":1}]}})");
+    SaveData record = Parse(R"({"levelIndex":4,"future":{"x":[1,2]},"_PlayerDeck":{"_Cards":[{"unitType":6,"damage":20,"extra":1}],"maxBuildingHealh":90}})");
     EXPECT_FALSE(record.saveGenerated);
     EXPECT_FALSE(record.onboardingList);
     EXPECT_EQ(record.levelIndex, 4);
     EXPECT_EQ(record.coinCount, 0);
     EXPECT_EQ(record.baseInfo, "SAVE END");
     ASSERT_NE(record._PlayerDeck, nullptr);
-    EXPECT_EQ(record._PlayerDeck->maxBuildingHealh, 0);
+    EXPECT_EQ(record._PlayerDeck->maxBuildingHealh, 90);
     EXPECT_EQ(record._PlayerDeck->teamTag, Team::TEAM_BLUE);
     ASSERT_EQ(record._PlayerDeck->_Cards->size(), 1u);
     Card::Data expected = MakeCard(UnitType::SOLDIER_HEAVY, 1, 1, 100, 20, 1.0f, 1.0f, 5.0f, 1.0f);
@@ -72,7 +76,7 @@ TEST(SaveDataText, MissingKeysKeepDefaultsAndUnknownKeysAreIgnored) {
 }
 
 TEST(SaveDataText, IntegersAreAcceptedWhereFloatsAreStored) {
-    SaveData record = Parse(R"({"_PlayerDeck":{"_Cards":[{"unitType":5,"fireRate":2,"range":7}]}})");
+    SaveData record = Parse(R"({"_PlayerDeck":{"_Cards":[{"unitType":5,"fireRate":2,"range":7}],"maxBuildingHealh":100}})");
     EXPECT_EQ((*record._PlayerDeck->_Cards)[0]->fireRate, 2.0f);
     EXPECT_EQ((*record._PlayerDeck->_Cards)[0]->range, 7.0f);
 }

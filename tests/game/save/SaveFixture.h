@@ -3,7 +3,6 @@
 // a new scene whose SaveManager runs its set-up as the battle scene would.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,26 +12,14 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/prefs/Prefs.h"
+#include "tests/game/Support.h"
 
 class SaveFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "deckfront-save-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        engine::Prefs::SetDirectory(dir.string());
-        previousSink = engine::Log::SetSink([this](engine::Log::Level level, std::string_view line) {
-            (level == engine::Log::Level::Error ? errors : infos).emplace_back(line);
-        });
-        engine::Log::SetQuiet(true);
-    }
+    void SetUp() override { engine::Prefs::SetDirectory(dir.str()); }
     void TearDown() override {
         scene.reset();
         engine::Prefs::SetDirectory("");
-        engine::Log::SetQuiet(false);
-        engine::Log::SetSink(std::move(previousSink));
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
     }
 
     // A new run of the game: a fresh scene whose SaveManager has just been set up.
@@ -54,13 +41,9 @@ protected:
         return n;
     }
 
-    std::filesystem::path dir;
+    testsupport::TempDir dir{"deckfront-save"};
+    testsupport::LogCapture log;
     std::unique_ptr<engine::Scene> scene;
-    std::vector<std::string> errors;
-    std::vector<std::string> infos;
-
-private:
-    engine::Log::Sink previousSink;
 };
 
 // A record with every kind of value, and its stored text.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "SaveFixture.h"
 
@@ -10,7 +11,7 @@ using SaveManagerTest = SaveFixture;
 
 TEST_F(SaveManagerTest, FirstStartGeneratesOnceThenThePausedRecordIsLoaded) {
     SaveManager& first = Start();
-    EXPECT_EQ(Count(infos, "First Save Data Generated"), 1);
+    EXPECT_EQ(Count(log.infos, "First Save Data Generated"), 1);
     EXPECT_TRUE(first.saveData.saveGenerated);
     EXPECT_EQ(first.saveData.onboardingList, std::vector<bool>{true});
     EXPECT_EQ(first.saveData._PlayerDeck, nullptr);
@@ -26,17 +27,17 @@ TEST_F(SaveManagerTest, FirstStartGeneratesOnceThenThePausedRecordIsLoaded) {
     scene->ApplicationPause(true);
     const std::string stored = Prefs::GetString("SaveData");
     EXPECT_EQ(stored, first.saveData.ToJson());
-    EXPECT_EQ(infos.back(), stored) << "every save logs its text";
+    EXPECT_EQ(log.infos.back(), stored) << "every save logs its text";
     EXPECT_NE(stored.find(R"({"unitType":7,"level":1,"spawnAmount":2,"maxHealth":90,"damage":30,"fireRate":0.5,"accuracy":0.9,"range":6.0,"speed":1.0}],)"),
               std::string::npos);
 
-    infos.clear();
+    log.infos.clear();
     SaveManager& second = Start();
-    EXPECT_EQ(Count(infos, "First Save Data Generated"), 0);
-    EXPECT_EQ(Count(infos, stored), 1) << "a non-empty load logs its text";
+    EXPECT_EQ(Count(log.infos, "First Save Data Generated"), 0);
+    EXPECT_EQ(Count(log.infos, stored), 1) << "a non-empty load logs its text";
     EXPECT_EQ(second.saveData.levelIndex, 8);
     EXPECT_EQ(second.saveData._PlayerDeck->_Cards->size(), 3u);
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(log.errors.empty());
 }
 
 TEST_F(SaveManagerTest, LoadsAStoredRecord) {
@@ -51,9 +52,9 @@ TEST_F(SaveManagerTest, DeleteAtStartWipesEveryKeyAndStartsAFirstRun) {
     Prefs::SetString("SaveData.unreadable", "{");
     Prefs::SetInt("music", 1);
     for (int run = 0; run < 2; ++run) {
-        infos.clear();
+        log.infos.clear();
         SaveManager& manager = Start(true);
-        EXPECT_EQ(Count(infos, "First Save Data Generated"), 1) << "run " << run;
+        EXPECT_EQ(Count(log.infos, "First Save Data Generated"), 1) << "run " << run;
         EXPECT_EQ(manager.saveData.levelIndex, 0);
         EXPECT_FALSE(Prefs::HasKey("music"));
         EXPECT_FALSE(Prefs::HasKey("SaveData.unreadable"));
@@ -69,20 +70,20 @@ TEST_F(SaveManagerTest, AFailedSerialisationKeepsTheStoredRecord) {
     manager.saveData.levelIndex = 99;
     scene->ApplicationPause(true);
     EXPECT_EQ(Prefs::GetString("SaveData"), kKnownRecordText);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("cannot be written"), std::string::npos) << errors[0];
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("cannot be written"), std::string::npos) << log.errors[0];
 }
 
 TEST_F(SaveManagerTest, AnUnreadableStoreFileLeavesTheGameRunningWithoutSaving) {
     const std::string garbage(8192, '\x7f');
     std::ofstream(dir / Prefs::kFileName, std::ios::binary) << garbage;
     SaveManager& manager = Start();
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find((dir / Prefs::kFileName).string()), std::string::npos) << errors[0];
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find((dir / Prefs::kFileName).string()), std::string::npos) << log.errors[0];
     EXPECT_TRUE(manager.saveData.saveGenerated) << "play goes on from a first run";
     scene->ApplicationPause(true);
-    EXPECT_EQ(errors.size(), 1u) << "the line at opening said nothing is saved; a pause does not repeat it";
-    EXPECT_EQ(Count(infos, manager.saveData.ToJson()), 1);
+    EXPECT_EQ(log.errors.size(), 1u) << "the line at opening said nothing is saved; a pause does not repeat it";
+    EXPECT_EQ(Count(log.infos, manager.saveData.ToJson()), 1);
     std::ifstream in(dir / Prefs::kFileName, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), garbage) << "the file is never replaced";
 }
@@ -114,9 +115,23 @@ std::vector<Unreadable> UnreadableTexts() {
         {"UnknownTeam", R"({"_PlayerDeck":{"teamTag":-1}})", "_PlayerDeck.teamTag is -1"},
         {"FloatAsString", R"({"_PlayerDeck":{"_Cards":[{"speed":"fast"}]}})", "_PlayerDeck._Cards[0].speed is a string"},
         {"BuildingCard", R"({"_PlayerDeck":{"_Cards":[{"unitType":4}]}})", "_PlayerDeck._Cards[0].unitType is 4, which is not a soldier type"},
-        {"LevelBelowOne", R"({"_PlayerDeck":{"_Cards":[{"unitType":5,"level":-3}]}})", "_PlayerDeck._Cards[0].level is -3"},
-        {"NegativeAmount", R"({"_PlayerDeck":{"_Cards":[{"unitType":5,"spawnAmount":-1}]}})", "_PlayerDeck._Cards[0].spawnAmount is -1"},
         {"EnemyTeamDeck", R"({"_PlayerDeck":{"teamTag":1}})", "_PlayerDeck.teamTag is 1"},
+        // Held to the bounds of the authored cards: nothing the battle cannot play or sum.
+        {"LevelBelowOne", R"({"_PlayerDeck":{"_Cards":[{"unitType":5,"level":-3}]}})", "_PlayerDeck._Cards[0].level: must be at least 1, got -3"},
+        {"LevelAtTheIntegerLimit", R"({"_PlayerDeck":{"_Cards":[{"unitType":5,"level":2147483647}]}})", "_Cards[0].level: must be at most 10000"},
+        {"NegativeAmount", R"({"_PlayerDeck":{"_Cards":[{"unitType":5,"spawnAmount":-1}]}})", "_Cards[0].spawnAmount: must be at least 0, got -1"},
+        {"AmountBeyondTheCrowd", R"({"_PlayerDeck":{"_Cards":[{"unitType":5,"spawnAmount":5000}]}})", "_Cards[0].spawnAmount: must be at most 1000"},
+        {"HealthAtTheIntegerLimit", R"({"_PlayerDeck":{"_Cards":[{"unitType":5,"maxHealth":2147483647}]}})", "_Cards[0].maxHealth: must be at most"},
+        {"ZeroHealth", R"({"_PlayerDeck":{"_Cards":[{"unitType":5,"maxHealth":0}]}})", "_Cards[0].maxHealth: must be at least 1"},
+        {"NegativeDamage", R"({"_PlayerDeck":{"_Cards":[{"unitType":5,"damage":-2147483648}]}})", "_Cards[0].damage: must be at least 0"},
+        {"ZeroFireRate", R"({"_PlayerDeck":{"_Cards":[{"unitType":5,"fireRate":0}]}})", "_Cards[0].fireRate: must be above 0, got 0"},
+        {"NegativeRange", R"({"_PlayerDeck":{"_Cards":[{"unitType":5,"range":-5}]}})", "_Cards[0].range: must be above 0, got -5"},
+        {"ZeroSpeed", R"({"_PlayerDeck":{"_Cards":[{"unitType":5,"speed":0}]}})", "_Cards[0].speed: must be above 0"},
+        {"FloatBeyondFloat", R"({"_PlayerDeck":{"_Cards":[{"unitType":5,"speed":1e39}]}})", "number overflow parsing '1e39'"},
+        {"NegativeAccuracy", R"({"_PlayerDeck":{"_Cards":[{"unitType":5,"accuracy":-1}]}})", "_Cards[0].accuracy: must be at least 0"},
+        {"EmptyDeck", R"({"_PlayerDeck":{"_Cards":[],"maxBuildingHealh":100}})", "_PlayerDeck._Cards is empty"},
+        {"ZeroBaseHealth", R"({"_PlayerDeck":{"_Cards":[{"unitType":5}],"maxBuildingHealh":0}})", "_PlayerDeck.maxBuildingHealh: must be at least 1, got 0"},
+        {"NegativeBaseHealth", R"({"_PlayerDeck":{"_Cards":[{"unitType":5}],"maxBuildingHealh":-7}})", "maxBuildingHealh: must be at least 1"},
     };
 }
 
@@ -129,13 +144,13 @@ TEST_P(UnreadableSaveData, IsKeptUnderTheBackupKeyAndPlayStartsFresh) {
     Prefs::SetString("SaveData", c.text);
     SaveManager& manager = Start();
     EXPECT_EQ(Prefs::GetString("SaveData.unreadable"), c.text);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("SaveData.unreadable"), std::string::npos) << errors[0];
-    EXPECT_NE(errors[0].find(c.reason), std::string::npos) << errors[0];
-    EXPECT_EQ(errors[0].find('\n'), std::string::npos) << errors[0];
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("SaveData.unreadable"), std::string::npos) << log.errors[0];
+    EXPECT_NE(log.errors[0].find(c.reason), std::string::npos) << log.errors[0];
+    EXPECT_EQ(log.errors[0].find('\n'), std::string::npos) << log.errors[0];
     EXPECT_EQ(manager.saveData.levelIndex, 0);
     EXPECT_EQ(manager.saveData._PlayerDeck, nullptr);
-    EXPECT_EQ(Count(infos, "First Save Data Generated"), 1);
+    EXPECT_EQ(Count(log.infos, "First Save Data Generated"), 1);
 
     scene->ApplicationPause(true);
     EXPECT_EQ(Prefs::GetString("SaveData"), manager.saveData.ToJson());
@@ -144,3 +159,28 @@ TEST_P(UnreadableSaveData, IsKeptUnderTheBackupKeyAndPlayStartsFresh) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, UnreadableSaveData, ::testing::ValuesIn(UnreadableTexts()),
                          [](const ::testing::TestParamInfo<Unreadable>& info) { return std::string(info.param.name); });
+
+TEST_F(SaveManagerTest, AStoredValueThatIsNotTextIsKeptUnderTheBackupKey) {
+    const struct {
+        const char* name;
+        std::function<void()> store;
+        std::function<bool()> kept;
+    } cases[] = {
+        {"an integer", [] { Prefs::SetInt("SaveData", 12); }, [] { return Prefs::GetInt("SaveData.unreadable") == 12; }},
+        {"a float", [] { Prefs::SetFloat("SaveData", 2.5f); }, [] { return Prefs::GetFloat("SaveData.unreadable") == 2.5f; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prefs::DeleteAll();
+        log.errors.clear();
+        c.store();
+        SaveManager& manager = Start();
+        ASSERT_EQ(log.errors.size(), 1u);
+        EXPECT_NE(log.errors[0].find("it is not text"), std::string::npos) << log.errors[0];
+        EXPECT_NE(log.errors[0].find("kept under \"SaveData.unreadable\""), std::string::npos) << log.errors[0];
+        EXPECT_TRUE(c.kept());
+        scene->ApplicationPause(true);
+        EXPECT_EQ(Prefs::GetString("SaveData"), manager.saveData.ToJson());
+        EXPECT_TRUE(c.kept()) << "saving leaves the backup alone";
+    }
+}

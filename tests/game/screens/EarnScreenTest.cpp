@@ -51,6 +51,7 @@ TEST_F(EarnScreens, TheGetButtonTakesTheRewardOnceAndStartsTheNextLevel) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         gets = 0;
+        engine::Prefs::DeleteAll();  // the first case's win was stored
         WinAndWaitForTheReward();
         engine::Vec2 at = Centre(GetButton());
         if (c.twoFingers) {

@@ -15,8 +15,11 @@
 #include "hand/OptionCard.h"
 #include "meta/SavedMeta.h"
 
-class ScreensFixture : public BattleFixture {
+class ScreensFixture : public BattleFixture, public testsupport::PointerDriver {
 protected:
+    engine::Scene& PointerScene() override { return *scene; }
+    void PointerFrame() override { scene->Step(kFrame); }
+
     static constexpr int kAnimationFrames = 15;  // frames of 1/50 s: more than a fade or a pop
 
     // A fresh battle on the small assets, started at its first level.
@@ -46,15 +49,8 @@ protected:
         return engine::RectTransformUtility::WorldToScreenPoint(camera, (corners[0] + corners[2]) * 0.5f);
     }
     // Press and release over the element on two frames.
-    void Tap(const engine::Transform& element) {
-        engine::Vec2 at = Centre(element);
-        scene->input.BeginFrame();
-        scene->input.PointerDown(at);
-        scene->Step(kFrame);
-        scene->input.BeginFrame();
-        scene->input.PointerUp(at);
-        scene->Step(kFrame);
-    }
+    using PointerDriver::Tap;
+    void Tap(const engine::Transform& element) { Tap(Centre(element)); }
     void Tap(const engine::Component& control) { Tap(control.transform()); }
 
     UpgradeScreen& upgrade() { return *UpgradeScreen::THIS(); }

@@ -1,4 +1,9 @@
+#include <limits>
+
+#include "../save/SaveFixture.h"
 #include "ScreensFixture.h"
+#include "battle/CardLimits.h"
+#include "battle/Upgrader.h"
 
 using UpgradeScreens = ScreensFixture;
 
@@ -47,12 +52,14 @@ TEST_P(Upgrades, BuyOnlyWhatTheCoinsPayFor) {
         EXPECT_EQ(upgrade().optionCard->amountText->text(), "x" + std::to_string(before.spawnAmount + 1));
         EXPECT_EQ(upgrade().upgradeText->text(), Price((c.level + 1) * 5));
         EXPECT_FALSE(shook);
+        EXPECT_EQ(engine::Prefs::GetString("SaveData"), save().ToJson()) << "a purchase is stored at once";
     } else {
         EXPECT_EQ(save().coinCount, c.coins);
         EXPECT_EQ(card, before);
         EXPECT_EQ(upgrade().cardLevelText->text(), "LEVEL " + std::to_string(c.level));
         EXPECT_EQ(upgrade().upgradeText->text(), Price(price));
         EXPECT_TRUE(shook) << "a refused payment shakes the coin display, even while the game is paused";
+        EXPECT_FALSE(engine::Prefs::HasKey("SaveData"));
     }
     EXPECT_EQ(coins().GetMeta("coin").text->text(), std::to_string(save().coinCount) + " <sprite name=\"coin\">");
 }
@@ -166,6 +173,54 @@ TEST_F(UpgradeScreens, AnEmptyDeckShowsNoCardAndSellsNothing) {
     Tap(Control(upgrade(), "Upgrade Button"));
     EXPECT_EQ(upgrade().cardIndexText->text(), "0/0");
     EXPECT_EQ(save().coinCount, 50);
+}
+
+TEST_F(UpgradeScreens, ACardAtItsCapShowsMaxAndSellsNothing) {
+    Start();
+    Card::Data& card = *SavedCards()[0];
+    card.level = CardLimits::kMaxLevel;
+    const Card::Data before = card;
+    save().coinCount = std::numeric_limits<std::int32_t>::max();
+    coins().Refresh();
+    OpenUpgrades();
+    EXPECT_EQ(upgrade().upgradeText->text(), "MAX");
+    Tap(Control(upgrade(), "Upgrade Button"));
+    Frame(kAnimationFrames);
+    EXPECT_EQ(save().coinCount, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(card, before);
+}
+
+TEST(Upgrader, StatsStopAtTheirBoundsAndNeverWrap) {
+    const struct {
+        const char* name;
+        Card::Data card;
+    } cases[] = {
+        {"one below the cap", MakeCard(UnitType::SOLDIER_BASIC, CardLimits::kMaxLevel - 1, CardLimits::kMaxSpawnAmount,
+                                       CardLimits::kMaxHealth - 2, CardLimits::kMaxDamage, CardLimits::kMaxFireRate - 0.01f, 1,
+                                       CardLimits::kMaxRange, CardLimits::kMaxSpeed - 0.1f)},
+        {"every stat at the integer limit",
+         MakeCard(UnitType::SOLDIER_BASIC, CardLimits::kMaxLevel - 1, std::numeric_limits<std::int32_t>::max(),
+                  std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max(), 1e30f, 1, 1e30f, 1e30f)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Card::Data card = c.card;
+        EXPECT_EQ(Upgrader::Price(card), (CardLimits::kMaxLevel - 1) * 5);
+        Upgrader::Raise(card);
+        EXPECT_EQ(card.level, CardLimits::kMaxLevel);
+        EXPECT_TRUE(Upgrader::AtCap(card));
+        EXPECT_EQ(card.spawnAmount, CardLimits::kMaxSpawnAmount);
+        EXPECT_EQ(card.maxHealth, CardLimits::kMaxHealth);
+        EXPECT_EQ(card.damage, CardLimits::kMaxDamage);
+        EXPECT_EQ(card.fireRate, CardLimits::kMaxFireRate);
+        EXPECT_EQ(card.range, CardLimits::kMaxRange);
+        EXPECT_EQ(card.speed, CardLimits::kMaxSpeed);
+        const Card::Data capped = card;
+        Upgrader::Raise(card);
+        EXPECT_EQ(card, capped) << "a card at its cap takes no further upgrade";
+    }
+    Card::Data hostile = MakeCard(UnitType::SOLDIER_BASIC, std::numeric_limits<std::int32_t>::max(), 1, 1, 1, 1, 1, 1, 1);
+    EXPECT_EQ(Upgrader::Price(hostile), CardLimits::kMaxLevel * 5) << "a price never overflows";
 }
 
 TEST_F(UpgradeScreens, StatsShowWhatTheNextLevelAdds) {

@@ -27,9 +27,9 @@ TEST_F(Battle, TenAgainstTenFightUntilABaseFalls) {
     int startCoins = coins().Amount();
 
     std::string ending;
-    engine::Log::SetSink([&](engine::Log::Level, std::string_view line) {
+    onLog = [&](engine::Log::Level, std::string_view line) {
         if (line == "Level Win" || line == "Level Lost") ending = line;
-    });
+    };
     ASSERT_TRUE(StepUntil([&] { return !ending.empty(); }, 180)) << units().RegisteredCount() << " still fighting";
     EXPECT_EQ(units().RegisteredCount(), 0);
 

@@ -34,7 +34,7 @@ TEST_F(Bases, TheEnemyBaseFallsOnceAndTheWinFollowsOnRealTime) {
     Build();
     Building& enemy = *units().enemyBuilding;
     int wins = 0;
-    engine::Log::SetSink([&](engine::Log::Level, std::string_view line) { wins += line == "Level Win"; });
+    onLog = [&](engine::Log::Level, std::string_view line) { wins += line == "Level Win"; };
     enemy.GetHit({0, 0, 1}, 250);
     EXPECT_TRUE(enemy.Killed);
     EXPECT_EQ(PoolOut("coin"), 10);

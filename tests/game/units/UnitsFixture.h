@@ -21,6 +21,7 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "meta/SavedMeta.h"
+#include "tests/game/Support.h"
 #include "units/Building.h"
 #include "units/ParticleManager.h"
 #include "units/PoolManager.h"
@@ -38,14 +39,12 @@ using Internal::SavedMeta::SavedMetaDisplay;
 inline constexpr float kFrame = 1.0f / 64;  // seconds per stepped frame, exact in binary
 inline constexpr float kHeight = 0.083f;     // placement height above the ground point
 
-class UnitsFixture : public testing::Test {
+class UnitsFixture : public testsupport::BattleBase {
 protected:
+    UnitsFixture() : BattleBase(kFrame, 5) {}
+
     void SetUp() override {
-        engine::Random::Seed(5);
-        engine::Log::SetQuiet(true);
-        previousSink_ = engine::Log::SetSink([this](engine::Log::Level level, std::string_view line) {
-            if (level == engine::Log::Level::Error) errors.emplace_back(line);
-        });
+        BattleBase::SetUp();
         basic = &AddCard("basic", UnitType::SOLDIER_BASIC);
         heavy = &AddCard("heavy", UnitType::SOLDIER_HEAVY);
         sniper = &AddCard("sniper", UnitType::SOLDIER_SNIPER);
@@ -67,29 +66,12 @@ protected:
                             {UnitType::SOLDIER_SNIPER, "info", "icon_sniper"}};
     }
 
-    void TearDown() override {
-        scene.reset();
-        engine::Log::SetSink(previousSink_);
-        engine::Log::SetQuiet(false);
-    }
-
-    Card& AddCard(const std::string& name, UnitType type) {
-        auto card = std::make_unique<Card>();
-        card->name = name;
-        card->unitType = type;
-        return *assets.cards.emplace(name, std::move(card)).first->second;
-    }
-
     // The scene, started by one frame: the level is loaded, both bases armed.
     void Build() {
-        scene = std::make_unique<engine::Scene>();
-        BuildBattleManagers(*scene, assets);
+        BuildScene(assets);
         Step();
     }
 
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) scene->Step(kFrame);
-    }
     void StepSeconds(float seconds) { Step(static_cast<int>(std::ceil(seconds / kFrame - 1e-4f))); }
     // Steps until done answers true; false when maxSeconds pass first.
     bool StepUntil(const std::function<bool()>& done, float maxSeconds = 30) {
@@ -126,11 +108,9 @@ protected:
         return *s;
     }
 
-    UnitManager& units() { return *UnitManager::THIS(); }
     PoolManager& pools() { return *PoolManager::THIS(); }
     Internal::Managers::Particle::ParticleManager& particles() { return *Internal::Managers::Particle::ParticleManager::THIS(); }
     Internal::Game::Constants& tuning() { return assets.constants; }
-    LevelManager& level() { return *LevelManager::THIS(); }
     engine::Transform* soldierParent() { return scene->Find("Soldiers") ? &scene->Find("Soldiers")->transform() : nullptr; }
     SavedMetaDisplay& coins() { return SavedMeta::THIS()->GetMeta("coin"); }
 
@@ -146,15 +126,9 @@ protected:
     static constexpr engine::Color kBlue{0, 0, 1, 1};
     static constexpr engine::Color kRed{1, 0, 0, 1};
 
-    GameAssets assets;
     Card* basic = nullptr;
     Card* heavy = nullptr;
     Card* sniper = nullptr;
-    std::unique_ptr<engine::Scene> scene;
-    std::vector<std::string> errors;
-
-private:
-    engine::Log::Sink previousSink_;
 };
 
 }  // namespace unitstest

@@ -1,0 +1,12 @@
+#pragma once
+// SIGTERM and SIGINT end the run the way closing the window does: the frame finishes, the
+// application pauses (which saves) and the summary is printed. Installed before the window
+// opens, so the window's library leaves both signals to us, headless or not.
+class StopSignal {
+public:
+    StopSignal() = delete;
+
+    static void Install();
+    // The signal that asked the run to stop, or 0.
+    static int Received();
+};

@@ -1,0 +1,172 @@
+#include "shell/templates/ShellUITemplate.h"
+
+#include "battle/templates/UiBuild.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "framework/BackButton.h"
+#include "framework/GalleryView.h"
+#include "framework/TouchArea.h"
+#include "framework/WindowManager.h"
+#include "shell/EndGameWindow.h"
+#include "shell/GameController.h"
+#include "shell/OptionsWindow.h"
+#include "shell/ShopWindow.h"
+#include "shell/SkeletonGameUI.h"
+#include "sound/GameSounds.h"
+
+using engine::Vec2;
+
+namespace {
+
+constexpr engine::Color kShade{0.05f, 0.07f, 0.12f, 0.72f};
+constexpr engine::Color kPanel{0.16f, 0.19f, 0.28f, 0.97f};
+constexpr engine::Color kOff{0.45f, 0.47f, 0.52f, 1};
+constexpr Vec2 kCentre{0.5f, 0.5f};
+
+engine::Transform& Node(engine::Scene& scene, const char* name, engine::Transform& parent, int order) {
+    engine::RectTransform& rect = UiBuild::Stretch(scene, name, parent);
+    UiBuild::SortedCanvas(rect.gameObject(), order);
+    return rect;
+}
+
+engine::Text& LabelAt(engine::Scene& scene, engine::Transform& parent, const std::string& text, Vec2 anchor, Vec2 position,
+                      Vec2 size, float fontSize, engine::Color color = UiBuild::kInk) {
+    engine::RectTransform& rect = UiBuild::Place(scene, "Label", parent, anchor, position, size);
+    return UiBuild::Label(rect.gameObject(), text, fontSize, true, color);
+}
+
+engine::Button& ButtonAt(engine::Scene& scene, engine::Transform& parent, const char* name, const std::string& text, Vec2 anchor,
+                         Vec2 position, Vec2 size, engine::Color color, std::function<void()> onClick) {
+    engine::RectTransform& rect = UiBuild::Place(scene, name, parent, anchor, position, size);
+    engine::Button& button = UiBuild::MakeButton(rect.gameObject(), color, std::move(onClick));
+    UiBuild::StretchedLabel(scene, rect, text, 64, UiBuild::kInk);
+    return button;
+}
+
+// A window: a shade over the screen (which keeps the pointer from what lies below) and a panel.
+template <class W>
+W& MakeWindow(engine::Scene& scene, engine::Transform& parent, const char* id, Vec2 panelSize, engine::RectTransform*& panel) {
+    engine::Transform& root = Node(scene, id, parent, ShellUITemplate::kWindowOrder);
+    UiBuild::Panel(root.gameObject(), kShade, true, nullptr);
+    panel = &UiBuild::Place(scene, "Panel", root, kCentre, Vec2(0), panelSize);
+    UiBuild::Panel(panel->gameObject(), kPanel, true);
+    root.gameObject().SetActive(false);
+    auto* window = root.gameObject().AddComponent<W>();
+    window->id = id;
+    window->openSound = GameSounds::kButtonClick;
+    return *window;
+}
+
+void BuildMenu(engine::Scene& scene, engine::Transform& parent, const ShellData& data, SkeletonGameUI& ui) {
+    engine::Transform& menu = Node(scene, "Menu", parent, ShellUITemplate::kMenuOrder);
+    menu.gameObject().AddComponent<framework::UINode>()->id = "Menu";
+    engine::RectTransform& area = UiBuild::Stretch(scene, "MenuTouchArea", menu);
+    UiBuild::Panel(area.gameObject(), {0, 0, 0, 0.25f}, true, nullptr);
+    area.gameObject().AddComponent<framework::TouchArea>()->id = "MenuTouchArea";
+    LabelAt(scene, menu, data.Text("Menu", "title"), {0.5f, 0.78f}, Vec2(0), {1000, 200}, 150, UiBuild::kGold);
+    LabelAt(scene, menu, data.Text("Menu", "tap"), kCentre, {0, 80}, {1000, 160}, 110);
+    engine::Weak<SkeletonGameUI> weak(&ui);
+    ButtonAt(scene, menu, "Options Button", data.Text("Menu", "options"), kCentre, {-230, -260}, {400, 150}, UiBuild::kSlate,
+             [weak] { if (SkeletonGameUI* u = weak.get()) u->OptionsButtonClicked(); });
+    ButtonAt(scene, menu, "Cards Button", data.Text("Menu", "cards"), kCentre, {230, -260}, {400, 150}, UiBuild::kOrange,
+             [weak] { if (SkeletonGameUI* u = weak.get()) u->ShopButtonClicked(); });
+    menu.gameObject().SetActive(false);
+}
+
+void BuildEndGame(engine::Scene& scene, engine::Transform& parent, const ShellData& data, const char* id, bool win) {
+    engine::RectTransform* panel = nullptr;
+    auto& window = MakeWindow<EndGameWindow>(scene, parent, id, {900, 700}, panel);
+    LabelAt(scene, *panel, data.Text(id, "title"), kCentre, {0, 180}, {860, 200}, 84);
+    if (win) {
+        engine::RectTransform& rewards = UiBuild::Place(scene, "Rewards", *panel, kCentre, {0, 0}, {600, 140});
+        window.m_rewardsParent = &rewards.gameObject();
+        window.m_rewardsLabel = &UiBuild::Label(rewards.gameObject(), "", 96, true, UiBuild::kGold);
+    }
+    window.m_endGameButton = &ButtonAt(scene, *panel, "Button", data.Text(id, "button"), kCentre, {0, -210}, {460, 160},
+                                       UiBuild::kGreen, [] {});
+}
+
+// A toggle with an on and an off picture; the toggle's own image catches the press.
+engine::Toggle& ToggleRow(engine::Scene& scene, engine::Transform& panel, const ShellData& data, const char* label, float y,
+                          engine::GameObject*& on, engine::GameObject*& off) {
+    LabelAt(scene, panel, data.Text("OptionsWindow", label), kCentre, {-170, y}, {420, 140}, 70);
+    engine::RectTransform& rect = UiBuild::Place(scene, label, panel, kCentre, {220, y}, {260, 130});
+    UiBuild::Panel(rect.gameObject(), {0, 0, 0, 0.01f}, true, nullptr);
+    auto* toggle = rect.gameObject().AddComponent<engine::Toggle>();
+    engine::RectTransform& onRect = UiBuild::Stretch(scene, "On", rect);
+    UiBuild::Panel(onRect.gameObject(), UiBuild::kGreen, false);
+    UiBuild::StretchedLabel(scene, onRect, data.Text("OptionsWindow", "on"), 64, UiBuild::kInk);
+    engine::RectTransform& offRect = UiBuild::Stretch(scene, "Off", rect);
+    UiBuild::Panel(offRect.gameObject(), kOff, false);
+    UiBuild::StretchedLabel(scene, offRect, data.Text("OptionsWindow", "off"), 64, UiBuild::kInk);
+    on = &onRect.gameObject();
+    off = &offRect.gameObject();
+    return *toggle;
+}
+
+OptionsWindow& BuildOptions(engine::Scene& scene, engine::Transform& parent, const ShellData& data) {
+    engine::RectTransform* panel = nullptr;
+    auto& window = MakeWindow<OptionsWindow>(scene, parent, "OptionsWindow", {860, 820}, panel);
+    LabelAt(scene, *panel, data.Text("OptionsWindow", "title"), kCentre, {0, 300}, {800, 140}, 90);
+    engine::GameObject *on = nullptr, *off = nullptr;
+    window.m_soundToggle = &ToggleRow(scene, *panel, data, "sound", 120, on, off);
+    window.m_soundOnImage = on;
+    window.m_soundOffImage = off;
+    window.m_musicToggle = &ToggleRow(scene, *panel, data, "music", -60, on, off);
+    window.m_musicOnImage = on;
+    window.m_musicOffImage = off;
+    engine::Weak<OptionsWindow> weak(&window);
+    ButtonAt(scene, *panel, "Close", data.Text("OptionsWindow", "close"), kCentre, {0, -280}, {420, 150}, UiBuild::kSlate,
+             [weak] { if (OptionsWindow* w = weak.get()) w->Close(framework::CloseMode::RegularClose, true); });
+    return window;
+}
+
+framework::GalleryView& BuildShop(engine::Scene& scene, engine::Transform& parent, const ShellData& data) {
+    engine::RectTransform* panel = nullptr;
+    auto& window = MakeWindow<ShopWindow>(scene, parent, "ShopWindow", {980, 1300}, panel);
+    LabelAt(scene, *panel, data.Text("ShopWindow", "title"), kCentre, {0, 540}, {900, 140}, 84);
+    engine::RectTransform& galleryRect = UiBuild::Place(scene, "Gallery", *panel, kCentre, {0, 40}, {940, 860});
+    UiBuild::Panel(galleryRect.gameObject(), {0, 0, 0, 0.01f}, true, nullptr);
+    engine::RectTransform& content = UiBuild::Place(scene, "Pages", galleryRect, kCentre, Vec2(0), {940, 860});
+    engine::Button& previous = ButtonAt(scene, *panel, "Previous", "<", kCentre, {-400, 40}, {120, 200}, UiBuild::kSlate, [] {});
+    engine::Button& next = ButtonAt(scene, *panel, "Next", ">", kCentre, {400, 40}, {120, 200}, UiBuild::kSlate, [] {});
+    auto* gallery = galleryRect.gameObject().AddComponent<framework::GalleryView>();
+    gallery->content = &content;
+    gallery->previousButton = &previous;
+    gallery->nextButton = &next;
+    window.m_uiGallery = gallery;
+    engine::Weak<ShopWindow> weak(&window);
+    ButtonAt(scene, *panel, "Close", data.Text("ShopWindow", "close"), kCentre, {0, -540}, {420, 150}, UiBuild::kSlate,
+             [weak] { if (ShopWindow* w = weak.get()) w->Close(framework::CloseMode::RegularClose, true); });
+    return *gallery;
+}
+
+}  // namespace
+
+ShellUI ShellUITemplate::Build(engine::Scene& scene, engine::Canvas& canvas, const ShellData& data) {
+    ShellUI shell;
+    engine::RectTransform& root = UiBuild::Stretch(scene, "GameUI", canvas.transform());
+    shell.ui = root.gameObject().AddComponent<SkeletonGameUI>();
+    root.gameObject().AddComponent<framework::WindowManager>();
+    shell.backButton = root.gameObject().AddComponent<framework::BackButton>();
+
+    engine::RectTransform& pause = UiBuild::Place(scene, "Pause Button", root, {1, 1}, {-95, -250}, Vec2(130));
+    UiBuild::MakeButton(pause.gameObject(), UiBuild::kSlate, [] {
+        if (GameController* controller = GameController::Instance()) controller->OpenOptions("Gameplay");
+    });
+    UiBuild::StretchedLabel(scene, pause, "II", 64, UiBuild::kInk);
+    shell.pauseButton = &pause.gameObject();
+
+    BuildMenu(scene, root, data, *shell.ui);
+    BuildEndGame(scene, root, data, "WinScreen", true);
+    BuildEndGame(scene, root, data, "LoseScreen", false);
+    shell.options = &BuildOptions(scene, root, data);
+    shell.gallery = &BuildShop(scene, root, data);
+    return shell;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The shell's UI over a battle canvas: the UI root with the window manager and the back
+// button, the "Menu" node (title, the "TAP TO PLAY" area "MenuTouchArea", the options and cards
+// buttons), the pause button, and the windows "WinScreen", "LoseScreen", "OptionsWindow" and
+// "ShopWindow", laid out in canvas units of the 1080 x 1920 portrait canvas, texts from
+// windows.json. Every window starts closed, the menu hidden.
+#include <functional>
+
+#include "shell/ShellData.h"
+
+namespace engine {
+class Canvas;
+class GameObject;
+class Scene;
+class Transform;
+}  // namespace engine
+
+namespace framework {
+class BackButton;
+class GalleryView;
+}  // namespace framework
+
+class OptionsWindow;
+class SkeletonGameUI;
+
+struct ShellUI {
+    SkeletonGameUI* ui = nullptr;
+    framework::BackButton* backButton = nullptr;
+    framework::GalleryView* gallery = nullptr;
+    engine::GameObject* pauseButton = nullptr;
+    OptionsWindow* options = nullptr;
+};
+
+struct ShellUITemplate {
+    static constexpr int kMenuOrder = 40;
+    static constexpr int kWindowOrder = 50;
+
+    static ShellUI Build(engine::Scene& scene, engine::Canvas& canvas, const ShellData& data);
+};

@@ -1,0 +1,12 @@
+#pragma once
+// The "Training" scene: the yard, the virtual joystick over it, the UI events, and a line at the
+// top that counts the wallet's coins. The hooks say how the yard's end reaches the game's flow.
+#include "shell/training/TrainingYard.h"
+
+namespace TrainingScene {
+
+inline constexpr const char* kName = "Training";
+
+TrainingYard Build(engine::Scene& scene, const TrainingValues& values, TrainingHooks hooks);
+
+}  // namespace TrainingScene

@@ -1,0 +1,131 @@
+#include "ShellFixture.h"
+#include "engine/audio/Audio.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "framework/GalleryView.h"
+#include "framework/WindowDirectory.h"
+#include "shell/EndGameWindow.h"
+#include "shell/GameWindowDirectory.h"
+#include "shell/OptionsWindow.h"
+#include "sound/GameSounds.h"
+
+namespace {
+
+class WindowsTest : public ShellFixture {};
+
+// A positive reward shows "+" and the coins; a reward of 0 is refused by the default-value
+// check (one error line) and the line is hidden, also when the window showed a reward before.
+TEST_F(WindowsTest, WinRewardLineShowsPositiveRewardsOnly) {
+    Build({100, 0, 100});
+    auto& window = Window<EndGameWindow>("WinScreen");
+    ASSERT_NE(GameWindowDirectory::OpenEndGameWindow(true, static_cast<GameLevelInfo*>(Level(0).get()), [] {}), nullptr);
+    EXPECT_TRUE(window.m_rewardsParent->activeSelf());
+    EXPECT_EQ(window.m_rewardsLabel->text(), "+100");
+    EXPECT_TRUE(errors.empty());
+
+    ASSERT_NE(GameWindowDirectory::OpenEndGameWindow(true, static_cast<GameLevelInfo*>(Level(1).get()), [] {}), nullptr);
+    EXPECT_FALSE(window.m_rewardsParent->activeSelf());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("CoinsReward"), std::string::npos);
+}
+
+// Without a button callback the end-game window refuses to open, and the directory hands
+// back none.
+TEST_F(WindowsTest, EndGameWindowNeedsItsButtonCallback) {
+    Build();
+    EXPECT_EQ(GameWindowDirectory::OpenEndGameWindow(false, nullptr, nullptr), nullptr);
+    EXPECT_FALSE(Window("LoseScreen").IsOpen());
+    int clicks = 0;
+    framework::Window* lose = GameWindowDirectory::OpenEndGameWindow(false, nullptr, [&clicks] { ++clicks; });
+    ASSERT_EQ(lose, &Window("LoseScreen"));
+    Window<EndGameWindow>("LoseScreen").m_endGameButton->onClick.Invoke();
+    EXPECT_EQ(clicks, 1);
+}
+
+// Each of the four parameters is needed: without any one the options window stays closed.
+TEST_F(WindowsTest, OptionsWindowRefusesToOpenWithoutAnyParameter) {
+    Build();
+    const char* keys[] = {OptionsWindow::SOUND_STATE_KEY, OptionsWindow::MUSIC_STATE_KEY, OptionsWindow::SOUND_STATE_CHANGED_CALLBACK,
+                          OptionsWindow::MUSIC_STATE_CHANGED_CALLBACK};
+    for (const char* missing : keys) {
+        framework::Parameters parameters;
+        for (const char* key : keys) {
+            if (key == missing) continue;
+            if (key == keys[0] || key == keys[1]) parameters.RegisterKeyValue(key, true, false, false);
+            else parameters.RegisterKeyValue(key, std::function<void(bool)>([](bool) {}), false, true);
+        }
+        framework::Window* window = nullptr;
+        EXPECT_FALSE(framework::WindowDirectory::OpenWindowById("OptionsWindow", window, "MainMenu", framework::OpenMode::Overlay,
+                                                                parameters, true, true, true))
+            << missing;
+        EXPECT_EQ(window, nullptr);
+        EXPECT_FALSE(Window("OptionsWindow").IsOpen()) << missing;
+    }
+}
+
+// Opening sets the toggles and their pictures without a callback; switching one afterwards
+// shows its other picture, runs its callback, plays the click and reports the click.
+TEST_F(WindowsTest, OptionsTogglesSetSilentlyThenReportChanges) {
+    Build();
+    engine::Mixer& mixer = engine::Audio::mixer();
+    GameSounds::Load(mixer);
+    mixer.SetPaused(false);
+    mixer.SetSoundOn(true);
+    auto clicking = [&mixer, &options = Window<OptionsWindow>("OptionsWindow")] {
+        const int click = mixer.ClipId(options.m_toggleClickedSound);
+        for (int i = 0; i < engine::Mixer::kVoiceCap; ++i)
+            if (mixer.voice(i).clip == click && mixer.voice(i).end > mixer.now()) return true;
+        return false;
+    };
+    std::vector<bool> sound, music;
+    auto* opened = GameWindowDirectory::OpenOptionsWindow(
+        false, true, [&sound](bool on) { sound.push_back(on); }, [&music](bool on) { music.push_back(on); });
+    ASSERT_NE(opened, nullptr);
+    auto& options = Window<OptionsWindow>("OptionsWindow");
+    EXPECT_FALSE(options.m_soundToggle->isOn());
+    EXPECT_TRUE(options.m_musicToggle->isOn());
+    EXPECT_FALSE(options.m_soundOnImage->activeSelf());
+    EXPECT_TRUE(options.m_soundOffImage->activeSelf());
+    EXPECT_TRUE(options.m_musicOnImage->activeSelf());
+    EXPECT_FALSE(options.m_musicOffImage->activeSelf());
+    EXPECT_TRUE(sound.empty());
+    EXPECT_TRUE(music.empty());
+
+    mixer.Flush(10);  // whatever sounded before has ended
+    ASSERT_FALSE(clicking());
+    options.m_musicToggle->SetIsOn(false);
+    EXPECT_EQ(music, std::vector<bool>{false});
+    EXPECT_TRUE(sound.empty());
+    EXPECT_TRUE(options.m_musicOffImage->activeSelf());
+    EXPECT_FALSE(options.m_musicOnImage->activeSelf());
+    mixer.Flush(0.01f);
+    EXPECT_TRUE(clicking()) << "the toggle's click is heard";
+    EXPECT_EQ(CountInfo("id=MusicToggle window=OptionsWindow"), 1);
+    options.m_soundToggle->SetIsOn(true);
+    EXPECT_EQ(sound, std::vector<bool>{true});
+    EXPECT_TRUE(options.m_soundOnImage->activeSelf());
+    EXPECT_EQ(CountInfo("id=SoundToggle window=OptionsWindow"), 1);
+}
+
+// The shop's gallery opens and closes with the shop window, and is filled afresh each time.
+TEST_F(WindowsTest, ShopWindowOpensAndClosesItsGallery) {
+    Build();
+    int fills = 0;
+    shellUI.gallery->populate = [this, &fills](engine::Transform& content) {
+        ++fills;
+        scene->Create("Page", &content);
+    };
+    framework::Window* shop = GameWindowDirectory::OpenShopWindow();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(shellUI.gallery->IsOpen());
+    EXPECT_EQ(fills, 1);
+    shop->Close(framework::CloseMode::RegularClose, false);
+    EXPECT_FALSE(shellUI.gallery->IsOpen());
+    ASSERT_NE(GameWindowDirectory::OpenShopWindow(), nullptr);
+    EXPECT_EQ(fills, 2);
+    Frame();
+    EXPECT_EQ(shellUI.gallery->pageCount(), 1);
+}
+
+}  // namespace
