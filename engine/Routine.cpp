@@ -122,17 +122,14 @@ void RoutineScheduler::MoveTo(RoutineScheduler& other, const std::vector<const C
             e.handle = nullptr;
         }
     std::erase_if(entries_, [](const Entry& e) { return !e.handle; });
-    // The newcomers keep their ids: merged in, the other scene's list stays in id order.
-    std::sort(other.entries_.begin(), other.entries_.end(), [](const Entry& a, const Entry& b) { return a.id < b.id; });
 }
 
 bool RoutineScheduler::Resume(Entry& e, std::int64_t frame) {
     e.lastFrame = frame;
     e.handle.promise().wait = Routine::promise_type::Wait::None;
-    Routine::Handle outer = resuming_;
-    resuming_ = e.handle;
+    e.handle.promise().running = true;
     e.handle.resume();
-    resuming_ = outer;
+    e.handle.promise().running = false;
     if (std::exception_ptr failure = e.handle.promise().failure) {
         // A failing routine ends alone; its owner and the frame go on.
         std::string owner = e.owner ? e.owner->gameObject().name : std::string("a destroyed object");
@@ -153,10 +150,16 @@ bool RoutineScheduler::Resume(Entry& e, std::int64_t frame) {
 }
 
 const RoutineScheduler::Entry* RoutineScheduler::Find(RoutineHandle handle) const {
+    auto byId = [](const Entry& e, std::uint64_t id) { return e.id < id; };
     for (const auto* list : {&entries_, &started_}) {
-        auto it = std::lower_bound(list->begin(), list->end(), handle.id, [](const Entry& e, std::uint64_t id) { return e.id < id; });
+        auto it = std::lower_bound(list->begin(), list->end(), handle.id, byId);
         if (it != list->end() && it->id == handle.id) return &*it;
     }
+    // Out of id order only where a routine's first step started another, or a scene load
+    // brought routines over: rare enough for a plain search.
+    for (const auto* list : {&entries_, &started_})
+        for (const Entry& e : *list)
+            if (e.id == handle.id) return &e;
     return nullptr;
 }
 
@@ -165,9 +168,9 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
     if (!e || !e->handle) return;
     e->owner.Reset();
     // The frame goes back to the free lists now, so a stop and a new start in one frame (a
-    // soldier turning to its next target) reuse one frame. A routine that stops itself only
-    // stays marked: Update drops it.
-    if (e->handle == resuming_) return;
+    // soldier turning to its next target) reuse one frame. A routine inside a step (its own
+    // stop, or one whose step started the stopper) only stays marked: Update drops it.
+    if (e->handle.promise().running) return;
     e->handle.destroy();
     e->handle = nullptr;
 }

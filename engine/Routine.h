@@ -27,6 +27,7 @@ public:
         double until = 0;  // clock value at which the wait ends
         const Scene* scene = nullptr;  // whose clocks the waits read; set by Start
         std::exception_ptr failure;    // what ended the routine early, logged by the scheduler
+        bool running = false;          // inside a step (also when another's first step runs in it)
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -122,10 +123,9 @@ private:
     const Entry* Find(RoutineHandle handle) const;
     Entry* Find(RoutineHandle handle) { return const_cast<Entry*>(std::as_const(*this).Find(handle)); }
     Scene& scene_;
-    // Both lists are in ascending id order (start order), so a handle is found by bisection.
+    // Both lists are in start order, which is id order but where noted in Find.
     std::vector<Entry> entries_;
     std::vector<Entry> started_;  // started during Update, merged after it
-    Routine::Handle resuming_ = nullptr;  // the routine running now: its frame must outlive a Stop
     bool updating_ = false;
     // Process-wide, so a handle stays unique when its routine moves to another scene.
     static inline std::uint64_t nextId_ = 1;

@@ -238,3 +238,33 @@ TEST(Routine, WaitsCountOnTheirOwnScenesClock) {
     EXPECT_TRUE(scaledDone);
     EXPECT_TRUE(realDone);
 }
+
+// A routine that starts another in its first step and waits for it (as a loading sequence waits
+// for its fade) sees it running until it ends, and stopping either by handle finds the right one.
+TEST_F(RoutineTest, ARoutineStartedInsideAnotherFirstStepIsFoundByItsHandle) {
+    struct Nest {
+        static Routine Waits(RoutineScheduler* routines, Host* host, RoutineHandle* inner, bool* innerDone, bool* done) {
+            *inner = routines->Start(*host, AfterScaled(0.25f, innerDone));
+            while (routines->IsRunning(*inner)) co_await NextFrame{};
+            *done = true;
+        }
+    };
+    RoutineHandle inner;
+    bool innerDone = false, done = false;
+    RoutineHandle outer = scene.routines.Start(*host, Nest::Waits(&scene.routines, host, &inner, &innerDone, &done));
+    EXPECT_TRUE(scene.routines.IsRunning(inner));
+    EXPECT_TRUE(scene.routines.IsRunning(outer));
+    for (int i = 0; i < 2; ++i) scene.Step(0.1f);
+    EXPECT_FALSE(done) << "the inner wait is not over";
+    for (int i = 0; i < 3; ++i) scene.Step(0.1f);
+    EXPECT_TRUE(innerDone);
+    EXPECT_TRUE(done);
+
+    bool again = false;
+    RoutineHandle second = scene.routines.Start(*host, Nest::Waits(&scene.routines, host, &inner, &innerDone, &again));
+    scene.routines.Stop(inner);
+    EXPECT_TRUE(scene.routines.IsRunning(second));
+    scene.Step(0.1f);
+    scene.Step(0.1f);
+    EXPECT_TRUE(again) << "the stopped inner routine no longer holds the outer one";
+}
