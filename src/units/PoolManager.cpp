@@ -1,6 +1,8 @@
 #include "units/PoolManager.h"
 
 #include "core/Helper.h"
+#include "engine/Scene.h"
+#include "units/feedback/BrokenText.h"
 #include "units/feedback/UILerper.h"
 
 namespace {
@@ -48,6 +50,7 @@ void PoolManager::Deconstruct() {
 }
 
 void PoolManager::PrepareFor(int soldiers) {
+    BrokenText::Prepare(scene());
     if (soldiers <= preparedFor_) return;
     preparedFor_ = (soldiers + kPrepareStep - 1) / kPrepareStep * kPrepareStep;
     Cluster(BULLET_HASH).pool->Reserve(preparedFor_ / kSoldiersPerBullet);

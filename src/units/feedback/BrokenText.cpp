@@ -26,26 +26,28 @@ std::pair<std::string, std::string> BrokenText::Split(int number) {
     return {s.substr(0, s.size() - right), s.substr(s.size() - right)};
 }
 
+void BrokenText::Prepare(engine::Scene& scene) {
+    if (poolObject_) return;
+    // The pool belongs to the battle it was made in and goes with that scene's objects: its
+    // copies' tweens run on that scene's clock, so none may outlive it.
+    const engine::Builder& builder = engine::Resources::Get("Broken Text");
+    pool_.reset();
+    inFlight_.clear();
+    inFlight_.reserve(kCapacity);
+    // The pool's object is the one world canvas that draws every number in flight.
+    engine::GameObject* holder = scene.Create<engine::RectTransform>("Broken Text Pool");
+    auto* canvas = holder->AddComponent<engine::Canvas>();
+    canvas->renderMode = engine::RenderMode::WorldSpace;
+    // Numbers that drift up the screen pass behind the level label and the coin counter.
+    canvas->sortingOrder = kSortingOrder;
+    pool_ = std::make_unique<engine::ObjectPool>(scene, builder, "Broken Text", kCapacity, kCapacity);
+    pool_->holder().SetParent(&holder->transform(), false);
+    canvas_ = holder->GetComponent<engine::Canvas>();
+    poolObject_ = holder;
+}
+
 BrokenText* BrokenText::SpawnCopy() {
-    if (!poolObject_) {
-        // The pool belongs to the battle it was made in and goes with that scene's objects: its
-        // copies' tweens run on that scene's clock, so none may outlive it.
-        engine::Scene& scene = *engine::Scene::Current();
-        const engine::Builder& builder = engine::Resources::Get("Broken Text");
-        pool_.reset();
-        inFlight_.clear();
-        inFlight_.reserve(kCapacity);
-        // The pool's object is the one world canvas that draws every number in flight.
-        engine::GameObject* holder = scene.Create<engine::RectTransform>("Broken Text Pool");
-        auto* canvas = holder->AddComponent<engine::Canvas>();
-        canvas->renderMode = engine::RenderMode::WorldSpace;
-        // Numbers that drift up the screen pass behind the level label and the coin counter.
-        canvas->sortingOrder = kSortingOrder;
-        pool_ = std::make_unique<engine::ObjectPool>(scene, builder, "Broken Text", kCapacity, kCapacity);
-        pool_->holder().SetParent(&holder->transform(), false);
-        canvas_ = holder->GetComponent<engine::Canvas>();
-        poolObject_ = holder;
-    }
+    Prepare(*engine::Scene::Current());
     engine::GameObject* copy = pool_->Spawn(&poolObject_->transform());
     if (!copy) {
         Despawn(inFlight_.front());

@@ -2,10 +2,11 @@
 // The damage number that pops out of a hit unit: split into a left and a right half that hop
 // apart, tilt and shrink to nothing over 0.75 s of game time; the copy returns to the pool when
 // the left half lands. Copies come from one class-wide pool of the template "Broken Text", made
-// at the first Break and kept for the rest of the run: all 250 made then, so a battle of any
-// size hits without allocating, and at most 250 out at a time. With all 250 out, the oldest number in flight is recycled for the new one, so the
-// latest hit always shows (the oldest is nearly shrunk away by then). The pool's object is a
-// world canvas: copies in flight are its children, so all numbers draw as one batch.
+// whole (250 copies) when the battle's soldiers are placed, or at the first Break, and kept for
+// the battle: a fight of any size hits without allocating. With all 250 out, the oldest number
+// in flight is recycled for the new one, so the latest hit always shows (the oldest is nearly
+// shrunk away by then). The pool's object is a world canvas: copies in flight are its children,
+// so all numbers draw as one batch.
 #include <memory>
 #include <string>
 #include <utility>
@@ -34,6 +35,9 @@ public:
     static std::pair<std::string, std::string> Split(int number);
     // The class-wide pool, or null before the first Break of this scene.
     static engine::ObjectPool* Pool();
+    // Makes the pool in scene when there is none: a battle does it as its armies are placed,
+    // so its first hit does not make 250 copies in the middle of the fight.
+    static void Prepare(engine::Scene& scene);
 
 private:
     // The three tweens of one half's throw.
