@@ -49,9 +49,9 @@ LayerNode& Layer(engine::GameObject& parent, const char* id) {
 
 void BuildBattle(engine::Scene& scene, GameAssets& assets, const ShellData& data, const BattleExtras& extras) {
     BuildScene(scene, assets, extras.tutorial);
-    AdsSetup::WireBattle(scene);
     auto* canvas = scene.FindObjectOfType<Internal::OptionCard::DeckManager>()->gameObject().GetComponentInParent<engine::Canvas>();
     ShellUI ui = ShellUITemplate::Build(scene, *canvas, data);
+    AdsSetup::WireBattle(scene, extras.ads, *ui.ui);
     ui.gallery->populate = [&scene](engine::Transform& content) { ShowDeck(scene, content); };
 
     // The battle's own pieces join the shell's layers; they start hidden, under the menu.
