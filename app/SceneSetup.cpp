@@ -77,9 +77,9 @@ framework::StateMachineRunner* AddController(engine::Scene& scene, const ShellUI
 void BuildBattle(engine::Scene& scene, GameAssets& assets, const ShellData& data, const BattleExtras& extras) {
     engine::GameObject* root = BuildScene(scene, assets, extras.tutorial);
     root->AddComponent<CoinWalletLink>()->wallet = extras.wallet;
-    AdsSetup::WireBattle(scene);
     auto* canvas = scene.FindObjectOfType<Internal::OptionCard::DeckManager>()->gameObject().GetComponentInParent<engine::Canvas>();
     ShellUI ui = ShellUITemplate::Build(scene, *canvas, data);
+    AdsSetup::WireBattle(scene, extras.ads, *ui.ui);
     ui.gallery->populate = [&scene](engine::Transform& content) { ShowDeck(scene, content); };
 
     // The battle's own pieces join the shell's layers; they start hidden, under the menu.
