@@ -51,11 +51,23 @@ void AdService::LoadBanner(engine::Color backgroundColor, const std::optional<st
 }
 
 void AdService::ShowBanner(const std::optional<std::string>&) {
-    if (bannerLoaded_ && banner) banner->Show(true);
+    if (!bannerLoaded_) return;
+    bannerShown_ = true;
+    DrawBanner();
 }
 
 void AdService::HideBanner() {
-    if (banner) banner->Show(false);
+    bannerShown_ = false;
+    DrawBanner();
+}
+
+void AdService::ChangeBannerRooms(int by) {
+    bannerRooms_ += by;
+    DrawBanner();
+}
+
+void AdService::DrawBanner() {
+    if (banner) banner->Show(bannerShown_ && bannerRooms_ > 0);
 }
 
 void AdService::ShowInterstitial(const std::string& placementName, const std::optional<std::string>& placementId) {

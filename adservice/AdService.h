@@ -3,7 +3,8 @@
 // calls and events of an ad network. An interstitial and a rewarded video each become available
 // fillSeconds after their last load (at start, and again after each close), as a network's fill
 // would, and never while a full-screen ad is up. A show that is not available does nothing. A
-// banner loads in bannerLoadSeconds and shows when asked. Every outcome is raised through
+// banner loads in bannerLoadSeconds and shows when asked, drawn while the game has room for it
+// (BannerRoom). Every outcome is raised through
 // Events, which this service delivers on the main loop once per frame, right after the
 // components' Update (as an engine system): handlers always run at that one point.
 //
@@ -57,6 +58,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    friend class BannerRoom;
+    void ChangeBannerRooms(int by);
+    void DrawBanner();
+
     class Delivery : public engine::System {
     public:
         void AfterUpdate(const engine::Time& time) override;
@@ -75,6 +80,8 @@ private:
     engine::Color bannerColor_{1, 1, 1, 1};
     std::string bannerPlacement_;
     bool bannerLoaded_ = false;
+    bool bannerShown_ = false;  // asked to show, whether or not there is room
+    int bannerRooms_ = 0;
     std::size_t nextMessage_ = 0;
 };
 

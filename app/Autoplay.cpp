@@ -160,9 +160,19 @@ bool Autoplay::PlanShell(engine::Scene& scene) {
     if (!ui || (loading && loading->IsLoading())) return false;
     framework::UINode* node = nullptr;
     const engine::Transform* target = nullptr;
-    if (ui->GetNode("MenuTouchArea", node) && node->IsVisible()) target = &node->transform();
-    else if (ui->GetNode("LoseScreen", node) && static_cast<framework::Window*>(node)->IsOpen())
-        target = FindByName(node->transform(), "Button");
+    bool training = false;
+    if (ui->GetNode("MenuTouchArea", node) && node->IsVisible()) {
+        target = &node->transform();
+        framework::UINode* menu = nullptr;
+        if (trainingDue_ && ui->GetNode("Menu", menu))
+            if (const engine::Transform* button = FindByName(menu->transform(), "Training Button")) {
+                target = button;
+                training = true;
+            }
+    } else {
+        for (const char* window : {"LoseScreen", "WinScreen"})
+            if (ui->GetNode(window, node) && static_cast<framework::Window*>(node)->IsOpen()) target = FindByName(node->transform(), "Button");
+    }
     if (!target) {
         shellSeenAt_ = -1;
         return false;
@@ -172,6 +182,7 @@ bool Autoplay::PlanShell(engine::Scene& scene) {
     if (shellSeenAt_ < 0) shellSeenAt_ = now;
     if (now - shellSeenAt_ < kScreenSettle) return true;
     shellSeenAt_ = -1;
+    if (training) trainingDue_ = false;
     Tap(ScreenCentre(*target));
     return true;
 }

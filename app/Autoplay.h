@@ -40,10 +40,11 @@ public:
         bool placeCards = true;
         bool buyUpgrades = true;
         bool takeRewards = true;
+        bool visitTraining = false;  // press the menu's TRAINING button once
     };
 
     Autoplay() = default;
-    explicit Autoplay(Settings settings) : settings_(settings) {}
+    explicit Autoplay(Settings settings) : settings_(settings), trainingDue_(settings.visitTraining) {}
 
     // Call after the frame's input began and before the frame is stepped.
     void BeforeFrame(engine::Scene& scene);
@@ -63,7 +64,8 @@ private:
     };
 
     void Plan(engine::Scene& scene);
-    // The shell's screens: taps the menu's touch area, and the lose window's button.
+    // The shell's screens: taps the menu's touch area (or its TRAINING button once, when asked),
+    // and the win and lose windows' buttons.
     bool PlanShell(engine::Scene& scene);
     // Goes through a tutorial step the way a player does; false when none is up.
     bool PlanTutorial(engine::Scene& scene);
@@ -92,7 +94,8 @@ private:
     engine::Weak<LevelManager> battle_;
     BattleMarks marks_;
     float screenSeenAt_ = -1;       // real time a screen was first seen open, or -1
-    float shellSeenAt_ = -1;        // the same for the shell's menu and lose window
+    float shellSeenAt_ = -1;        // the same for the shell's menu and end-game windows
+    bool trainingDue_ = false;
     bool shopDue_ = false;
     bool doneShopping_ = false;
     int cardTurn_ = 0;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "CoinWallet.h"
 #include "SceneSetup.h"
 #include "StopSignal.h"
 #include "engine/Log.h"
@@ -23,13 +24,15 @@ GameRun::GameRun(const Options& options, GameAssets& assets, engine::Backend* ba
       extras_{.tutorial = {.skip = options.skipTutorial || (options.headless && !options.autoplay), .showTouches = options.showTouches},
               .ads = AdsAsset::Load(AssetsFolder(options)),
               .noAds = options.noAds},
-      training_(options.autoplay, std::make_shared<framework::IntValue>()) {
+      training_(options.autoplay, extras_.wallet) {
     if (!backend_) {
         // No window keeps the size current: lay the UI out for the window that would be.
         engine::Screen::width = options.width;
         engine::Screen::height = options.height;
     }
+    extras_.wallet->SetValue(CoinWallet::Stored());
     RegisterScenes(assets, shell_, extras_, training_);
+    bot.visitTraining = bot.visitTraining || options.training;
     if (options.autoplay) bot_.emplace(bot);
     else if (options.headless) pilot_.emplace(Autoplay::Settings{false, false, false});
     limit_ = options.seconds ? *options.seconds : (options.headless && !options.levels) ? kDefaultHeadlessSeconds : 0;

@@ -40,6 +40,8 @@ std::string HelpText() {
            "  --width W --height H window size in points (default 540 x 960)\n"
            "  --skip-tutorial      start a fresh save without the guided first battle\n"
            "  --scene NAME         start in that scene instead of the battle (Training: the joystick yard)\n"
+           "  --training           with --autoplay: the bot presses TRAINING on the menu once, runs the\n"
+           "                       yard to the flag and takes the win window's button back to the battle\n"
            "  --show-touches       draw the pointing hand at the pointer, tapping with every touch\n"
            "  --balance            let the bot play every level --runs times from a fresh save with the\n"
            "                       deck and upgrades a player would have by then; print win rates and\n"
@@ -80,6 +82,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, const 
             o.skipTutorial = true;
         } else if (a == "--scene") {
             if (!value(o.scene)) return std::nullopt;
+        } else if (a == "--training") {
+            o.training = true;
         } else if (a == "--show-touches") {
             o.showTouches = true;
         } else if (a == "--no-ads") {

@@ -13,6 +13,7 @@ struct Options {
     bool resetSave = false;                // wipe the preference store before the game starts
     bool skipTutorial = false;             // a fresh save starts without the guided first battle
     std::string scene;                     // start in this registered scene instead of the battle
+    bool training = false;                 // the bot opens the training ground from the menu once
     bool showTouches = false;              // the tutorial's hand shows every touch (for recordings)
     bool noAds = false;                    // the ads manager's master switch off
     bool balance = false;                  // print the balance report instead of playing

@@ -1,6 +1,7 @@
 #include "SceneSetup.h"
 
 #include "AdsSetup.h"
+#include "CoinWallet.h"
 
 #include "battle/BattleScene.h"
 #include "battle/LevelManager.h"
@@ -50,11 +51,35 @@ LayerNode& Layer(engine::GameObject& parent, const char* id) {
     return *node;
 }
 
+// The shell's state machine and GameController; a loaded scene is shown in shownState.
+framework::StateMachineRunner* AddController(engine::Scene& scene, const ShellUI& ui, const ShellMachine& machine,
+                                             framework::StateAsset* initialState, framework::StateAsset* shownState) {
+    engine::GameObject* shell = scene.Create("GameController");
+    auto* runner = shell->AddComponent<framework::StateMachineRunner>();
+    runner->description = machine.description;
+    runner->initialState = initialState;
+    auto* controller = shell->AddComponent<GameController>();
+    controller->m_stateMachineDescription = machine.description;
+    controller->m_idleState = machine.idle;
+    controller->m_menuState = shownState;
+    controller->m_shopState = machine.shop;
+    controller->m_inGameState = machine.inGame;
+    engine::Weak<GameController> weak(controller);
+    ui.backButton->onBack = [weak] { return weak && weak->BackPressed(); };
+    // The mixer follows the options' toggles, and the toggles open on the mixer's state, which
+    // outlives the scene.
+    ShellSounds::WireToggles(*ui.options->m_soundToggle.get(), *ui.options->m_musicToggle.get());
+    controller->m_dummySoundState = engine::Audio::SoundOn();
+    controller->m_dummyMusicState = engine::Audio::MusicOn();
+    return runner;
+}
+
 void BuildBattle(engine::Scene& scene, GameAssets& assets, const ShellData& data, const BattleExtras& extras) {
-    BuildScene(scene, assets, extras.tutorial);
-    AdsSetup::WireBattle(scene);
+    engine::GameObject* root = BuildScene(scene, assets, extras.tutorial);
+    root->AddComponent<CoinWalletLink>()->wallet = extras.wallet;
     auto* canvas = scene.FindObjectOfType<Internal::OptionCard::DeckManager>()->gameObject().GetComponentInParent<engine::Canvas>();
     ShellUI ui = ShellUITemplate::Build(scene, *canvas, data);
+    AdsSetup::WireBattle(scene, extras.ads, *ui.ui);
     ui.gallery->populate = [&scene](engine::Transform& content) { ShowDeck(scene, content); };
 
     // The battle's own pieces join the shell's layers; they start hidden, under the menu.
@@ -67,24 +92,8 @@ void BuildBattle(engine::Scene& scene, GameAssets& assets, const ShellData& data
     LayerNode& wallet = Layer(ui.ui->gameObject(), "WalletLayer");
     if (engine::GameObject* coins = scene.Find("Coin Counter")) wallet.AddPiece(*coins);
 
-    auto machine = std::make_shared<ShellMachine>(ShellMachine::Make(data));
-    engine::GameObject* shell = scene.Create("GameController");
-    auto* runner = shell->AddComponent<framework::StateMachineRunner>();
-    runner->description = machine->description;
-    runner->initialState = machine->idle;
-    auto* controller = shell->AddComponent<GameController>();
-    controller->m_stateMachineDescription = machine->description;
-    controller->m_idleState = machine->idle;
-    controller->m_menuState = machine->menu;
-    controller->m_shopState = machine->shop;
-    controller->m_inGameState = machine->inGame;
-    engine::Weak<GameController> weak(controller);
-    ui.backButton->onBack = [weak] { return weak && weak->BackPressed(); };
-    // The mixer follows the options' toggles, and the toggles open on the mixer's state, which
-    // outlives the scene.
-    ShellSounds::WireToggles(*ui.options->m_soundToggle.get(), *ui.options->m_musicToggle.get());
-    controller->m_dummySoundState = engine::Audio::SoundOn();
-    controller->m_dummyMusicState = engine::Audio::MusicOn();
+    auto machine = std::make_shared<ShellMachine>(ShellMachine::Make(data, extras.wallet));
+    framework::StateMachineRunner* runner = AddController(scene, ui, *machine, machine->idle, machine->menu);
     // The guided battle begins when the player leaves the menu, not under it.
     if (auto* tutorial = scene.FindObjectOfType<TutorialDriver>())
         tutorial->playAllowed = [runner = engine::Weak<framework::StateMachineRunner>(runner), inGame = machine->inGame] {
@@ -92,6 +101,22 @@ void BuildBattle(engine::Scene& scene, GameAssets& assets, const ShellData& data
         };
     if (auto* level = scene.FindObjectOfType<LevelManager>())
         level->onLevelLost.AddListener([machine] { machine->description->StartTransition(*machine->lose); });
+}
+
+// The yard opens in play: the goal wins the level, the water loses it.
+void BuildTraining(engine::Scene& scene, const ShellData& data, TrainingSetup& training) {
+    auto machine = std::make_shared<ShellMachine>(ShellMachine::Make(data, training.wallet()));
+    training.Build(scene, {[machine] { machine->description->StartTransition(*machine->win); },
+                           [machine] { machine->description->StartTransition(*machine->lose); }});
+    auto* canvas = scene.Find(TrainingScene::kCanvasName)->GetComponent<engine::Canvas>();
+    ShellUI ui = ShellUITemplate::Build(scene, *canvas, data);
+    // Out of play (a window up) the stick must not take the pointer from the window's buttons.
+    LayerNode& gameplay = Layer(ui.ui->gameObject(), "GameplayLayer");
+    gameplay.AddPiece(*ui.pauseButton);
+    if (engine::GameObject* stick = scene.Find("Virtual Joystick")) gameplay.AddPiece(*stick);
+    LayerNode& wallet = Layer(ui.ui->gameObject(), "WalletLayer");
+    if (engine::GameObject* coins = scene.Find(TrainingScene::kWalletLineName)) wallet.AddPiece(*coins);
+    AddController(scene, ui, *machine, machine->inGame, machine->inGame);
 }
 
 }  // namespace
@@ -108,5 +133,5 @@ void RegisterScenes(GameAssets& assets, const ShellData& shell, const BattleExtr
         SplashTemplate::Build(scene, shell);
     });
     engine::SceneLibrary::Register("Battle", [&assets, &shell, &extras](engine::Scene& scene) { BuildBattle(scene, assets, shell, extras); });
-    engine::SceneLibrary::Register(TrainingScene::kName, [&training](engine::Scene& scene) { training.Build(scene); });
+    engine::SceneLibrary::Register(TrainingScene::kName, [&shell, &training](engine::Scene& scene) { BuildTraining(scene, shell, training); });
 }

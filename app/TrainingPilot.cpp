@@ -18,13 +18,18 @@ constexpr float kDrag = 0.12f;         // share of the screen's shorter side the
 TrainingPilot::TrainingPilot(std::vector<engine::Vec3> waypoints, const engine::Transform& character, const engine::Camera& camera)
     : waypoints_(std::move(waypoints)), character_(&character), camera_(&camera) {}
 
+void TrainingPilot::LetGo(engine::Scene& scene) {
+    next_ = waypoints_.size();
+    if (pressed_ && !released_) scene.input.PointerUp({engine::Screen::width * 0.5f, engine::Screen::height * kThumbHeight});
+    released_ = true;
+}
+
 void TrainingPilot::BeforeFrame(engine::Scene& scene) {
     const engine::Vec2 thumb{engine::Screen::width * 0.5f, engine::Screen::height * kThumbHeight};
     const engine::Vec3 at = character_->position();
     while (!done() && glm::length(engine::Vec2(waypoints_[next_].x - at.x, waypoints_[next_].z - at.z)) < kReach) ++next_;
     if (done()) {
-        if (pressed_ && !released_) scene.input.PointerUp(thumb);
-        released_ = true;
+        LetGo(scene);
         return;
     }
     if (!pressed_) {

@@ -17,6 +17,8 @@ public:
     TrainingPilot(std::vector<engine::Vec3> waypoints, const engine::Transform& character, const engine::Camera& camera);
 
     void BeforeFrame(engine::Scene& scene);
+    // The yard has ended: the thumb lifts, and the pilot is done.
+    void LetGo(engine::Scene& scene);
     bool done() const { return next_ >= waypoints_.size(); }
 
 private:

@@ -3,26 +3,32 @@
 #include <utility>
 #include <vector>
 
+#include "CoinWallet.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
+#include "framework/LoadingManager.h"
 #include "shell/PlayerController.h"
 
 TrainingSetup::TrainingSetup(bool autoplay, std::shared_ptr<framework::IntValue> wallet) : autoplay_(autoplay) {
     values_.wallet = std::move(wallet);
 }
 
-void TrainingSetup::Build(engine::Scene& scene) {
+void TrainingSetup::Build(engine::Scene& scene, TrainingHooks hooks) {
     won_ = lost_ = false;
-    TrainingHooks hooks{[this] {
-                            won_ = true;
-                            engine::Log::Info("Training Win");
-                        },
-                        [this] {
-                            lost_ = true;
-                            engine::Log::Info("Training Lost");
-                        }};
-    TrainingYard yard = TrainingScene::Build(scene, values_, std::move(hooks));
+    TrainingHooks logged{[this, won = std::move(hooks.goalReached)] {
+                             won_ = true;
+                             engine::Log::Info("Training Win");
+                             if (won) won();
+                         },
+                         [this, lost = std::move(hooks.fellInWater)] {
+                             lost_ = true;
+                             engine::Log::Info("Training Lost");
+                             if (lost) lost();
+                         }};
+    TrainingYard yard = TrainingScene::Build(scene, values_, std::move(logged));
+    scene.Create("Coin Wallet")->AddComponent<CoinWalletStore>()->wallet = values_.wallet;
     pilot_.reset();
     if (!autoplay_) return;
     std::vector<engine::Vec3> waypoints;
@@ -32,5 +38,10 @@ void TrainingSetup::Build(engine::Scene& scene) {
 }
 
 void TrainingSetup::BeforeFrame(engine::Scene& scene) {
-    if (pilot_) pilot_->BeforeFrame(scene);
+    // The loading screen catches the pointer until it has gone.
+    const framework::LoadingManager* loading = framework::LoadingManager::Existing();
+    if (loading && loading->IsLoading()) return;
+    if (!pilot_) return;
+    if (won_ || lost_) pilot_->LetGo(scene);
+    else pilot_->BeforeFrame(scene);
 }

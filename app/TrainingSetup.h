@@ -16,7 +16,9 @@ public:
     // wallet: the coins' one number, shared with the rest of the game.
     TrainingSetup(bool autoplay, std::shared_ptr<framework::IntValue> wallet);
 
-    void Build(engine::Scene& scene);
+    // The yard into scene; hooks: where its end leads (logged besides).
+    void Build(engine::Scene& scene, TrainingHooks hooks);
+    const std::shared_ptr<framework::IntValue>& wallet() const { return values_.wallet; }
     void BeforeFrame(engine::Scene& scene);
     bool won() const { return won_; }
     bool lost() const { return lost_; }

@@ -104,7 +104,11 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     e.handle.promise().scene = &scene_;
     RoutineHandle handle{e.id};
     if (!Resume(e, scene_.time.frameCount)) return handle;  // finished in its first step
-    (updating_ ? started_ : entries_).push_back(std::move(e));
+    // Routines its first step started are listed already: keep the list in id order, which
+    // Find's bisection relies on.
+    std::vector<Entry>& list = updating_ ? started_ : entries_;
+    auto at = std::upper_bound(list.begin(), list.end(), e.id, [](std::uint64_t id, const Entry& other) { return id < other.id; });
+    list.insert(at, std::move(e));
     return handle;
 }
 

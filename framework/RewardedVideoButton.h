@@ -2,6 +2,9 @@
 // A button that offers a rewarded video: a click asks the service to show one for its
 // placement, and the service's rewarded event for that placement raises Rewarded. It can be
 // pressed only while the service has a video and none is showing. Without a service it is inert.
+// With rewardOnce, a reward makes it unavailable, and hides the button's object when that is
+// not this component's own, until this component is enabled again (its window's next opening):
+// one opening grants one reward.
 #include <memory>
 #include <string>
 
@@ -20,6 +23,7 @@ class RewardedVideoButton : public engine::Component {
 public:
     std::string placement;
     engine::Weak<engine::Button> button;
+    bool rewardOnce = false;
 
     // Replaces the service (and its subscriptions); null leaves the button inert.
     void SetService(std::shared_ptr<IRewardedVideoService> service);
@@ -38,12 +42,14 @@ private:
     void Subscribe();
     void Unsubscribe();
     void Refresh();
+    void OnRewarded(int amount);
 
     std::shared_ptr<IRewardedVideoService> service_;
     int clickListener_ = 0;
     int rewardedId_ = 0;
     int showingId_ = 0;
     int availabilityId_ = 0;
+    bool rewarded_ = false;  // since the last enable, with rewardOnce
 };
 
 }  // namespace framework

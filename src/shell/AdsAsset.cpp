@@ -29,6 +29,7 @@ AdsAsset AdsAsset::Load(const std::filesystem::path& assetsFolder) {
     a.AdsEnabled = r.Bool("AdsEnabled", true);
     a.loseGiftCoins = r.Int("loseGiftCoins");
     if (a.loseGiftCoins < 0) r.Fail("loseGiftCoins", "must not be negative");
+    a.loseGiftLabel = r.String("loseGiftLabel");
     a.service.fillSeconds = NotNegative(r, "fillSeconds");
     a.service.bannerLoadSeconds = NotNegative(r, "bannerLoadSeconds");
     a.service.closeAfterSeconds = NotNegative(r, "closeAfterSeconds");

@@ -5,6 +5,7 @@
 // AssetError naming the file and the field.
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "adservice/AdServiceSettings.h"
 
@@ -19,6 +20,7 @@ struct AdsAsset {
     bool BannersEnabled = true;
     bool AdsEnabled = true;
     std::int32_t loseGiftCoins = 0;  // coins a rewarded video grants on the lose window
+    std::string loseGiftLabel;       // its button's words, before "+" and the coins
     adservice::AdServiceSettings service;
 
     static AdsAsset Load(const std::filesystem::path& assetsFolder);

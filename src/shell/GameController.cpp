@@ -1,6 +1,7 @@
 #include "shell/GameController.h"
 
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "framework/LoadingManager.h"
 #include "framework/StateMachineRunner.h"
 #include "framework/WindowManager.h"
@@ -14,7 +15,13 @@ engine::Weak<GameController>& instance() {
 }
 }  // namespace
 
-GameController* GameController::Instance() { return instance().get(); }
+GameController* GameController::Instance() {
+    // A scene's controller wakes while the scene it replaces still holds the place; once that one
+    // is gone, the running scene's own takes over.
+    if (!instance())
+        if (engine::Scene* scene = engine::Scene::Current()) instance() = scene->FindObjectOfType<GameController>();
+    return instance().get();
+}
 
 void GameController::Awake() {
     if (!instance()) instance() = this;
@@ -65,6 +72,8 @@ bool GameController::BackPressed() {
 
 engine::Routine GameController::InitializeBeforeLoadingEnds(framework::LoadingProgress&, framework::LoadingSettings&,
                                                             framework::LevelInfo&) {
+    // A hold on the clock belonged to the scene that was left (a menu left by a level button).
+    PauseGameHelper::ForceUnpauseGame();
     framework::StateMachineRunner* runner = m_stateMachineDescription ? m_stateMachineDescription->runner() : nullptr;
     if (!runner || runner->CurrentState() != m_menuState) Transition(m_menuState);
     co_return;

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <stdexcept>
+#include <utility>
 
 #include "shell/GameLevelInfo.h"
 #include "shell/HoldClockStateBehaviour.h"
@@ -68,8 +69,9 @@ std::string ShellData::Text(const std::string& window, const std::string& field)
     return windows[window][field].get<std::string>();
 }
 
-ShellMachine ShellMachine::Make(const ShellData& data) {
+ShellMachine ShellMachine::Make(const ShellData& data, std::shared_ptr<framework::IntValue> money) {
     ShellMachine m;
+    if (money) m.money = std::move(money);
     const std::string source = data.states.value("source", std::string("states.json"));
     framework::BehaviourMakers makers;
     makers["InGameStateBehaviour"] = [](const nlohmann::json&, framework::StateMachineDescription&) {

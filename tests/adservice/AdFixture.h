@@ -1,6 +1,6 @@
 #pragma once
 // A scene with the ad service built on a 540 x 960 screen, an event system for taps, a log of
-// every ad event as "event:placement", and steps of 1/64 s so that times land exactly.
+// every ad event as "event:placement", room for the banner, and steps of 1/64 s so that times land exactly.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +8,7 @@
 
 #include "adservice/AdService.h"
 #include "adservice/AdServiceTemplate.h"
+#include "adservice/BannerRoom.h"
 #include "adservice/Events.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -39,6 +40,7 @@ protected:
         engine::Screen::height = 960;
         scene.Create("Event System")->AddComponent<engine::EventSystem>();
         service = &AdServiceTemplate::Build(scene, TestSettings());
+        room = scene.Create("Menu")->AddComponent<BannerRoom>();
         Record("interstitial-shown", Events::onInterstitialAdShowSucceededEvent);
         Record("interstitial-closed", Events::onInterstitialAdClosedEvent);
         Record("rewarded-started", Events::onRewardedVideoAdStartedEvent);
@@ -72,6 +74,7 @@ protected:
 
     engine::Scene scene;
     AdService* service = nullptr;
+    BannerRoom* room = nullptr;  // the game leaves the banner room throughout, unless a test takes it
     std::vector<std::string> log;
 };
 

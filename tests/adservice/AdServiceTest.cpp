@@ -70,6 +70,29 @@ TEST_F(AdTest, TheBannerLoadsInItsDelayAndShowsOnlyOnceLoaded) {
     EXPECT_FALSE(service->banner->Shown());
 }
 
+TEST_F(AdTest, AShownBannerIsDrawnOnlyWhileTheGameHasRoomForIt) {
+    service->LoadBanner({1, 1, 1, 1});
+    Seconds(1.1f);
+    engine::GameObject* second = scene.Create("Second Room");
+    second->AddComponent<BannerRoom>();
+    service->ShowBanner();
+    ASSERT_TRUE(service->banner->Shown());
+    room->gameObject().SetActive(false);
+    EXPECT_TRUE(service->banner->Shown()) << "one room is left";
+    second->SetActive(false);
+    EXPECT_FALSE(service->banner->Shown());
+    room->gameObject().SetActive(true);
+    EXPECT_TRUE(service->banner->Shown()) << "still asked to show";
+    service->HideBanner();
+    room->gameObject().SetActive(false);
+    room->gameObject().SetActive(true);
+    EXPECT_FALSE(service->banner->Shown()) << "a room does not show a hidden banner";
+    service->ShowBanner();
+    scene.Destroy(&room->gameObject());
+    scene.Step(kStep);
+    EXPECT_FALSE(service->banner->Shown()) << "a destroyed room is gone";
+}
+
 TEST_F(AdTest, AnEventRaisedOffTheMainThreadIsDeliveredOnIt) {
     const std::thread::id main = std::this_thread::get_id();
     std::vector<std::thread::id> deliveredOn;

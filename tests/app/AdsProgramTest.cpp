@@ -1,5 +1,9 @@
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -8,6 +12,15 @@
 #include "adservice/BannerStrip.h"
 #include "adservice/Events.h"
 #include "adservice/FullScreenAd.h"
+#include "battle/SaveData.h"
+#include "battle/SaveManagerBase.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "framework/GameUI.h"
+#include "framework/LoadingManager.h"
+#include "framework/Window.h"
+#include "meta/SavedMeta.h"
 
 namespace apptest {
 namespace {
@@ -59,7 +72,6 @@ TEST_F(AdsProgramTest, TheBotClosesOneInterstitialBetweenTwoWonLevelsWhileTheGam
     EXPECT_EQ(records[0].outcome, LevelRecord::Outcome::Win);
     EXPECT_EQ(records[1].outcome, LevelRecord::Outcome::Win);
     EXPECT_EQ(run->scene().time.timeScale, 1);
-    EXPECT_TRUE(adservice::AdService::Instance()->banner->Shown());
 }
 
 TEST_F(AdsProgramTest, NoAdsShowsNoBannerAndNoInterstitial) {
@@ -74,6 +86,72 @@ TEST_F(AdsProgramTest, NoAdsShowsNoBannerAndNoInterstitial) {
     EXPECT_EQ(shown, 0);
     EXPECT_FALSE(adservice::AdService::Instance()->banner->Shown());
     EXPECT_EQ(run->levels().Records().size(), 2u);
+}
+
+int SavedCoins() {
+    std::string error;
+    std::optional<SaveData> saved = SaveData::FromJson(engine::Prefs::GetString(kSaveDataKey, ""), error);
+    return saved ? saved->coinCount : -1;
+}
+
+// Nobody places a card, so the enemy takes the level; the headless pilot taps the menu and
+// RETRY as a person would, and the test takes the lose window's gift in between, twice.
+TEST_F(AdsProgramTest, TheBannerIsOnlyOnTheMenuAndTheLoseWindowsGiftGrantsItsCoinsOnceAndKeepsThem) {
+    Options options;
+    options.headless = true;
+    options.skipTutorial = true;
+    options.seconds = 600;
+    engine::Random::Seed(3);
+    run = std::make_unique<GameRun>(options, Assets(), nullptr);
+    const adservice::BannerStrip& banner = *adservice::AdService::Instance()->banner;
+    std::map<std::string, int> bannerFrames;  // frames with the banner drawn, by what the screen shows
+    int menusSeen = 0, coinsBefore = -1, coinsAfterGift = -1;
+    std::string last;
+    run->Play([&] {
+        engine::Scene& scene = run->scene();
+        auto* ui = scene.FindObjectOfType<framework::GameUI>();
+        const framework::LoadingManager* loading = framework::LoadingManager::Existing();
+        framework::UINode* node = nullptr;
+        std::string now = "other";
+        if (!ui || (loading && loading->IsLoading())) {
+        } else if (ui->GetNode("LoseScreen", node) && static_cast<framework::Window*>(node)->IsOpen()) now = "lose";
+        else if (ui->GetNode("Menu", node) && node->IsVisible()) now = "menu";
+        else if (ui->GetNode("GameplayLayer", node) && node->IsVisible()) now = "game";
+        if (banner.Shown()) ++bannerFrames[now];
+        if (now == "menu" && banner.Shown()) {
+            // Beneath every screen canvas of the battle: the hand, the HUD and the windows.
+            const auto* own = banner.gameObject().GetComponent<engine::Canvas>();
+            for (engine::Canvas* c : scene.FindObjectsOfType<engine::Canvas>()) {
+                if (c == own || c->effectiveRenderMode() == engine::RenderMode::WorldSpace) continue;
+                EXPECT_LT(std::pair(own->sortingLayerValue(), own->effectiveSortingOrder()),
+                          std::pair(c->sortingLayerValue(), c->effectiveSortingOrder()))
+                    << c->gameObject().name;
+            }
+        }
+        if (now == "lose" && last != "lose") {
+            engine::GameObject* giftObject = scene.Find("Gift Button");
+            EXPECT_NE(giftObject, nullptr);
+            if (giftObject) {
+                coinsBefore = Internal::SavedMeta::SavedMeta::THIS()->GetMeta("coin").Amount();
+                auto* gift = giftObject->GetComponent<engine::Button>();
+                gift->onClick.Invoke();
+                gift->onClick.Invoke();
+                coinsAfterGift = Internal::SavedMeta::SavedMeta::THIS()->GetMeta("coin").Amount();
+                EXPECT_FALSE(giftObject->activeSelf()) << "used for this opening";
+                EXPECT_EQ(SavedCoins(), coinsAfterGift) << "written at once";
+            }
+        }
+        if (now == "menu" && last != "menu") ++menusSeen;
+        last = now;
+        return menusSeen == 2;
+    });
+    EXPECT_GT(bannerFrames["menu"], 0);
+    EXPECT_EQ(bannerFrames["game"], 0);
+    EXPECT_EQ(bannerFrames["lose"], 0);
+    ASSERT_GE(coinsBefore, 0);
+    EXPECT_EQ(coinsAfterGift, coinsBefore + 20) << "one gift of ads.json's loseGiftCoins";
+    EXPECT_EQ(Internal::SavedMeta::SavedMeta::THIS()->GetMeta("coin").Amount(), coinsAfterGift) << "the retry's reload keeps it";
+    EXPECT_TRUE(banner.Shown()) << "back on the menu";
 }
 
 }  // namespace

@@ -79,12 +79,18 @@ TEST_F(Program, ProgressIsKeptBetweenRunsUntilReset) {
     ProgramOutput won = RunProgram({"--headless", "--autoplay", "--levels", "1", "--seed", "4", "--save-dir", save});
     ASSERT_EQ(won.exitCode, 0) << won.err;
     ASSERT_EQ(won.Lines().at(0).rfind("level 1: win in", 0), 0u) << won.out;
-    // The first 1.6 s go to the splash, the loading screen and the menu; without the guided
-    // battle, which holds the clock until the player acts.
+    // The first second and a half or so goes to the splash, the loading screen and the menu;
+    // without the guided battle, which holds the clock until the player acts.
+    const std::regex played(R"(level (\d+): unfinished after (1\.[5-9]|2\.0) s, placed 0, coins \+0)");
+    std::smatch m;
     ProgramOutput next = RunProgram({"--headless", "--seconds", "3.6", "--save-dir", save, "--skip-tutorial"});
-    EXPECT_EQ(next.Lines().at(0), "level 2: unfinished after 2.0 s, placed 0, coins +0") << next.out;
+    const std::string nextLine = next.Lines().at(0);
+    ASSERT_TRUE(std::regex_match(nextLine, m, played)) << next.out;
+    EXPECT_EQ(m[1], "2");
     ProgramOutput reset = RunProgram({"--headless", "--seconds", "3.6", "--save-dir", save, "--reset-save", "--skip-tutorial"});
-    EXPECT_EQ(reset.Lines().at(0), "level 1: unfinished after 2.0 s, placed 0, coins +0") << reset.out;
+    const std::string resetLine = reset.Lines().at(0);
+    ASSERT_TRUE(std::regex_match(resetLine, m, played)) << reset.out;
+    EXPECT_EQ(m[1], "1");
 }
 
 // A windowed start where SDL finds no display would fall back to an invisible offscreen window

@@ -1,24 +1,93 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "AppFixture.h"
+#include "battle/SaveManager.h"
+#include "engine/ui/Text.h"
+#include "framework/GameUI.h"
+#include "framework/LoadingManager.h"
+#include "framework/UINode.h"
+#include "framework/Window.h"
+#include "shell/training/TrainingYard.h"
 
 namespace apptest {
+namespace {
 
 using TrainingProgram = AppFixture;
 
-// The bot's thumb drags the virtual joystick through the yard's coins to the flag.
-TEST_F(TrainingProgram, TheBotRunsTheYardToTheFlagThroughTheJoystick) {
-    ProgramOutput run = RunProgram({"--headless", "--autoplay", "--scene", "Training", "--seconds", "15", "--save-dir", Path("s")});
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.err.find("Training Win"), std::string::npos) << run.err;
-    EXPECT_EQ(run.err.find("Training Lost"), std::string::npos);
+framework::Window* OpenWindow(engine::Scene& scene, const char* id) {
+    auto* ui = scene.FindObjectOfType<framework::GameUI>();
+    framework::UINode* node = nullptr;
+    if (!ui || !ui->GetNode(id, node)) return nullptr;
+    auto* window = static_cast<framework::Window*>(node);
+    return window->IsOpen() ? window : nullptr;
+}
+
+bool MenuShown(engine::Scene& scene) {
+    auto* ui = scene.FindObjectOfType<framework::GameUI>();
+    framework::UINode* node = nullptr;
+    const framework::LoadingManager* loading = framework::LoadingManager::Existing();
+    return ui && ui->GetNode("MenuTouchArea", node) && node->IsVisible() && !(loading && loading->IsLoading());
+}
+
+std::string RewardLine(const framework::Window& window) {
+    std::vector<engine::Text*> texts;
+    window.gameObject().GetComponentsInChildren<engine::Text>(texts);
+    for (const engine::Text* text : texts)
+        if (!text->text().empty() && text->text().front() == '+') return text->text();
+    return "";
+}
+
+// From the battle's menu the bot presses TRAINING, runs the yard through every coin to the flag
+// with the joystick, and takes NEXT on the win window back to the battle's menu.
+TEST_F(TrainingProgram, FromTheMenuThroughTheYardToTheWinWindowAndBackToTheBattle) {
+    Options options;
+    options.headless = true;
+    options.autoplay = true;
+    options.training = true;
+    options.skipTutorial = true;
+    options.noAds = true;
+    options.seconds = 300;
+    run = std::make_unique<GameRun>(options, Assets(), nullptr, Autoplay::Settings{false, false, false});
+    int coinsInMenu = -1, coinsAtWin = -1;
+    std::string reward;
+    bool trained = false;
+    run->Play([&] {
+        engine::Scene& scene = run->scene();
+        if (scene.name() == "Battle" && !trained && MenuShown(scene)) coinsInMenu = run->coins();
+        if (scene.name() == "Training") trained = true;
+        if (framework::Window* win = OpenWindow(scene, "WinScreen"); win && reward.empty()) {
+            reward = RewardLine(*win);
+            coinsAtWin = run->coins();
+        }
+        return trained && scene.name() == "Battle" && MenuShown(scene);
+    });
+    ASSERT_TRUE(trained) << "TRAINING was never pressed";
+    EXPECT_EQ(reward, "+25");
+    const int picked = 4 * TrainingYard::coinValue;  // the pilot runs through all four coins
+    EXPECT_EQ(coinsAtWin, coinsInMenu + picked + 25);
+    EXPECT_EQ(run->scene().name(), "Battle");
+    ASSERT_NE(SaveManager::THIS(), nullptr);
+    EXPECT_EQ(SaveManager::THIS()->saveData.coinCount, coinsAtWin) << "the battle's coin counter is the same wallet";
+    EXPECT_EQ(run->coins(), coinsAtWin);
+    EXPECT_EQ(Logged("Training Win"), 1);
+    EXPECT_EQ(Logged("Training Lost"), 0);
 }
 
 // Without a pilot nobody pushes the stick: the character stands at the start.
 TEST_F(TrainingProgram, WithoutTheBotTheCharacterWaits) {
-    ProgramOutput run = RunProgram({"--headless", "--scene", "Training", "--seconds", "3", "--save-dir", Path("s")});
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.err.find("Training Win"), std::string::npos);
+    ProgramOutput out = RunProgram({"--headless", "--scene", "Training", "--seconds", "3", "--save-dir", Path("s")});
+    EXPECT_EQ(out.exitCode, 0) << out.err;
+    EXPECT_EQ(out.err.find("Training Win"), std::string::npos);
 }
 
+// Started straight in the yard with --scene, the bot still runs it to the flag.
+TEST_F(TrainingProgram, TheSceneOptionStartsInTheYard) {
+    ProgramOutput out = RunProgram({"--headless", "--autoplay", "--scene", "Training", "--seconds", "15", "--save-dir", Path("s")});
+    EXPECT_EQ(out.exitCode, 0) << out.err;
+    EXPECT_NE(out.err.find("Training Win"), std::string::npos) << out.err;
+}
+
+}  // namespace
 }  // namespace apptest

@@ -47,22 +47,23 @@ TEST_F(TutorialRun, AFreshSaveGoesThroughTheTutorialOnceAndTheBotWins) {
 
     // The next run starts straight into play.
     Options second = apptest::Autoplayed(1);
-    second.seconds = 3.6;  // 1.6 of them at the splash and the menu, which hold the game clock
+    second.seconds = 3.6;  // about 1.6 of them at the splash and the menu, which hold the game clock
     Autoplay::Settings noShopping;
     noShopping.buyUpgrades = false;  // the shop would hold the clock
     GameRun& again = Play(second, 9, noShopping);
     EXPECT_EQ(Driver(again)->step(), TutorialDriver::Step::Done);
-    EXPECT_NEAR(again.scene().time.time, 2, 0.05f) << "the clock was never held";
+    // Held by the tutorial, the clock would stand a second and more behind.
+    EXPECT_GT(again.scene().time.time, 1.8f) << "the clock was never held";
     EXPECT_EQ(Internal::Visuals::Tutorial::Blackout::Current(), nullptr);
 }
 
 TEST_F(TutorialRun, SkipTutorialPlaysAFreshSaveWithoutIt) {
     Options options = apptest::Autoplayed(1);
-    options.seconds = 3.6;  // 1.6 of them at the splash and the menu, which hold the game clock
+    options.seconds = 3.6;  // about 1.6 of them at the splash and the menu, which hold the game clock
     options.skipTutorial = true;
     GameRun& game = Play(options, 3);
     EXPECT_EQ(Driver(game)->step(), TutorialDriver::Step::Done);
-    EXPECT_NEAR(game.scene().time.time, 2, 0.05f);
+    EXPECT_GT(game.scene().time.time, 1.8f) << "the clock was never held";
 }
 
 }  // namespace

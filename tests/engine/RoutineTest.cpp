@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/Scene.h"
@@ -41,6 +42,14 @@ Routine RecordFrames(const Scene* scene, std::vector<std::int64_t>* frames) {
         frames->push_back(scene->time.frameCount);
         co_await NextFrame{};
     }
+}
+
+// Its first step starts the routine it then waits for, as a fade waits for its interpolation.
+Routine WaitsForOneItStarts(Scene* scene, Component* owner, int* ticks, bool* innerEnded, bool* done) {
+    RoutineHandle inner = scene->routines.Start(*owner, Ticker(ticks, innerEnded));
+    while (*ticks < 3) co_await NextFrame{};
+    scene->routines.Stop(inner);
+    *done = true;
 }
 
 struct RoutineTest : ::testing::Test {
@@ -267,4 +276,37 @@ TEST_F(RoutineTest, ARoutineStartedInsideAnotherFirstStepIsFoundByItsHandle) {
     scene.Step(0.1f);
     scene.Step(0.1f);
     EXPECT_TRUE(again) << "the stopped inner routine no longer holds the outer one";
+}
+
+// Whether started outside a frame or during one, a routine whose first step starts another is
+// found as running by its handle until it really ends.
+TEST_F(RoutineTest, ARoutineThatStartsAnotherInItsFirstStepIsStillFoundRunning) {
+    for (bool duringAFrame : {false, true}) {
+        SCOPED_TRACE(duringAFrame ? "started during a frame" : "started between frames");
+        ticks = 0;
+        ended = false;
+        bool done = false;
+        RoutineHandle outer;
+        auto start = [&] { outer = scene.routines.Start(*host, WaitsForOneItStarts(&scene, host, &ticks, &ended, &done)); };
+        if (duringAFrame) {
+            bool started = false;
+            scene.routines.Start(*host, [](std::function<void()> begin, bool* flag) -> Routine {
+                co_await NextFrame{};
+                begin();
+                *flag = true;
+            }(start, &started));
+            scene.Step(0.1f);
+            ASSERT_TRUE(started);
+        } else {
+            start();
+        }
+        EXPECT_TRUE(scene.routines.IsRunning(outer));
+        for (int i = 0; i < 5 && !done; ++i) {
+            EXPECT_TRUE(scene.routines.IsRunning(outer)) << "frame " << i;
+            scene.Step(0.1f);
+        }
+        EXPECT_TRUE(done);
+        EXPECT_TRUE(ended);
+        EXPECT_FALSE(scene.routines.IsRunning(outer));
+    }
 }

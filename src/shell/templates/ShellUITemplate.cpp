@@ -15,6 +15,7 @@
 #include "framework/WindowManager.h"
 #include "shell/EndGameWindow.h"
 #include "shell/GameController.h"
+#include "shell/LevelHelper.h"
 #include "shell/OptionsWindow.h"
 #include "shell/ShopWindow.h"
 #include "shell/SkeletonGameUI.h"
@@ -76,6 +77,13 @@ void BuildMenu(engine::Scene& scene, engine::Transform& parent, const ShellData&
              [weak] { if (SkeletonGameUI* u = weak.get()) u->OptionsButtonClicked(); });
     ButtonAt(scene, menu, "Cards Button", data.Text("Menu", "cards"), kCentre, {230, -260}, {400, 150}, UiBuild::kOrange,
              [weak] { if (SkeletonGameUI* u = weak.get()) u->ShopButtonClicked(); });
+    for (const std::shared_ptr<framework::LevelInfo>& level : data.levels->levels) {
+        if (level->name() != ShellUITemplate::kTrainingLevel) continue;
+        engine::Weak<LevelHelper> helper(menu.gameObject().AddComponent<LevelHelper>());
+        ButtonAt(scene, menu, "Training Button", data.Text("Menu", "training"), kCentre, {0, -450}, {860, 150}, UiBuild::kGreen,
+                 [helper, level] { if (helper) helper->LoadLevel(level); });
+        break;
+    }
     menu.gameObject().SetActive(false);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The shell's UI over a battle canvas: the UI root with the window manager and the back
+// The shell's UI over a scene's canvas: the UI root with the window manager and the back
 // button, the "Menu" node (title, the "TAP TO PLAY" area "MenuTouchArea", the options and cards
-// buttons), the pause button, and the windows "WinScreen", "LoseScreen", "OptionsWindow" and
+// buttons, and TRAINING when the collection has a level of that name), the pause button, and the windows "WinScreen", "LoseScreen", "OptionsWindow" and
 // "ShopWindow", laid out in canvas units of the 1080 x 1920 portrait canvas, texts from
 // windows.json. Every window starts closed, the menu hidden.
 #include <functional>
@@ -34,6 +34,7 @@ struct ShellUI {
 struct ShellUITemplate {
     static constexpr int kMenuOrder = 40;
     static constexpr int kWindowOrder = 50;
+    static constexpr const char* kTrainingLevel = "Training";
 
     static ShellUI Build(engine::Scene& scene, engine::Canvas& canvas, const ShellData& data);
 };

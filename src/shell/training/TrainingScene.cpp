@@ -19,11 +19,11 @@ namespace {
 constexpr float kLabelSize = 64;  // canvas units of the 1080 x 1920 layout
 
 void BuildWalletLine(engine::Scene& scene, const std::shared_ptr<framework::IntValue>& wallet) {
-    if (!wallet) return;
-    engine::GameObject* canvasObject = scene.Create<engine::RectTransform>("Training Canvas");
+    engine::GameObject* canvasObject = scene.Create<engine::RectTransform>(TrainingScene::kCanvasName);
     canvasObject->AddComponent<engine::Canvas>();
     canvasObject->AddComponent<engine::CanvasScaler>()->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
-    engine::GameObject* go = scene.Create<engine::RectTransform>("Wallet Line", &canvasObject->transform());
+    if (!wallet) return;
+    engine::GameObject* go = scene.Create<engine::RectTransform>(TrainingScene::kWalletLineName, &canvasObject->transform());
     auto& rect = static_cast<engine::RectTransform&>(go->transform());
     rect.SetAnchors({0, 1}, {1, 1});
     rect.SetSizeDelta({0, 120});

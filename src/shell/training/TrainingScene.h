@@ -6,6 +6,8 @@
 namespace TrainingScene {
 
 inline constexpr const char* kName = "Training";
+inline constexpr const char* kCanvasName = "Training Canvas";
+inline constexpr const char* kWalletLineName = "Wallet Line";
 
 TrainingYard Build(engine::Scene& scene, const TrainingValues& values, TrainingHooks hooks);
 
