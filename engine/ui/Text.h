@@ -28,9 +28,12 @@ public:
     void SetSpriteAtlas(const SpriteAtlas* atlas);
 
     void ForceMeshUpdate();
-    // Room for the quads of this many characters, so a text that keeps changing within that
-    // length lays out without allocating.
-    void ReserveCharacters(std::size_t characters) { layout_.quads.reserve(characters); }
+    // Room for this many characters and their quads, so a text that keeps changing within that
+    // length is set and laid out without allocating.
+    void ReserveCharacters(std::size_t characters) {
+        text_.reserve(characters);
+        layout_.quads.reserve(characters);
+    }
     const TextLayout& layout() const;
     float renderedWidth() const { return layout().renderedWidth(); }
     float renderedHeight() const { return layout().renderedHeight(); }

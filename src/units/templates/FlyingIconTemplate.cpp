@@ -4,6 +4,12 @@
 #include "engine/ui/Text.h"
 #include "units/feedback/FlyingIcon.h"
 
+namespace {
+
+constexpr std::size_t kIconTagLength = 32;  // characters: an inline sprite tag such as the coin's
+
+}  // namespace
+
 engine::GameObject* FlyingIconTemplate::Build(engine::Scene& scene, engine::Transform* parent) {
     engine::GameObject* root = scene.Create<engine::RectTransform>("Flying Icon", parent);
     static_cast<engine::RectTransform&>(root->transform()).SetSizeDelta({64, 64});
@@ -11,6 +17,7 @@ engine::GameObject* FlyingIconTemplate::Build(engine::Scene& scene, engine::Tran
     text->SetFontSize(56);
     text->SetAlignment(engine::TextAlignment::Center);
     text->raycastTarget = false;
+    text->ReserveCharacters(kIconTagLength);
     root->AddComponent<FlyingIcon>()->text = text;
     return root;
 }
