@@ -27,6 +27,14 @@ struct HandInteractionTest : HandFixture, ::testing::WithParamInterface<bool> {
         };
     }
 
+    // The scene outlives this part of the fixture: a card still held when it goes is dropped,
+    // and the drop must not reach these counters.
+    ~HandInteractionTest() override {
+        deck->OnClickAndPick = nullptr;
+        deck->OnDragAndPick = nullptr;
+        deck->OnCardDropped = nullptr;
+    }
+
     bool Idle() const { return !deck->CardSelected() && !deck->DraggingCard; }
     bool Selected(const OptionCard* c) const { return deck->CardSelected() && deck->SelectedCard() == c && !deck->DraggingCard; }
     bool Dragging(const OptionCard* c) const { return deck->CardSelected() && deck->SelectedCard() == c && deck->DraggingCard; }
