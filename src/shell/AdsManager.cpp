@@ -64,7 +64,7 @@ void AdsManager::Awake() {
     }
     if (interstitialAdsDelayFromAwake > 0)
         _lastInterstitialTime = Now() - minTimeBetweenInterstitials + interstitialAdsDelayFromAwake;
-    Subscription& s = subscription_.emplace();
+    Subscription& s = subscription_.emplace(Subscription{});
     s.interstitialClosed = Events::onInterstitialAdClosedEvent.AddListener([this](const AdInfo& i) { OnInterstitialAdClosed(i.ToString()); });
     s.rewardedClosed = Events::onRewardedVideoAdClosedEvent.AddListener([this](const AdInfo& i) { OnRewardedVideoAdClosed(i.ToString()); });
     s.interstitialShown = Events::onInterstitialAdShowSucceededEvent.AddListener([this](const AdInfo& i) { OnInterstitialAdOpened(i.ToString()); });

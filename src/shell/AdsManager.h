@@ -56,8 +56,9 @@ private:
     float _lastRewardedTime = std::numeric_limits<float>::lowest();
     // Unset until the first request; a close before any request leaves the time scale alone.
     std::optional<float> _previousTimeScale;
+    // The listener ids; every one is set where the manager subscribes.
     struct Subscription {
-        int interstitialClosed = 0, rewardedClosed = 0, interstitialShown = 0, rewardedStarted = 0, bannerLoaded = 0;
+        int interstitialClosed, rewardedClosed, interstitialShown, rewardedStarted, bannerLoaded;
     };
     std::optional<Subscription> subscription_;
 };
