@@ -12,6 +12,7 @@
 #include "tutorial/Blackout.h"
 #include "tutorial/CopyImage.h"
 #include "tutorial/Finger.h"
+#include "tutorial/MaskTexture.h"
 #include "tutorial/OverlayInstance.h"
 
 namespace Internal::Visuals::Tutorial {
@@ -81,11 +82,7 @@ engine::RenderTexture& Highlighter2D::MaskTexture() {
     return *renderTexture;
 }
 
-void Highlighter2D::ForgetMask() {
-    if (!renderTexture) return;
-    if (material && material->GetTexture(renderTextureMaskKey) == renderTexture.get()) material->properties.Remove(renderTextureMaskKey);
-    renderTexture->Release();
-}
+void Highlighter2D::ForgetMask() { MaskTexture::Forget(material, renderTextureMaskKey, renderTexture.get()); }
 
 void Highlighter2D::OnDestroy() {
     // Torn down with its scene rather than closed: the shared material must not keep the texture.

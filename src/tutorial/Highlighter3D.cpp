@@ -9,6 +9,7 @@
 #include "engine/render/Material.h"
 #include "tutorial/Blackout.h"
 #include "tutorial/Finger.h"
+#include "tutorial/MaskTexture.h"
 #include "tutorial/OverlayInstance.h"
 
 namespace Internal::Visuals::Tutorial {
@@ -94,11 +95,7 @@ void Highlighter3D::SetCopyCamera(engine::Camera* camera) {
     renderCamera->SetEnabled(false);
 }
 
-void Highlighter3D::ForgetMask() {
-    if (!renderTexture) return;
-    if (material && material->GetTexture(renderTextureMaskKey) == renderTexture.get()) material->properties.Remove(renderTextureMaskKey);
-    renderTexture->Release();
-}
+void Highlighter3D::ForgetMask() { MaskTexture::Forget(material, renderTextureMaskKey, renderTexture.get()); }
 
 void Highlighter3D::OnDestroy() {
     // Torn down with its scene rather than closed: the shared material must not keep the texture.
