@@ -17,10 +17,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         worldRot = rotation();
         worldScale = lossyScale();
     }
+    Changed(TransformChange::Hierarchy);  // to what drew it under the old parent
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
     MarkDirty();
+    Changed(TransformChange::Hierarchy);
     if (worldPositionStays) {
         Vec3 parentScale = parent_ ? parent_->lossyScale() : Vec3(1);
         for (int i = 0; i < 3; ++i) localScale_[i] = parentScale[i] != 0 ? worldScale[i] / parentScale[i] : worldScale[i];
@@ -47,6 +49,7 @@ void Transform::SetSiblingIndex(int index) {
     std::erase(c, this);
     index = std::clamp(index, 0, static_cast<int>(c.size()));
     c.insert(c.begin() + index, this);
+    Changed(TransformChange::Hierarchy);
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -88,6 +91,7 @@ void Transform::SetLocalScale(Vec3 s) {
 void Transform::MarkDirty() {
     changeStamp_ = ++changes_;
     SetDirty();
+    Changed(TransformChange::Pose);
 }
 
 void Transform::SetDirty() {

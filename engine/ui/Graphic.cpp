@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/MeshBuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
@@ -14,12 +15,67 @@ void Graphic::Awake() {
         throw std::logic_error("UI graphic on '" + gameObject().name + "' needs a RectTransform (create it with Create<RectTransform>)");
 }
 
+void Graphic::OnEnable() { transform().Changed(TransformChange::Hierarchy); }
+void Graphic::OnDisable() { transform().Changed(TransformChange::Hierarchy); }
+
 RectTransform& Graphic::rectTransform() const { return static_cast<RectTransform&>(transform()); }
 
 Canvas* Graphic::canvas() const { return gameObject().GetComponentInParent<Canvas>(); }
 
 bool Graphic::Raycast(Vec2 screenPoint, const Camera* eventCamera) const {
     return RectTransformUtility::RectangleContainsScreenPoint(rectTransform(), screenPoint, eventCamera);
+}
+
+void Graphic::SetColor(Color color) { Set(color_, color); }
+
+void Graphic::SetAlpha(float alpha) {
+    Color c = color_;
+    c.a = alpha;
+    SetColor(c);
+}
+
+void Graphic::SetRaycastTarget(bool target) { Set(raycastTarget_, target); }  // the rays change with it
+void Graphic::SetMaterial(const Material* material) { Set(material_, material); }
+
+void Graphic::SetVerticesDirty() {
+    stale_ = true;
+    Canvas::MarkChanged(transform(), TransformChange::Rectangle);
+}
+
+void Graphic::AppendTo(QuadBatch& batch, const Mat4& localToBatch, float alpha) {
+    Rect area = rectTransform().rect();
+    if (stale_ || area != populatedIn_) {
+        local_.Clear();
+        MeshBuilder mesh(local_);
+        mesh.Begin(Mat4(1), 1, material_);
+        Populate(mesh);
+        stale_ = false;
+        populatedIn_ = area;
+        placedValid_ = false;
+    }
+    if (!placedValid_ || alpha != placedAlpha_ || localToBatch != placedWith_) {
+        placed_.resize(local_.vertices.size());
+        for (std::size_t i = 0; i < placed_.size(); ++i) {
+            const QuadVertex& v = local_.vertices[i];
+            placed_[i] = {Vec3(localToBatch * Vec4(Vec2(v.position), 0, 1)), v.uv, {v.color.r, v.color.g, v.color.b, v.color.a * alpha}};
+        }
+        placedWith_ = localToBatch;
+        placedAlpha_ = alpha;
+        placedValid_ = true;
+    }
+    const auto base = static_cast<std::uint32_t>(batch.vertices.size());
+    batch.vertices.insert(batch.vertices.end(), placed_.begin(), placed_.end());
+    for (const QuadBatch::Command& c : local_.commands) {
+        auto& commands = batch.commands;
+        if (!commands.empty() && commands.back().texture == c.texture && commands.back().material == c.material &&
+            commands.back().firstVertex + commands.back().vertexCount == base + c.firstVertex) {
+            commands.back().vertexCount += c.vertexCount;
+            continue;
+        }
+        QuadBatch::Command moved = c;
+        moved.firstVertex += base;
+        commands.push_back(moved);
+    }
 }
 
 }  // namespace engine
