@@ -46,10 +46,11 @@ int Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
     if (!parent_) return;
     auto& c = parent_->children_;
+    const int before = GetSiblingIndex();
     std::erase(c, this);
     index = std::clamp(index, 0, static_cast<int>(c.size()));
     c.insert(c.begin() + index, this);
-    Changed(TransformChange::Hierarchy);
+    if (index != before) Changed(TransformChange::Hierarchy);
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

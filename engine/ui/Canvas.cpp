@@ -54,6 +54,7 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
+    ++changes_;
     Enabled().push_back(this);
     structureChanged_ = true;
     MarkParentsChanged();
@@ -61,6 +62,7 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() {
+    ++changes_;
     std::erase(Enabled(), this);
     Unqueue(&batch_);
     MarkParentsChanged();
@@ -87,6 +89,10 @@ void Canvas::SetReferencePixelsPerUnit(float pixels) {
 
 void Canvas::MarkChanged(const Transform& t, TransformChange change) {
     ++changes_;
+    MarkRedraw(t, change);
+}
+
+void Canvas::MarkRedraw(const Transform& t, TransformChange change) {
     for (const Transform* at = &t; at; at = at->parent()) {
         Canvas* c = at->gameObject().GetComponent<Canvas>();
         if (!c) continue;
@@ -216,11 +222,33 @@ void Canvas::PlaceBatch() {
     batch_.sortingOrder = effectiveSortingOrder();
 }
 
+bool Canvas::Patch() {
+    if (structureChanged_ || firstVertex_.size() != graphics_.size()) return false;
+    for (std::size_t i = 0; i < graphics_.size(); ++i) {
+        const CanvasGraphic& e = graphics_[i];
+        if (e.alpha <= 0) continue;
+        Graphic::Placement p = e.graphic->Place(e.graphic->transform().localToWorldMatrix(), e.alpha);
+        if (p == Graphic::Placement::Reshaped) return false;
+        if (p == Graphic::Placement::Same) continue;
+        const std::vector<QuadVertex>& placed = e.graphic->placedVertices();
+        std::copy(placed.begin(), placed.end(), batch_.vertices.begin() + firstVertex_[i]);
+    }
+    return true;
+}
+
 void Canvas::Refill() {
     PlaceBatch();
-    batch_.Clear();
-    for (const CanvasGraphic& e : graphics())
-        if (e.alpha > 0) e.graphic->AppendTo(batch_, e.graphic->transform().localToWorldMatrix(), e.alpha);
+    // Unchanged counts and textures: the changed graphics are written over their old triangles.
+    if (!Patch()) {
+        batch_.Clear();
+        firstVertex_.clear();
+        for (const CanvasGraphic& e : graphics()) {
+            firstVertex_.push_back(static_cast<std::uint32_t>(batch_.vertices.size()));
+            if (e.alpha <= 0) continue;
+            e.graphic->Place(e.graphic->transform().localToWorldMatrix(), e.alpha);
+            e.graphic->AppendTo(batch_);
+        }
+    }
     filledAt_ = transform().localToWorldMatrix();
     meshChanged_ = false;
 }

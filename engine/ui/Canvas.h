@@ -92,7 +92,10 @@ public:
     static void MarkChanged(const Transform& t, TransformChange change);
     // A canvas group on t changed: the canvas that draws t and every canvas below t.
     static void MarkGroupChanged(const Transform& t);
-    // Counts the changes any canvas was told of, so that others can tell "nothing changed".
+    // The same for a change of what a graphic on t looks like, which moves no rays.
+    static void MarkRedraw(const Transform& t, TransformChange change = TransformChange::Rectangle);
+    // Counts the changes that may move rays (all but MarkRedraw), so that the event system can
+    // tell "nothing changed".
     static std::uint64_t changes() { return changes_; }
 
 protected:
@@ -104,6 +107,7 @@ protected:
 private:
     void PlaceBatch();  // space, camera and sorting: cheap, so set every frame
     void Refill();
+    bool Patch();  // false: the batch must be filled afresh
     void MarkParentsChanged();
 
     bool overrideSorting_ = false;
@@ -113,6 +117,7 @@ private:
     float scaleFactor_ = 1;
     QuadBatch batch_;
     std::vector<CanvasGraphic> graphics_;
+    std::vector<std::uint32_t> firstVertex_;  // where each of graphics_ starts in the batch
     bool structureChanged_ = true;  // graphics_ must be collected again
     bool meshChanged_ = true;       // the batch must be refilled
     Mat4 filledAt_{0};              // this canvas's matrix when the batch was filled

@@ -1,5 +1,6 @@
 #include "engine/ui/Graphic.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/GameObject.h"
@@ -34,17 +35,31 @@ void Graphic::SetAlpha(float alpha) {
     SetColor(c);
 }
 
-void Graphic::SetRaycastTarget(bool target) { Set(raycastTarget_, target); }  // the rays change with it
+void Graphic::SetRaycastTarget(bool target) {
+    if (target == raycastTarget_) return;
+    raycastTarget_ = target;
+    Canvas::MarkChanged(transform(), TransformChange::Rectangle);  // the rays change with it
+}
 void Graphic::SetMaterial(const Material* material) { Set(material_, material); }
 
 void Graphic::SetVerticesDirty() {
     stale_ = true;
-    Canvas::MarkChanged(transform(), TransformChange::Rectangle);
+    Canvas::MarkRedraw(transform());
 }
 
-void Graphic::AppendTo(QuadBatch& batch, const Mat4& localToBatch, float alpha) {
+namespace {
+bool SameShape(const std::vector<QuadBatch::Command>& a, const std::vector<QuadBatch::Command>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const QuadBatch::Command& x, const QuadBatch::Command& y) {
+        return x.texture == y.texture && x.material == y.material && x.firstVertex == y.firstVertex && x.vertexCount == y.vertexCount;
+    });
+}
+}  // namespace
+
+Graphic::Placement Graphic::Place(const Mat4& localToBatch, float alpha) {
+    Placement result = Placement::Same;
     Rect area = rectTransform().rect();
     if (stale_ || area != populatedIn_) {
+        shape_.swap(local_.commands);
         local_.Clear();
         MeshBuilder mesh(local_);
         mesh.Begin(Mat4(1), 1, material_);
@@ -52,6 +67,7 @@ void Graphic::AppendTo(QuadBatch& batch, const Mat4& localToBatch, float alpha) 
         stale_ = false;
         populatedIn_ = area;
         placedValid_ = false;
+        result = SameShape(shape_, local_.commands) ? Placement::Moved : Placement::Reshaped;
     }
     if (!placedValid_ || alpha != placedAlpha_ || localToBatch != placedWith_) {
         placed_.resize(local_.vertices.size());
@@ -62,11 +78,16 @@ void Graphic::AppendTo(QuadBatch& batch, const Mat4& localToBatch, float alpha) 
         placedWith_ = localToBatch;
         placedAlpha_ = alpha;
         placedValid_ = true;
+        if (result == Placement::Same) result = Placement::Moved;
     }
+    return result;
+}
+
+void Graphic::AppendTo(QuadBatch& batch) const {
     const auto base = static_cast<std::uint32_t>(batch.vertices.size());
     batch.vertices.insert(batch.vertices.end(), placed_.begin(), placed_.end());
+    auto& commands = batch.commands;
     for (const QuadBatch::Command& c : local_.commands) {
-        auto& commands = batch.commands;
         if (!commands.empty() && commands.back().texture == c.texture && commands.back().material == c.material &&
             commands.back().firstVertex + commands.back().vertexCount == base + c.firstVertex) {
             commands.back().vertexCount += c.vertexCount;

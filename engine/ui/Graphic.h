@@ -40,9 +40,15 @@ public:
 
     // Marks the triangles stale and tells the canvas.
     void SetVerticesDirty();
-    // Appends this graphic's triangles to a canvas batch, through localToBatch and with the
-    // canvas-group alpha; repopulates only when stale, re-transforms only when moved.
-    void AppendTo(QuadBatch& batch, const Mat4& localToBatch, float alpha);
+
+    // What Place did to the triangles the canvas holds of this graphic.
+    enum class Placement { Same, Moved, Reshaped };  // Reshaped: other counts or textures
+    // Brings the triangles up to date in the canvas batch's space, through localToBatch and
+    // with the canvas-group alpha: repopulates only when stale, re-transforms only when moved.
+    Placement Place(const Mat4& localToBatch, float alpha);
+    const std::vector<QuadVertex>& placedVertices() const { return placed_; }
+    // Appends the placed triangles to a canvas batch.
+    void AppendTo(QuadBatch& batch) const;
 
 protected:
     // Sets a field that changes what is drawn.
@@ -64,6 +70,7 @@ private:
 
     // The triangles in local space, as Populate made them, and in batch space, as last appended.
     QuadBatch local_;
+    std::vector<QuadBatch::Command> shape_;  // the commands of the population before
     std::vector<QuadVertex> placed_;
     bool stale_ = true;
     bool placedValid_ = false;
