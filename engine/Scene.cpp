@@ -53,6 +53,7 @@ void Scene::Register(Component* c) {
 void Scene::Destroy(GameObject* go) {
     if (!go || go->destroyPending_) return;
     go->destroyPending_ = true;
+    go->transform().Changed(TransformChange::Hierarchy);
     destroyQueue_.push_back(go);
     for (Transform* child : go->transform().children()) Destroy(&child->gameObject());
 }
@@ -60,6 +61,7 @@ void Scene::Destroy(GameObject* go) {
 void Scene::Destroy(Component* component) {
     if (!component || component->destroyPending_) return;
     component->destroyPending_ = true;
+    component->transform().Changed(TransformChange::Hierarchy);
     componentDestroyQueue_.push_back(component);
 }
 
