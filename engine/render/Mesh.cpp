@@ -58,8 +58,10 @@ void AddQuad(Mesh& m, std::uint32_t a, std::uint32_t b, std::uint32_t c, std::ui
 template <class Profile>
 void AddRevolution(Mesh& m, int segments, int rings, Profile profile) {
     auto base = static_cast<std::uint32_t>(m.vertices.size());
+    std::vector<bool> pole(static_cast<std::size_t>(rings) + 1);
     for (int r = 0; r <= rings; ++r) {
         auto [y, radius, normalY, normalR, v] = profile(r);
+        pole[static_cast<std::size_t>(r)] = radius < 1e-6f;
         for (int s = 0; s <= segments; ++s) {
             float a = glm::two_pi<float>() * static_cast<float>(s) / static_cast<float>(segments);
             float cx = std::sin(a), cz = std::cos(a);
@@ -72,7 +74,9 @@ void AddRevolution(Mesh& m, int segments, int rings, Profile profile) {
     for (int r = 0; r < rings; ++r)
         for (int s = 0; s < segments; ++s) {
             std::uint32_t a = base + static_cast<std::uint32_t>(r) * stride + static_cast<std::uint32_t>(s);
-            AddQuad(m, a, a + 1, a + stride + 1, a + stride);
+            // At a pole one triangle of the quad has no area: it would only cost the driver.
+            if (!pole[static_cast<std::size_t>(r)]) m.indices.insert(m.indices.end(), {a, a + 1, a + stride + 1});
+            if (!pole[static_cast<std::size_t>(r) + 1]) m.indices.insert(m.indices.end(), {a, a + stride + 1, a + stride});
         }
 }
 

@@ -21,6 +21,11 @@ TEST_P(Primitives, WellFormedWithTheUsualSizes) {
     EXPECT_EQ(m->uv.size(), m->vertices.size());
     ASSERT_EQ(m->indices.size() % 3, 0u);
     for (std::uint32_t i : m->indices) ASSERT_LT(i, m->vertices.size());
+    // A triangle without area (a pole's) draws nothing and still costs the driver.
+    for (std::size_t t = 0; t < m->indices.size(); t += 3) {
+        const Vec3 a = m->vertices[m->indices[t]], b = m->vertices[m->indices[t + 1]], d = m->vertices[m->indices[t + 2]];
+        ASSERT_GT(glm::length(glm::cross(b - a, d - a)), 1e-6f) << c.name << " triangle " << t / 3;
+    }
     for (const Vec3& n : m->normals) ASSERT_NEAR(glm::length(n), 1.0f, 1e-4f);
     for (const Vec2& uv : m->uv) {
         ASSERT_GE(uv.x, 0.0f);
