@@ -72,13 +72,14 @@ private:
     // nothing to draw into.
     bool BeginCamera(const Camera& camera, View& view, bool clear);
     void Draw3D(const Camera& camera);
-    void CollectItems(const Camera& camera, const View& view, std::vector<Item>& items);
+    // Fills items_ with what the camera sees and order_ with them in drawing order.
+    void CollectItems(const Camera& camera, const View& view);
     // The mesh that draws renderer at this distance, or null when it lies outside the view.
     const Mesh* Visible(const MeshRenderer& renderer, const Mat4& model, const View& view);
     void DrawItem(const Item& item, const View& view);
     // Whether b can join a's instanced draw: same mesh part, state and textures.
     static bool SameDraw(const GlProgram& program, const Item& a, const Item& b);
-    void DrawInstanced(const GlInstancedProgram& twin, std::span<const Item> items, const View& view);
+    void DrawInstanced(const GlInstancedProgram& twin, std::span<const Item* const> items, const View& view);
     static void EnableInstanced(int location, int stride, int firstFloat);
     // Where an item's property values come from, nearest first.
     static std::array<const PropertySet*, 4> Layers(const Item& item);
@@ -102,6 +103,8 @@ private:
     std::shared_ptr<Material> defaultParticle_;
     std::vector<float> scratch_;
     std::vector<float> instances_;
+    std::vector<Item> items_;  // reused from frame to frame
+    std::vector<const Item*> order_;
     DrawStats stats_;  // since the start of the last DrawFrame
 };
 
