@@ -35,6 +35,7 @@ struct GlRenderer::Item {
     Color vertexColor = Color::White();
     PropertySet extra;  // what the renderer kind feeds in under its blocks (a sprite's picture)
     float distance = 0;
+    bool mirrored = false;  // the model turns faces inside out
 };
 
 namespace {
@@ -79,7 +80,6 @@ GlRenderer::GlRenderer(bool gles)
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, ps, reinterpret_cast<void*>(8 * sizeof(float)));
     glBindVertexArray(0);
 
-    glDisable(GL_CULL_FACE);
     glDepthFunc(GL_LEQUAL);
     shaders_.Get("Lit");  // a broken built-in shader should fail at start, not mid-game
 }
@@ -101,6 +101,16 @@ void GlRenderer::SetBlend(BlendMode mode, bool depthWrite) {
     glEnable(GL_BLEND);
     if (mode == BlendMode::Additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
     else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void GlRenderer::SetCulling(bool cull, bool mirrored) {
+    if (!cull) {
+        glDisable(GL_CULL_FACE);
+        return;
+    }
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(mirrored ? GL_CW : GL_CCW);
 }
 
 void GlRenderer::UseProgram(const GlProgram& program, const View& view, const Mat4& model) {
@@ -214,6 +224,7 @@ void GlRenderer::CollectItems(const Camera& camera, const View& view) {
         base.renderer = r;
         base.model = r->transform().localToWorldMatrix();
         base.distance = glm::length(Vec3(base.model[3]) - view.position);
+        base.mirrored = glm::determinant(glm::mat3(base.model)) < 0;
         if (mr) {
             const Mesh* mesh = Visible(*mr, base.model, view);
             if (!mesh) continue;
@@ -280,6 +291,7 @@ void GlRenderer::DrawItem(const Item& item, const View& view) {
     const auto layers = Layers(item);
     shaders_.ApplyProperties(program, layers);
     SetBlend(m.blend, m.renderQueue < kTransparentQueue);
+    SetCulling(m.cullBackFaces, item.mirrored);
     const GlMesh& g = resources_.MeshFor(*item.mesh);
     glBindVertexArray(g.vao);
     glVertexAttrib4f(3, item.vertexColor.r, item.vertexColor.g, item.vertexColor.b, item.vertexColor.a);
@@ -297,9 +309,10 @@ bool GlRenderer::SameDraw(const GlProgram& program, const Item& a, const Item& b
     if (b.particles || a.mesh != b.mesh || a.slot != b.slot || a.vertexColor != b.vertexColor) return false;
     const Material& ma = *a.material;
     const Material& mb = *b.material;
-    if (&ma != &mb && (ma.shader != mb.shader || ma.blend != mb.blend ||
+    if (&ma != &mb && (ma.shader != mb.shader || ma.blend != mb.blend || ma.cullBackFaces != mb.cullBackFaces ||
                        (ma.renderQueue < kTransparentQueue) != (mb.renderQueue < kTransparentQueue)))
         return false;
+    if (ma.cullBackFaces && a.mirrored != b.mirrored) return false;
     const auto la = Layers(a), lb = Layers(b);
     for (const GlUniform& u : program.uniforms()) {
         if (u.textureUnit < 0) continue;
@@ -318,6 +331,7 @@ void GlRenderer::DrawInstanced(const GlInstancedProgram& twin, std::span<const I
     const auto layers = Layers(first);
     shaders_.ApplyProperties(program, layers);  // the samplers they share
     SetBlend(m.blend, m.renderQueue < kTransparentQueue);
+    SetCulling(m.cullBackFaces, first.mirrored);
 
     const std::size_t floats = 16 + 4 * twin.properties.size();
     instances_.clear();
@@ -385,6 +399,7 @@ void GlRenderer::DrawParticles(const ParticleSystem& system, const Material& mat
     UseProgram(program, view, Mat4(1));
     shaders_.ApplyProperties(program, {system.slotBlock(0), &system.rendererBlock(), &material.properties});
     SetBlend(material.blend, false);
+    SetCulling(false, false);
     glBindVertexArray(particleVao_);
     glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)), scratch_.data(), GL_STREAM_DRAW);
@@ -428,6 +443,7 @@ void GlRenderer::DrawBatch(const QuadBatch& batch) {
         glDisable(GL_DEPTH_TEST);
         glEnable(GL_SCISSOR_TEST);
     }
+    SetCulling(false, false);
     glBindVertexArray(quadVao_);
     glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(QuadVertex)),
@@ -463,6 +479,7 @@ void GlRenderer::DrawVolumes(const Scene& scene) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_SCISSOR_TEST);
     SetBlend(BlendMode::Alpha, false);
+    SetCulling(false, false);
     const QuadVertex quad[6] = {{{-1, -1, 0}, {0, 0}, Color::White()}, {{1, -1, 0}, {1, 0}, Color::White()},
                                 {{1, 1, 0}, {1, 1}, Color::White()},   {{-1, -1, 0}, {0, 0}, Color::White()},
                                 {{1, 1, 0}, {1, 1}, Color::White()},   {{-1, 1, 0}, {0, 1}, Color::White()}};

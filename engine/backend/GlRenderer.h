@@ -5,7 +5,7 @@
 // and world-space ones through their camera, into that camera's target even when the camera
 // is switched off (a hand-driven camera's canvas reaches its texture whenever it was filled). Within a camera, opaque materials (render queue
 // below 2500) draw first, then transparent ones back to front by (layer, order, distance).
-// Faces are not culled: primitives and quads show from both sides.
+// Faces show from both sides, but for materials that cull back faces (closed meshes).
 #include <array>
 #include <memory>
 #include <span>
@@ -88,6 +88,7 @@ private:
     void DrawVolumes(const Scene& scene);
     void UseProgram(const GlProgram& program, const View& view, const Mat4& model);
     static void SetBlend(BlendMode mode, bool depthWrite);
+    static void SetCulling(bool cull, bool mirrored);
     void Counted(std::size_t vertices, std::size_t instances = 1);
 
     bool gles_;

@@ -127,6 +127,7 @@ const Look& LookOf(UnitType type) {
     look.materials = {engine::Material::Make(UnitShader::kName, Color::White()),
                       engine::Material::Make(UnitShader::kName, type == UnitType::SOLDIER_TANK ? kTurretGrey : kSkinTone),
                       engine::Material::Make(UnitShader::kName, kGearDark)};
+    for (const auto& m : look.materials) m->cullBackFaces = true;  // the rig's parts are closed
     return looks.emplace(type, std::move(look)).first->second;
 }
 

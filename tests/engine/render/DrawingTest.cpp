@@ -80,14 +80,19 @@ TEST_P(Drawing, MirroredAndStretchedFacesShadeLikeAPlainFaceOfTheirDirection) {
     const float yaw = glm::degrees(std::atan2(-normal.x, -normal.z));
     b.Part(PrimitiveType::Cube, {-1.8f, -1.4f, 0}, Vec3(0.8f), red, {0, yaw, 0});
 
-    std::unique_ptr<Texture2D> px = DrawAndRead(scene);
-    const Color32 plain = At(*px, cam->WorldToScreenPoint({-1.8f, 1.2f, -0.5f}));
-    EXPECT_GT(plain.r, 100) << "a face towards the light is bright";
-    EXPECT_TRUE(Near(At(*px, cam->WorldToScreenPoint({0.6f, 1.2f, -0.5f})), plain)) << "mirrored";
-    const Color32 reference = At(*px, cam->WorldToScreenPoint({-1.8f, -1.4f, -0.3f}));
-    EXPECT_LT(reference.r, plain.r) << "turned away a little";
-    EXPECT_TRUE(Near(At(*px, cam->WorldToScreenPoint(turned->transform().TransformPoint({0, 0, -0.5f}))), reference))
-        << "stretched";
+    // Culling back faces must keep a mirrored model's outside, whose faces wind the other way.
+    for (bool cull : {false, true}) {
+        SCOPED_TRACE(cull ? "back faces culled" : "both sides drawn");
+        b.MaterialFor(red)->cullBackFaces = cull;
+        std::unique_ptr<Texture2D> px = DrawAndRead(scene);
+        const Color32 plain = At(*px, cam->WorldToScreenPoint({-1.8f, 1.2f, -0.5f}));
+        EXPECT_GT(plain.r, 100) << "a face towards the light is bright";
+        EXPECT_TRUE(Near(At(*px, cam->WorldToScreenPoint({0.6f, 1.2f, -0.5f})), plain)) << "mirrored";
+        const Color32 reference = At(*px, cam->WorldToScreenPoint({-1.8f, -1.4f, -0.3f}));
+        EXPECT_LT(reference.r, plain.r) << "turned away a little";
+        EXPECT_TRUE(Near(At(*px, cam->WorldToScreenPoint(turned->transform().TransformPoint({0, 0, -0.5f}))), reference))
+            << "stretched";
+    }
 }
 
 TEST_P(Drawing, SlotBlocksBeatTheRendererBlockWhichBeatsTheMaterial) {
