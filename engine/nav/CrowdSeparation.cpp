@@ -91,6 +91,16 @@ void CrowdSeparation::Sort(const std::vector<Member>& members) {
     for (std::size_t i = n; i-- > 0;) order_[--cellStart_[cellOf_[i]]] = static_cast<std::uint32_t>(i);
 }
 
+void CrowdSeparation::Hold(const Member& member, std::size_t i) {
+    if (member.reach < 0) return;
+    const float dx = x_[i] - member.goalX, dz = z_[i] - member.goalZ;
+    const float d2 = dx * dx + dz * dz;
+    if (d2 <= member.reach * member.reach) return;
+    const float scale = member.reach / std::sqrt(d2);
+    x_[i] = member.goalX + dx * scale;
+    z_[i] = member.goalZ + dz * scale;
+}
+
 void CrowdSeparation::Push(const std::vector<Member>& members) {
     const std::size_t n = members.size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -132,6 +142,8 @@ void CrowdSeparation::Push(const std::vector<Member>& members) {
                 z_[i] -= dz * overlap * giveA;
                 x_[j] += dx * overlap * giveB;
                 z_[j] += dz * overlap * giveB;
+                Hold(members[i], i);
+                Hold(members[j], j);
             }
         }
     }

@@ -5,7 +5,8 @@
 // into a hashed grid of cells as wide as the largest agent (the field's size plays no part),
 // each pair within reach is pushed apart by its overlap, and a moved agent slides along the mesh
 // to its new place, so nobody is pushed off it or through a wall. A standing agent gives way
-// less than a walking one: whoever holds a place keeps most of it while newcomers squeeze round.
+// less than a walking one, and never out of reach of its goal: whoever stands within range
+// stays within it while newcomers squeeze round.
 // Pairs are taken in the order the members are given, so a run repeats exactly. Zero heap
 // allocations once reserved for the crowd's capacity.
 #include <cstdint>
@@ -22,6 +23,8 @@ public:
     struct Member {
         dtCrowdAgent* agent;
         bool standing;
+        float goalX = 0, goalZ = 0;  // where a standing agent stands for
+        float reach = -1;            // world units from the goal it is held within; negative: free
     };
 
     void Reserve(int capacity);
@@ -31,6 +34,7 @@ public:
 private:
     void Sort(const std::vector<Member>& members);
     void Push(const std::vector<Member>& members);
+    void Hold(const Member& member, std::size_t i);
     std::uint32_t Cell(float x, float z) const;
 
     float cellSize_ = 1;

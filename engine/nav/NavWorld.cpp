@@ -22,6 +22,7 @@ constexpr float kInfinity = std::numeric_limits<float>::infinity();
 // With a stopping distance of 0 the crowd only creeps towards the goal; this is close enough.
 constexpr float kArriveTolerance = 0.05f;  // world units
 constexpr int kQueryNodes = 2048;
+constexpr float kReachMargin = 1e-3f;  // world units an arrived agent is held inside its reach
 constexpr int kMaxStraightPolys = 256;
 
 Vec3 ToVec(const float* p) { return {p[0], p[1], p[2]}; }
@@ -339,7 +340,19 @@ void NavWorld::Separate() {
     for (NavMeshAgent* agent : agents_) {
         if (agent->crowdIndex_ < 0) continue;
         dtCrowdAgent* ag = crowd_->getEditableAgent(agent->crowdIndex_);
-        if (ag->state == DT_CROWDAGENT_STATE_WALKING) members_.push_back({ag, agent->standing_});
+        if (ag->state != DT_CROWDAGENT_STATE_WALKING) continue;
+        CrowdSeparation::Member member{ag, agent->standing_};
+        // Arrived within a reach wider than itself: held within it (a little inside, so that it
+        // still counts as arrived). A smaller reach holds no room for two; such an agent is
+        // pushed aside and walks back.
+        const float reach = StopRadius(*agent);
+        if (agent->standing_ && agent->hasDestination_ && !agent->queued_ && !agent->pathFailed_ && !agent->isStopped &&
+            reach >= agent->radius) {
+            member.goalX = agent->goal_.x;
+            member.goalZ = agent->goal_.z;
+            member.reach = reach - kReachMargin;
+        }
+        members_.push_back(member);
     }
     separation_.Apply(members_, *query_, *crowd_->getFilter(0), settings_.separationPasses);
 }
