@@ -50,10 +50,10 @@ RectTransform& Stretch(engine::Scene& scene, const std::string& name, engine::Tr
 
 engine::Image& Fill(engine::GameObject& go, Color color, const char* sprite, bool catchesPointer) {
     auto* image = go.AddComponent<engine::Image>();
-    image->sprite = sprite ? &engine::SpriteAtlas::Default().Get(sprite) : nullptr;
-    if (image->sprite && image->sprite->border != engine::Vec4(0)) image->type = engine::Image::Type::Sliced;
-    image->color = color;
-    image->raycastTarget = catchesPointer;
+    image->SetSprite(sprite ? &engine::SpriteAtlas::Default().Get(sprite) : nullptr);
+    if (image->sprite() && image->sprite()->border != engine::Vec4(0)) image->SetType(engine::Image::Type::Sliced);
+    image->SetColor(color);
+    image->SetRaycastTarget(catchesPointer);
     return *image;
 }
 
@@ -63,8 +63,8 @@ engine::Text& Label(engine::GameObject& go, const std::string& text, float size,
     label->SetFontSize(size);
     label->SetBold(true);
     label->SetAlignment(engine::TextAlignment::Center);
-    label->color = color;
-    label->raycastTarget = false;
+    label->SetColor(color);
+    label->SetRaycastTarget(false);
     return *label;
 }
 

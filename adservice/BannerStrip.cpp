@@ -15,9 +15,9 @@ const engine::Color kLightInk{0.97f, 0.97f, 1, 1};
 }  // namespace
 
 void BannerStrip::SetContent(engine::Color background, const std::string& text) {
-    strip->color = background;
+    strip->SetColor(background);
     const float luminance = 0.2126f * background.r + 0.7152f * background.g + 0.0722f * background.b;
-    line->color = luminance > kLightBackground ? kDarkInk : kLightInk;
+    line->SetColor(luminance > kLightBackground ? kDarkInk : kLightInk);
     line->SetText(text);
 }
 

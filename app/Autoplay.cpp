@@ -75,7 +75,7 @@ const engine::Transform* FindByName(const engine::Transform& root, std::string_v
 
 bool Catches(const engine::Component& control) {
     const auto* image = control.gameObject().GetComponent<engine::Image>();
-    return image && image->raycastTarget && control.gameObject().activeInHierarchy();
+    return image && image->raycastTarget() && control.gameObject().activeInHierarchy();
 }
 
 float TeamHealth(const UnitManager& units, Team team) {
@@ -250,7 +250,7 @@ bool Autoplay::PlanShop(engine::Scene& scene) {
         if (!shopDue_) return false;
         int target = hasCards ? LowestLevelCard(*deck) : -1;
         bool affordable = Affordable(record, deck, target);
-        if (!affordable || !toggle.interactable) {
+        if (!affordable || !toggle.interactable()) {
             shopDue_ = false;
             doneShopping_ = true;
             return false;

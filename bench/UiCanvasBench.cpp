@@ -42,9 +42,9 @@ struct Screenful {
         for (int i = 0; i < 8; ++i) {
             RectTransform& card = Rect(scene, "card", root->transform(), {-420 + i * 120.0f, -760}, {200, 300});
             auto* face = card.gameObject().AddComponent<Image>();
-            face->sprite = &panel;
-            face->type = Image::Type::Sliced;
-            Rect(scene, "icon", card, {0, 40}, {120, 120}).gameObject().AddComponent<Image>()->sprite = &SpriteAtlas::Default().Get("circle");
+            face->SetSprite(&panel);
+            face->SetType(Image::Type::Sliced);
+            Rect(scene, "icon", card, {0, 40}, {120, 120}).gameObject().AddComponent<Image>()->SetSprite(&SpriteAtlas::Default().Get("circle"));
             auto* amount = Rect(scene, "amount", card, {0, -60}, {180, 50}).gameObject().AddComponent<Text>();
             amount->SetText("x3");
             auto* info = Rect(scene, "info", card, {0, -110}, {180, 40}).gameObject().AddComponent<Text>();

@@ -31,9 +31,10 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The defaults tell the scene they were not overridden, so it stops calling them.
+    virtual void FixedUpdate() { idlePhases_ |= kIdleFixedUpdate; }
+    virtual void Update() { idlePhases_ |= kIdleUpdate; }
+    virtual void LateUpdate() { idlePhases_ |= kIdleLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -46,7 +47,9 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+    static constexpr unsigned char kIdleFixedUpdate = 1, kIdleUpdate = 2, kIdleLateUpdate = 4;
     GameObject* gameObject_ = nullptr;
+    unsigned char idlePhases_ = 0;  // the frame phases this class leaves to the defaults
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

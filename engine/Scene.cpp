@@ -43,11 +43,17 @@ GameObject* Scene::Adopt(std::unique_ptr<GameObject> go, Transform* parent) {
     return raw;
 }
 
-void Scene::Register(Component* c) { behaviours_.push_back(c); }
+void Scene::Register(Component* c) {
+    behaviours_.push_back(c);
+    fixedUpdaters_.push_back(c);
+    updaters_.push_back(c);
+    lateUpdaters_.push_back(c);
+}
 
 void Scene::Destroy(GameObject* go) {
     if (!go || go->destroyPending_) return;
     go->destroyPending_ = true;
+    go->transform().Changed(TransformChange::Hierarchy);
     destroyQueue_.push_back(go);
     for (Transform* child : go->transform().children()) Destroy(&child->gameObject());
 }
@@ -55,6 +61,7 @@ void Scene::Destroy(GameObject* go) {
 void Scene::Destroy(Component* component) {
     if (!component || component->destroyPending_) return;
     component->destroyPending_ = true;
+    component->transform().Changed(TransformChange::Hierarchy);
     componentDestroyQueue_.push_back(component);
 }
 
@@ -95,18 +102,14 @@ void Scene::Step(float realDelta) {
     while (time.fixedTime + time.fixedDeltaTime <= time.time && steps < kMaxFixedStepsPerFrame) {
         time.fixedTime += time.fixedDeltaTime;
         ++steps;
-        for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i)
-            if (Component* c = behaviours_[i]; c && c->started_ && c->isActiveAndEnabled())
-                Guarded("FixedUpdate", c->gameObject().name, [c] { c->FixedUpdate(); });
+        RunPhase(fixedUpdaters_, "FixedUpdate", &Component::FixedUpdate, Component::kIdleFixedUpdate);
         for (System* s : systems_) Guarded("FixedStep", "an engine system", [s, this] { s->FixedStep(time.fixedDeltaTime); });
     }
     if (steps == kMaxFixedStepsPerFrame) time.fixedTime = time.time;  // too far behind: drop the backlog
 
     RunStarts();
     // Components added during this pass get their first Update next frame.
-    for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i)
-        if (Component* c = behaviours_[i]; c && c->started_ && c->isActiveAndEnabled())
-            Guarded("Update", c->gameObject().name, [c] { c->Update(); });
+    RunPhase(updaters_, "Update", &Component::Update, Component::kIdleUpdate);
 
     // Engine systems read what Update set (navigation destinations, for one).
     for (System* s : systems_) Guarded("AfterUpdate", "an engine system", [s, this] { s->AfterUpdate(time); });
@@ -114,12 +117,40 @@ void Scene::Step(float realDelta) {
     routines.Update(time.time, time.unscaledTime, time.frameCount);
     tweens.Update(time.deltaTime, time.unscaledDeltaTime);
 
-    for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i)
-        if (Component* c = behaviours_[i]; c && c->started_ && c->isActiveAndEnabled())
-            Guarded("LateUpdate", c->gameObject().name, [c] { c->LateUpdate(); });
+    RunPhase(lateUpdaters_, "LateUpdate", &Component::LateUpdate, Component::kIdleLateUpdate);
 
     if (onRender) onRender();
     FlushDestroyed();
+}
+
+void Scene::RunPhase(std::vector<Component*>& list, const char* phase, void (Component::*call)(), unsigned char idle) {
+    // Components added during this pass join it next frame.
+    for (std::size_t i = 0, n = list.size(); i < n; ++i) {
+        Component* c = list[i];
+        if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
+        Guarded(phase, c->gameObject().name, [c, call] { (c->*call)(); });
+        if (c->idlePhases_ & idle) {
+            list[i] = nullptr;
+            holesInLists_ = true;
+        }
+    }
+}
+
+void Scene::Unlist() {
+    if (leaving_.empty()) return;
+    // Compares addresses only: the listed components are not visited.
+    std::sort(leaving_.begin(), leaving_.end());
+    for (std::vector<Component*>* list : {&behaviours_, &fixedUpdaters_, &updaters_, &lateUpdaters_})
+        for (Component*& c : *list)
+            if (c && std::binary_search(leaving_.begin(), leaving_.end(), c)) c = nullptr;
+    leaving_.clear();
+    holesInLists_ = true;
+}
+
+void Scene::CompactLists() {
+    if (!holesInLists_) return;
+    for (std::vector<Component*>* list : {&behaviours_, &fixedUpdaters_, &updaters_, &lateUpdaters_}) std::erase(*list, nullptr);
+    holesInLists_ = false;
 }
 
 void Scene::FlushDestroyed() {
@@ -133,8 +164,8 @@ void Scene::FlushDestroyed() {
             if (c->enabledCalled_) { c->enabledCalled_ = false; c->OnDisable(); }
             if (c->awoken_) c->OnDestroy();
             routines.StopAll(*c);
-            auto it = std::find(behaviours_.begin(), behaviours_.end(), c);
-            if (it != behaviours_.end()) { *it = nullptr; holesInBehaviours_ = true; }
+            leaving_.push_back(c);
+            Unlist();
             std::erase(pendingStart_, c);
             std::erase_if(go.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
         }
@@ -148,10 +179,7 @@ void Scene::FlushDestroyed() {
         }
         if (!tops.empty()) TearDown(tops);
     }
-    if (holesInBehaviours_) {
-        std::erase(behaviours_, nullptr);
-        holesInBehaviours_ = false;
-    }
+    CompactLists();
 }
 
 void Scene::Doom(GameObject* go, std::vector<GameObject*>& doomed) {
@@ -183,14 +211,14 @@ void Scene::TearDown(std::vector<GameObject*> tops) {
     for (GameObject* go : doomed) {
         for (auto& c : go->components_) {
             routines.StopAll(*c);
-            auto it = std::find(behaviours_.begin(), behaviours_.end(), c.get());
-            if (it != behaviours_.end()) { *it = nullptr; holesInBehaviours_ = true; }
+            leaving_.push_back(c.get());
             std::erase(pendingStart_, c.get());
             std::erase(componentDestroyQueue_, c.get());
         }
         std::erase(destroyQueue_, go);
         std::erase(roots_, go);
     }
+    Unlist();
     // Cut every link first: the objects are freed in any order.
     for (GameObject* go : doomed) go->transform().DetachForDestroy();
     for (GameObject* go : doomed) {
@@ -208,10 +236,7 @@ void Scene::Unload() {
     for (GameObject* root : roots_)
         if (!root->dontDestroyOnLoad) doomed.push_back(root);
     TearDown(doomed);
-    if (holesInBehaviours_) {
-        std::erase(behaviours_, nullptr);
-        holesInBehaviours_ = false;
-    }
+    CompactLists();
 }
 
 void Scene::MoveSurvivorsTo(Scene& other) {
@@ -240,12 +265,16 @@ void Scene::MoveSurvivorsTo(Scene& other) {
             other.objects_.push_back(std::move(*it));
             objects_.erase(it);
             for (auto& c : go->components_) {
-                auto b = std::find(behaviours_.begin(), behaviours_.end(), c.get());
-                if (b != behaviours_.end()) { *b = nullptr; holesInBehaviours_ = true; }
+                leaving_.push_back(c.get());
                 other.behaviours_.push_back(c.get());
+                // A phase its class keeps as the default stays off the lists there too.
+                if (!(c->idlePhases_ & Component::kIdleFixedUpdate)) other.fixedUpdaters_.push_back(c.get());
+                if (!(c->idlePhases_ & Component::kIdleUpdate)) other.updaters_.push_back(c.get());
+                if (!(c->idlePhases_ & Component::kIdleLateUpdate)) other.lateUpdaters_.push_back(c.get());
                 if (std::erase(pendingStart_, c.get())) other.pendingStart_.push_back(c.get());
             }
         }
+        Unlist();
         std::erase(roots_, root);
         other.roots_.push_back(root);
         for (Component* c : enabled)
@@ -254,10 +283,7 @@ void Scene::MoveSurvivorsTo(Scene& other) {
                 Guarded("OnEnable", c->gameObject().name, [c] { c->OnEnable(); });
             }
     }
-    if (holesInBehaviours_) {
-        std::erase(behaviours_, nullptr);
-        holesInBehaviours_ = false;
-    }
+    CompactLists();
 }
 
 void Scene::ApplicationPause(bool paused) {

@@ -127,6 +127,12 @@ private:
     GameObject* Adopt(std::unique_ptr<GameObject> go, Transform* parent);
     void Register(Component* c);
     void RunStarts();
+    // Calls one phase on every started, active and enabled component of list that was listed
+    // when the pass began; a component whose class keeps the default leaves the list.
+    void RunPhase(std::vector<Component*>& list, const char* phase, void (Component::*call)(), unsigned char idle);
+    // Takes every component in leaving_ out of the scene's lists (their places become null).
+    void Unlist();
+    void CompactLists();
     void FlushDestroyed();
     // Marks the object's tree, children first, and lists it in doomed.
     static void Doom(GameObject* go, std::vector<GameObject*>& doomed);
@@ -136,6 +142,12 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     std::vector<Component*> behaviours_;  // in the order they were added; null once destroyed
+    // The components that may override each frame phase, in the order they were added: a frame
+    // touches only these, not every component of the scene. Null once gone.
+    std::vector<Component*> fixedUpdaters_;
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
+    std::vector<Component*> leaving_;  // scratch of Unlist, sorted
     std::vector<Component*> pendingStart_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
@@ -143,7 +155,7 @@ private:
     std::vector<std::unique_ptr<System>> owned_;
     std::string name_;
     std::string pendingLoad_;
-    bool holesInBehaviours_ = false;
+    bool holesInLists_ = false;
     std::unique_ptr<SceneAudio> audio_;
 };
 

@@ -17,10 +17,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         worldRot = rotation();
         worldScale = lossyScale();
     }
+    Changed(TransformChange::Hierarchy);  // to what drew it under the old parent
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
     MarkDirty();
+    Changed(TransformChange::Hierarchy);
     if (worldPositionStays) {
         Vec3 parentScale = parent_ ? parent_->lossyScale() : Vec3(1);
         for (int i = 0; i < 3; ++i) localScale_[i] = parentScale[i] != 0 ? worldScale[i] / parentScale[i] : worldScale[i];
@@ -44,9 +46,11 @@ int Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
     if (!parent_) return;
     auto& c = parent_->children_;
+    const int before = GetSiblingIndex();
     std::erase(c, this);
     index = std::clamp(index, 0, static_cast<int>(c.size()));
     c.insert(c.begin() + index, this);
+    if (index != before) Changed(TransformChange::Hierarchy);
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -88,6 +92,7 @@ void Transform::SetLocalScale(Vec3 s) {
 void Transform::MarkDirty() {
     changeStamp_ = ++changes_;
     SetDirty();
+    Changed(TransformChange::Pose);
 }
 
 void Transform::SetDirty() {

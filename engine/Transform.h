@@ -11,6 +11,9 @@ namespace engine {
 
 class GameObject;
 
+// What changed about a transform, for those that keep work derived from it.
+enum class TransformChange { Pose, Rectangle, Hierarchy };
+
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
@@ -74,6 +77,16 @@ public:
     // never has to visit its descendants.
     std::uint64_t changeStamp() const;
 
+    // Watched transforms report their changes (pose, rectangle, parent, sibling order, their
+    // object's destruction) to the one change hook; the UI canvas installs it and watches what
+    // it draws, so it redraws only on change. Others pay one flag test per change.
+    using ChangeHook = void (*)(const Transform&, TransformChange);
+    static void SetChangeHook(ChangeHook hook) { hook_ = hook; }
+    void Watch() { watched_ = true; }
+    void Changed(TransformChange change) const {
+        if (watched_ && hook_) hook_(*this, change);
+    }
+
 protected:
     // Told after the parent changed (with SetParent's worldPositionStays); rectangle
     // transforms re-anchor here.
@@ -97,6 +110,8 @@ private:
     mutable Mat4 world_{1};
     mutable Quat worldRotation_{1, 0, 0, 0};
     std::uint64_t changeStamp_ = 0;  // when the local pose or the parent last changed
+    bool watched_ = false;
+    static inline ChangeHook hook_ = nullptr;
     // Process-wide, so stamps of objects that change scenes stay comparable.
     static inline std::uint64_t changes_ = 0;
 };

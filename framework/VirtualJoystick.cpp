@@ -32,9 +32,9 @@ engine::RectTransform& Disc(engine::Scene& scene, const char* name, engine::Tran
     auto& rect = static_cast<engine::RectTransform&>(go->transform());
     rect.SetAnchors(Vec2(0.5f), Vec2(0.5f));
     auto* image = go->AddComponent<engine::Image>();
-    image->sprite = &engine::SpriteAtlas::Default().Get("circle");
-    image->color = color;
-    image->raycastTarget = false;
+    image->SetSprite(&engine::SpriteAtlas::Default().Get("circle"));
+    image->SetColor(color);
+    image->SetRaycastTarget(false);
     go->SetActive(false);
     return rect;
 }

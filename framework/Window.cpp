@@ -22,11 +22,11 @@ void Window::Open(const std::string& sourceForAnalytics, bool playSound, bool pl
         if (GameUI* ui = GameUI::Instance()) ui->PlayButtonSound(openSound);
     if (!playAnimation) {
         transform().SetLocalScale(engine::Vec3(1));
-        Group().alpha = 1;
+        Group().SetAlpha(1);
         return;
     }
     transform().SetLocalScale(engine::Vec3(kClosedScale));
-    Group().alpha = 0;
+    Group().SetAlpha(0);
     Animate(1, 1, nullptr);
 }
 
@@ -55,14 +55,14 @@ engine::CanvasGroup& Window::Group() {
 void Window::Animate(float toScale, float toAlpha, std::function<void()> done) {
     engine::CanvasGroup& group = Group();
     const float fromScale = transform().localScale().x;
-    const float fromAlpha = group.alpha;
+    const float fromAlpha = group.alpha();
     engine::Weak<engine::CanvasGroup> weakGroup(&group);
     engine::Transform* t = &transform();
     animation_ = scene()
                      .tweens.Float(0, 1, kAnimationSeconds,
                                    [=](float k) {
                                        t->SetLocalScale(engine::Vec3(fromScale + (toScale - fromScale) * k));
-                                       if (auto* g = weakGroup.get()) g->alpha = fromAlpha + (toAlpha - fromAlpha) * k;
+                                       if (auto* g = weakGroup.get()) g->SetAlpha(fromAlpha + (toAlpha - fromAlpha) * k);
                                    })
                      .SetEase(engine::Ease::OutQuad)
                      .SetUpdate(engine::TweenClock::Realtime)

@@ -10,7 +10,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/MeshBuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SortingLayers.h"
 
@@ -30,7 +29,7 @@ const Canvas* ParentCanvas(const Canvas& c) {
 
 const Canvas* SortingCanvasOf(const Canvas& c) {
     const Canvas* at = &c;
-    while (!at->overrideSorting) {
+    while (!at->overrideSorting()) {
         const Canvas* up = ParentCanvas(*at);
         if (!up) break;
         at = up;
@@ -51,16 +50,56 @@ void Unqueue(const QuadBatch* batch) { std::erase(QuadQueue::batches(), batch); 
 void Canvas::Awake() {
     if (!dynamic_cast<RectTransform*>(&transform()))
         throw std::logic_error("Canvas on '" + gameObject().name + "' needs a RectTransform (create it with Create<RectTransform>)");
+    Transform::SetChangeHook(&Canvas::MarkChanged);
 }
 
 void Canvas::OnEnable() {
+    ++changes_;
     Enabled().push_back(this);
+    structureChanged_ = true;
+    MarkParentsChanged();
     UpdateRootLayout();
 }
 
 void Canvas::OnDisable() {
+    ++changes_;
     std::erase(Enabled(), this);
     Unqueue(&batch_);
+    MarkParentsChanged();
+}
+
+void Canvas::MarkParentsChanged() {
+    if (const Transform* parent = transform().parent()) MarkChanged(*parent, TransformChange::Hierarchy);
+}
+
+void Canvas::SetOverrideSorting(bool override) {
+    if (override == overrideSorting_) return;
+    overrideSorting_ = override;
+    structureChanged_ = true;
+    MarkParentsChanged();
+}
+
+void Canvas::SetReferencePixelsPerUnit(float pixels) {
+    if (pixels == referencePixelsPerUnit_) return;
+    referencePixelsPerUnit_ = pixels;
+    // Sprite borders are sized by it: everything drawn here is stale.
+    CollectGraphics(graphics_);
+    for (const CanvasGraphic& e : graphics_) e.graphic->SetVerticesDirty();
+}
+
+void Canvas::MarkChanged(const Transform& t, TransformChange change) {
+    ++changes_;
+    MarkRedraw(t, change);
+}
+
+void Canvas::MarkRedraw(const Transform& t, TransformChange change) {
+    for (const Transform* at = &t; at; at = at->parent()) {
+        Canvas* c = at->gameObject().GetComponent<Canvas>();
+        if (!c) continue;
+        if (change == TransformChange::Hierarchy) c->structureChanged_ = true;
+        c->meshChanged_ = true;
+        if (c->enabled() && c->overrideSorting_) return;
+    }
 }
 
 void Canvas::EnabledCanvases(const Scene& scene, std::vector<Canvas*>& out) {
@@ -135,10 +174,17 @@ void Canvas::UpdateRootLayout() {
     if (rt.rotation() != rotation) rt.SetRotation(rotation);
 }
 
+void Canvas::MarkGroupChanged(const Transform& t) {
+    MarkChanged(t, TransformChange::Hierarchy);
+    for (Canvas* c : Enabled())
+        if (c->transform().IsChildOf(&t)) c->structureChanged_ = c->meshChanged_ = true;
+}
+
 namespace {
-void Collect(const GameObject& go, const Canvas& owner, CanvasGroup::State parentState, std::vector<CanvasGraphic>& out) {
+void Collect(GameObject& go, const Canvas& owner, CanvasGroup::State parentState, std::vector<CanvasGraphic>& out) {
     if (!go.activeInHierarchy() || go.destroyPending()) return;
-    if (auto* nested = go.GetComponent<Canvas>(); nested && nested != &owner && nested->enabled() && nested->overrideSorting)
+    go.transform().Watch();  // a plain transform between rectangles moves them too
+    if (auto* nested = go.GetComponent<Canvas>(); nested && nested != &owner && nested->enabled() && nested->overrideSorting())
         return;  // draws itself
     CanvasGroup::State state = CanvasGroup::Apply(parentState, go);
     for (const auto& c : go.components())
@@ -155,26 +201,64 @@ void Canvas::CollectGraphics(std::vector<CanvasGraphic>& out) const {
     Collect(gameObject(), *this, above, out);
 }
 
+const std::vector<CanvasGraphic>& Canvas::graphics() {
+    if (structureChanged_) {
+        CollectGraphics(graphics_);
+        structureChanged_ = false;
+    }
+    return graphics_;
+}
+
 void Canvas::Rebuild() {
-    batch_.Clear();
+    structureChanged_ = true;
+    Refill();
+}
+
+void Canvas::PlaceBatch() {
     RenderMode mode = effectiveRenderMode();
     batch_.space = mode == RenderMode::ScreenSpaceOverlay ? QuadBatch::Space::Screen : QuadBatch::Space::World;
     batch_.camera = eventCamera();
     batch_.sortingLayer = sortingLayerValue();
     batch_.sortingOrder = effectiveSortingOrder();
-    CollectGraphics(graphics_);
-    MeshBuilder mesh(batch_);
-    for (const CanvasGraphic& e : graphics_) {
+}
+
+bool Canvas::Patch() {
+    if (structureChanged_ || firstVertex_.size() != graphics_.size()) return false;
+    for (std::size_t i = 0; i < graphics_.size(); ++i) {
+        const CanvasGraphic& e = graphics_[i];
         if (e.alpha <= 0) continue;
-        mesh.Begin(e.graphic->transform().localToWorldMatrix(), e.alpha, e.graphic->material);
-        e.graphic->Populate(mesh);
+        Graphic::Placement p = e.graphic->Place(e.graphic->transform().localToWorldMatrix(), e.alpha);
+        if (p == Graphic::Placement::Reshaped) return false;
+        if (p == Graphic::Placement::Same) continue;
+        const std::vector<QuadVertex>& placed = e.graphic->placedVertices();
+        std::copy(placed.begin(), placed.end(), batch_.vertices.begin() + firstVertex_[i]);
     }
+    return true;
+}
+
+void Canvas::Refill() {
+    PlaceBatch();
+    // Unchanged counts and textures: the changed graphics are written over their old triangles.
+    if (!Patch()) {
+        batch_.Clear();
+        firstVertex_.clear();
+        for (const CanvasGraphic& e : graphics()) {
+            firstVertex_.push_back(static_cast<std::uint32_t>(batch_.vertices.size()));
+            if (e.alpha <= 0) continue;
+            e.graphic->Place(e.graphic->transform().localToWorldMatrix(), e.alpha);
+            e.graphic->AppendTo(batch_);
+        }
+    }
+    filledAt_ = transform().localToWorldMatrix();
+    meshChanged_ = false;
 }
 
 void Canvas::LateUpdate() {
     if (SortingCanvasOf(*this) != this) return;  // drawn with the canvas above
     UpdateRootLayout();
-    Rebuild();
+    PlaceBatch();
+    // Moved with a parent that is not drawn here: the same triangles, placed anew.
+    if (structureChanged_ || meshChanged_ || transform().localToWorldMatrix() != filledAt_) Refill();
     if (batch_.space == QuadBatch::Space::World && !batch_.camera) {
         Unqueue(&batch_);  // nothing to draw through
         return;

@@ -7,8 +7,13 @@
 // its camera. A nested canvas belongs to its parent's drawing unless it overrides sorting,
 // then it draws as its own batch with its own layer and order.
 //
-// Each frame (LateUpdate) the canvas fills its quad batch with its active graphics in
-// hierarchy order (later siblings on top), canvas-group alpha applied, and submits it.
+// Its quad batch holds its active graphics in hierarchy order (later siblings on top),
+// canvas-group alpha applied, and is submitted each frame (LateUpdate). It is refilled only
+// after a change under the canvas reached it: the transforms it draws report pose, rectangle
+// and hierarchy changes, graphics and canvas groups report theirs, and a canvas that moved as a
+// whole re-places its graphics. Only stale graphics are populated again; a structural change
+// (activation, parenting, order, components, groups) walks the hierarchy again.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +21,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/Transform.h"
 #include "engine/render/QuadBatch.h"
 
 namespace engine {
@@ -40,9 +46,14 @@ public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     Weak<Camera> worldCamera;
     float planeDistance = 100;  // world units in front of the camera (screen camera mode)
-    bool overrideSorting = false;  // nested canvases only
     int sortingOrder = 0;
-    float referencePixelsPerUnit = 100;  // sprite pixels per canvas unit at scale 1
+
+    // Nested canvases only: draws as its own batch.
+    bool overrideSorting() const { return overrideSorting_; }
+    void SetOverrideSorting(bool override);
+    // Sprite pixels per canvas unit at scale 1.
+    float referencePixelsPerUnit() const { return referencePixelsPerUnit_; }
+    void SetReferencePixelsPerUnit(float pixels);
 
     // Throws std::invalid_argument for a layer that SortingLayers does not know.
     void SetSortingLayerName(std::string_view name);
@@ -69,12 +80,23 @@ public:
     // The graphics this canvas draws, in drawing order (nested canvases that sort themselves
     // are left to them).
     void CollectGraphics(std::vector<CanvasGraphic>& out) const;
-    // Fills the batch now.
+    // The same, kept between frames and walked again only after a structural change.
+    const std::vector<CanvasGraphic>& graphics();
+    // Walks the hierarchy and fills the batch now.
     void Rebuild();
     const QuadBatch& batch() const { return batch_; }
 
     // Enabled canvases of a scene, in the order they were enabled, into out (emptied first).
     static void EnabledCanvases(const Scene& scene, std::vector<Canvas*>& out);
+    // Tells the canvases that draw t (up to the one that sorts itself) of a change there.
+    static void MarkChanged(const Transform& t, TransformChange change);
+    // A canvas group on t changed: the canvas that draws t and every canvas below t.
+    static void MarkGroupChanged(const Transform& t);
+    // The same for a change of what a graphic on t looks like, which moves no rays.
+    static void MarkRedraw(const Transform& t, TransformChange change = TransformChange::Rectangle);
+    // Counts the changes that may move rays (all but MarkRedraw), so that the event system can
+    // tell "nothing changed".
+    static std::uint64_t changes() { return changes_; }
 
 protected:
     void Awake() override;
@@ -83,11 +105,23 @@ protected:
     void OnDisable() override;
 
 private:
+    void PlaceBatch();  // space, camera and sorting: cheap, so set every frame
+    void Refill();
+    bool Patch();  // false: the batch must be filled afresh
+    void MarkParentsChanged();
+
+    bool overrideSorting_ = false;
+    float referencePixelsPerUnit_ = 100;
     std::string sortingLayerName_ = "Default";
     int sortingLayerValue_ = 0;
     float scaleFactor_ = 1;
     QuadBatch batch_;
-    std::vector<CanvasGraphic> graphics_;  // reused by Rebuild
+    std::vector<CanvasGraphic> graphics_;
+    std::vector<std::uint32_t> firstVertex_;  // where each of graphics_ starts in the batch
+    bool structureChanged_ = true;  // graphics_ must be collected again
+    bool meshChanged_ = true;       // the batch must be refilled
+    Mat4 filledAt_{0};              // this canvas's matrix when the batch was filled
+    static inline std::uint64_t changes_ = 0;
 };
 
 }  // namespace engine

@@ -1,13 +1,16 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 
 CanvasGroup::State CanvasGroup::State::Under(const CanvasGroup& group) const {
-    if (group.ignoreParentGroups) return {group.alpha, group.interactable, group.blocksRaycasts};
-    return {alpha * group.alpha, interactable && group.interactable, blocksRaycasts && group.blocksRaycasts};
+    if (group.ignoreParentGroups_) return {group.alpha_, group.interactable_, group.blocksRaycasts_};
+    return {alpha * group.alpha_, interactable && group.interactable_, blocksRaycasts && group.blocksRaycasts_};
 }
+
+void CanvasGroup::Changed() { Canvas::MarkGroupChanged(transform()); }
 
 CanvasGroup::State CanvasGroup::Apply(const State& parent, const GameObject& object) {
     State s = parent;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
@@ -73,10 +74,9 @@ void EventSystem::RaycastAll(Vec2 screenPosition, std::vector<RaycastResult>& ou
         canvas->UpdateRootLayout();
         const Camera* cam = canvas->eventCamera();
         if (!cam && canvas->effectiveRenderMode() == RenderMode::WorldSpace) continue;  // no way to map the screen
-        canvas->CollectGraphics(graphics_);
-        for (const CanvasGraphic& e : graphics_) {
+        for (const CanvasGraphic& e : canvas->graphics()) {
             const Graphic& g = *e.graphic;
-            if (!g.raycastTarget || !e.blocksRaycasts || !g.Raycast(screenPosition, cam)) continue;
+            if (!g.raycastTarget() || !e.blocksRaycasts || !g.Raycast(screenPosition, cam)) continue;
             RaycastResult r;
             r.gameObject = &g.gameObject();
             r.graphic = e.graphic;
@@ -161,7 +161,7 @@ void EventSystem::OnDisable() {
 void EventSystem::Process(PointerEventData& p, Vec2 position, bool wentDown, bool held, bool wentUp, bool hover) {
     p.delta = position - p.position;
     p.position = position;
-    RaycastAll(position, hits_);
+    if (!SameRays(position)) RaycastAll(position, hits_);
     p.pointerCurrentRaycast = hits_.empty() ? RaycastResult{} : hits_.front();
     GameObject* target = p.pointerCurrentRaycast.gameObject;
 
@@ -171,6 +171,25 @@ void EventSystem::Process(PointerEventData& p, Vec2 position, bool wentDown, boo
     if (held && p.pressed) Drag(p);
     if (wentUp && p.pressed) Release(p);
     if (!hover && wentUp) HoverTo(p, nullptr);
+}
+
+bool EventSystem::SameRays(Vec2 position) {
+    // What decides the rays besides the canvases' own changes: where each canvas and its
+    // camera stand (a parent or a camera may move without telling the canvas).
+    Canvas::EnabledCanvases(scene(), canvases_);
+    views_.clear();
+    for (Canvas* canvas : canvases_) {
+        canvas->UpdateRootLayout();
+        views_.push_back(canvas->transform().localToWorldMatrix());
+        const Camera* cam = canvas->eventCamera();
+        views_.push_back(cam ? cam->projectionMatrix() * cam->worldToCameraMatrix() : Mat4(0));
+    }
+    bool same = raysValid_ && position == rayPosition_ && Canvas::changes() == rayChanges_ && views_ == rayViews_;
+    raysValid_ = true;
+    rayPosition_ = position;
+    rayChanges_ = Canvas::changes();
+    rayViews_.swap(views_);
+    return same;
 }
 
 void EventSystem::HoverTo(PointerEventData& p, GameObject* target) {

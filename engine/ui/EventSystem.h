@@ -6,7 +6,8 @@
 // canvas (later siblings on top); graphics under a canvas group that blocks no rays are passed
 // through. A click is a press and release over the same click handler with no drag in between;
 // a drag begins when the pointer has moved pixelDragThreshold (scaled by the screen's density
-// from 96 dpi) from the press; a non-interactable canvas group suppresses clicks.
+// from 96 dpi) from the press; a non-interactable canvas group suppresses clicks. While the
+// pointer rests and no canvas, camera or graphic changed, the last rays are reused.
 #include <map>
 #include <vector>
 
@@ -42,6 +43,8 @@ protected:
     void OnDisable() override;
 
 private:
+    // Whether the rays at this position are the ones found last (and notes this frame's state).
+    bool SameRays(Vec2 position);
     void Process(PointerEventData& p, Vec2 position, bool wentDown, bool held, bool wentUp, bool hover);
     void Press(PointerEventData& p);
     void Release(PointerEventData& p);
@@ -52,11 +55,14 @@ private:
     std::map<int, PointerEventData> pointers_;
     // Scratch of every frame's rays, kept so that a steady frame allocates nothing.
     mutable std::vector<Canvas*> canvases_;
-    mutable std::vector<CanvasGraphic> graphics_;
     mutable std::vector<int> canvasIndex_;
     mutable std::vector<std::size_t> order_;
     mutable std::vector<RaycastResult> sorted_;
     std::vector<RaycastResult> hits_;
+    bool raysValid_ = false;
+    Vec2 rayPosition_{0};
+    std::uint64_t rayChanges_ = 0;
+    std::vector<Mat4> views_, rayViews_;
 };
 
 }  // namespace engine

@@ -57,25 +57,25 @@ Vec2 EdgePoint(const Rect& r, float angle) {
 
 float Image::unitsPerPixel() const {
     float reference = 100;
-    if (Canvas* c = canvas()) reference = c->referencePixelsPerUnit;
-    float ppu = sprite ? sprite->pixelsPerUnit * pixelsPerUnitMultiplier : 0;
+    if (Canvas* c = canvas()) reference = c->referencePixelsPerUnit();
+    float ppu = sprite_ ? sprite_->pixelsPerUnit * pixelsPerUnitMultiplier_ : 0;
     return ppu > 0 ? reference / ppu : 1;
 }
 
 void Image::SetNativeSize() {
-    if (!sprite) return;
+    if (!sprite_) return;
     float reference = 100;
-    if (Canvas* c = canvas()) reference = c->referencePixelsPerUnit;
-    float k = sprite->pixelsPerUnit > 0 ? reference / sprite->pixelsPerUnit : 1;
+    if (Canvas* c = canvas()) reference = c->referencePixelsPerUnit();
+    float k = sprite_->pixelsPerUnit > 0 ? reference / sprite_->pixelsPerUnit : 1;
     RectTransform& rt = rectTransform();
     rt.SetAnchorMax(rt.anchorMin());
-    rt.SetSizeDelta(Vec2(sprite->rect.width, sprite->rect.height) * k);
+    rt.SetSizeDelta(Vec2(sprite_->rect.width, sprite_->rect.height) * k);
 }
 
 Rect Image::FittedRect(Rect r) const {
-    if (!preserveAspect || !sprite || sprite->rect.height <= 0 || r.height <= 0) return r;
-    if (type != Type::Simple && type != Type::Filled) return r;
-    float spriteRatio = sprite->rect.width / sprite->rect.height;
+    if (!preserveAspect_ || !sprite_ || sprite_->rect.height <= 0 || r.height <= 0) return r;
+    if (type_ != Type::Simple && type_ != Type::Filled) return r;
+    float spriteRatio = sprite_->rect.width / sprite_->rect.height;
     Vec2 pivot = rectTransform().pivot();
     if (r.width / r.height > spriteRatio) {
         float w = r.height * spriteRatio;
@@ -91,15 +91,15 @@ Rect Image::FittedRect(Rect r) const {
 
 void Image::Populate(MeshBuilder& mesh) const {
     Picture pic;
-    if (sprite && sprite->texture) {
-        pic.texture = sprite->texture;
+    if (sprite_ && sprite_->texture) {
+        pic.texture = sprite_->texture;
         pic.texSize = Vec2(pic.texture->width(), pic.texture->height());
-        pic.uvMin = sprite->rect.min() / pic.texSize;
-        pic.uvMax = sprite->rect.max() / pic.texSize;
+        pic.uvMin = sprite_->rect.min() / pic.texSize;
+        pic.uvMax = sprite_->rect.max() / pic.texSize;
     }
     Rect r = FittedRect(rectTransform().rect());
-    bool bordered = pic.texture && (sprite->border != Vec4(0) || type == Type::Tiled);
-    switch (type) {
+    bool bordered = pic.texture && (sprite_->border != Vec4(0) || type_ == Type::Tiled);
+    switch (type_) {
         case Type::Sliced:
         case Type::Tiled:
             if (bordered) {
@@ -112,23 +112,23 @@ void Image::Populate(MeshBuilder& mesh) const {
             return;
         case Type::Simple: break;
     }
-    mesh.Quad(pic.texture, r.min(), r.max(), pic.uvMin, pic.uvMax, color);
+    mesh.Quad(pic.texture, r.min(), r.max(), pic.uvMin, pic.uvMax, color());
 }
 
 void Image::PopulateSliced(MeshBuilder& mesh, const Picture& pic, const Rect& r) const {
     float k = unitsPerPixel();
-    const Vec4& b = sprite->border;  // left, bottom, right, top (pixels)
-    Vec2 ub0 = (sprite->rect.min() + Vec2(b.x, b.y)) / pic.texSize;
-    Vec2 ub1 = (sprite->rect.max() - Vec2(b.z, b.w)) / pic.texSize;
+    const Vec4& b = sprite_->border;  // left, bottom, right, top (pixels)
+    Vec2 ub0 = (sprite_->rect.min() + Vec2(b.x, b.y)) / pic.texSize;
+    Vec2 ub1 = (sprite_->rect.max() - Vec2(b.z, b.w)) / pic.texSize;
     const std::array<Span, 3> sx = Slices(r.x, r.width, b.x * k, b.z * k, pic.uvMin.x, pic.uvMax.x, ub0.x, ub1.x);
     const std::array<Span, 3> sy = Slices(r.y, r.height, b.y * k, b.w * k, pic.uvMin.y, pic.uvMax.y, ub0.y, ub1.y);
     // Canvases rebuild every frame on the one main loop: the spans reuse their storage.
     static std::vector<Span> xs, ys;
     xs.assign(sx.begin(), sx.end());
     ys.assign(sy.begin(), sy.end());
-    if (type == Type::Tiled) {
+    if (type_ == Type::Tiled) {
         // The middle (and the edges along it) repeat at the sprite's size.
-        float tileW = (sprite->rect.width - b.x - b.z) * k, tileH = (sprite->rect.height - b.y - b.w) * k;
+        float tileW = (sprite_->rect.width - b.x - b.z) * k, tileH = (sprite_->rect.height - b.y - b.w) * k;
         float midW = xs[1].b - xs[1].a, midH = ys[1].b - ys[1].a;
         if (tileW > 0 && tileH > 0) {
             float tiles = std::ceil(midW / tileW) * std::ceil(midH / tileH);
@@ -149,33 +149,33 @@ void Image::PopulateSliced(MeshBuilder& mesh, const Picture& pic, const Rect& r)
     for (std::size_t j = 0; j < ys.size(); ++j)
         for (std::size_t i = 0; i < xs.size(); ++i) {
             bool middle = i > 0 && i + 1 < xs.size() && j > 0 && j + 1 < ys.size();
-            if (middle && !fillCenter) continue;
-            mesh.Quad(pic.texture, {xs[i].a, ys[j].a}, {xs[i].b, ys[j].b}, {xs[i].u0, ys[j].u0}, {xs[i].u1, ys[j].u1}, color);
+            if (middle && !fillCenter_) continue;
+            mesh.Quad(pic.texture, {xs[i].a, ys[j].a}, {xs[i].b, ys[j].b}, {xs[i].u0, ys[j].u0}, {xs[i].u1, ys[j].u1}, color());
         }
 }
 
 void Image::PopulateFilled(MeshBuilder& mesh, const Picture& pic, const Rect& r) const {
-    float amount = std::clamp(fillAmount, 0.0f, 1.0f);
+    float amount = std::clamp(fillAmount_, 0.0f, 1.0f);
     if (amount <= 0) return;
     auto uvAt = [&](Vec2 p) {
         Vec2 t((p.x - r.x) / std::max(r.width, 1e-6f), (p.y - r.y) / std::max(r.height, 1e-6f));
         return pic.uvMin + (pic.uvMax - pic.uvMin) * t;
     };
-    if (fillMethod == FillMethod::Horizontal || fillMethod == FillMethod::Vertical) {
+    if (fillMethod_ == FillMethod::Horizontal || fillMethod_ == FillMethod::Vertical) {
         Vec2 min = r.min(), max = r.max();
-        int axis = fillMethod == FillMethod::Horizontal ? 0 : 1;
+        int axis = fillMethod_ == FillMethod::Horizontal ? 0 : 1;
         float size = (axis == 0 ? r.width : r.height) * amount;
-        if (fillOrigin == 1) min[axis] = max[axis] - size;
+        if (fillOrigin_ == 1) min[axis] = max[axis] - size;
         else max[axis] = min[axis] + size;
-        mesh.Quad(pic.texture, min, max, uvAt(min), uvAt(max), color);
+        mesh.Quad(pic.texture, min, max, uvAt(min), uvAt(max), color());
         return;
     }
 
     // Radial: a fan from the centre through the swept corners to the edge at the end angle.
     constexpr float pi = std::numbers::pi_v<float>;
     const float startAngles[4] = {-pi / 2, 0, pi / 2, pi};  // bottom, right, top, left
-    float start = startAngles[std::clamp(fillOrigin, 0, 3)];
-    float dir = fillClockwise ? -1.0f : 1.0f;
+    float start = startAngles[std::clamp(fillOrigin_, 0, 3)];
+    float dir = fillClockwise_ ? -1.0f : 1.0f;
     float sweep = amount * 2 * pi;
     struct Stop {
         float along;
@@ -192,7 +192,7 @@ void Image::PopulateFilled(MeshBuilder& mesh, const Picture& pic, const Rect& r)
     for (std::size_t i = 0; i + 1 < stops.size(); ++i) {
         Vec2 p[3] = {c, stops[i].p, stops[i + 1].p};
         Vec2 uv[3] = {uvAt(p[0]), uvAt(p[1]), uvAt(p[2])};
-        mesh.Triangle(pic.texture, p, uv, color);
+        mesh.Triangle(pic.texture, p, uv, color());
     }
 }
 

@@ -16,17 +16,26 @@ class Image : public Graphic {
 public:
     enum class Type { Simple, Sliced, Tiled, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
-    const Sprite* sprite = nullptr;
-    Type type = Type::Simple;
-    FillMethod fillMethod = FillMethod::Horizontal;
+    const Sprite* sprite() const { return sprite_; }
+    void SetSprite(const Sprite* sprite) { Set(sprite_, sprite); }
+    Type type() const { return type_; }
+    void SetType(Type type) { Set(type_, type); }
+    FillMethod fillMethod() const { return fillMethod_; }
+    void SetFillMethod(FillMethod method) { Set(fillMethod_, method); }
     // Where the fill starts. Horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top;
     // radial: 0 bottom, 1 right, 2 top, 3 left.
-    int fillOrigin = 0;
-    bool fillClockwise = true;
-    bool fillCenter = true;  // sliced and tiled: draw the middle
-    float fillAmount = 1;    // 0..1
-    float pixelsPerUnitMultiplier = 1;
-    bool preserveAspect = false;
+    int fillOrigin() const { return fillOrigin_; }
+    void SetFillOrigin(int origin) { Set(fillOrigin_, origin); }
+    bool fillClockwise() const { return fillClockwise_; }
+    void SetFillClockwise(bool clockwise) { Set(fillClockwise_, clockwise); }
+    bool fillCenter() const { return fillCenter_; }  // sliced and tiled: draw the middle
+    void SetFillCenter(bool centre) { Set(fillCenter_, centre); }
+    float fillAmount() const { return fillAmount_; }  // 0..1
+    void SetFillAmount(float amount) { Set(fillAmount_, amount); }
+    float pixelsPerUnitMultiplier() const { return pixelsPerUnitMultiplier_; }
+    void SetPixelsPerUnitMultiplier(float multiplier) { Set(pixelsPerUnitMultiplier_, multiplier); }
+    bool preserveAspect() const { return preserveAspect_; }
+    void SetPreserveAspect(bool preserve) { Set(preserveAspect_, preserve); }
 
     // Sizes the rectangle to the sprite's pixels.
     void SetNativeSize();
@@ -36,6 +45,16 @@ public:
     void Populate(MeshBuilder& mesh) const override;
 
 private:
+    const Sprite* sprite_ = nullptr;
+    Type type_ = Type::Simple;
+    FillMethod fillMethod_ = FillMethod::Horizontal;
+    int fillOrigin_ = 0;
+    bool fillClockwise_ = true;
+    bool fillCenter_ = true;
+    float fillAmount_ = 1;
+    float pixelsPerUnitMultiplier_ = 1;
+    bool preserveAspect_ = false;
+
     struct Picture {
         const Texture* texture = nullptr;  // null: plain colour
         Vec2 uvMin{0}, uvMax{1}, texSize{1};

@@ -11,12 +11,14 @@ namespace engine {
 
 void ParticleImage::Awake() {
     Graphic::Awake();
-    raycastTarget = false;
+    SetRaycastTarget(false);
 }
 
 void ParticleImage::Update() {
     ParticleSystem* s = system.get();
-    if (!s || s->isActiveAndEnabled()) return;  // a running system steps itself
+    if (!s) return;
+    SetVerticesDirty();  // its particles move
+    if (s->isActiveAndEnabled()) return;  // a running system steps itself
     const Time& time = scene().time;
     s->Simulate(s->main.useUnscaledTime ? time.unscaledDeltaTime : time.deltaTime);
 }
@@ -25,17 +27,17 @@ void ParticleImage::Populate(MeshBuilder& mesh) const {
     const ParticleSystem* s = system.get();
     if (!s) return;
     const Mat4 toLocal = glm::inverse(transform().localToWorldMatrix());
-    const Texture* texture = sprite ? sprite->texture : nullptr;
+    const Texture* texture = sprite_ ? sprite_->texture : nullptr;
     Vec2 uvMin(0), uvMax(1);
     if (texture) {
         const float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
-        uvMin = Vec2(sprite->rect.x / tw, sprite->rect.y / th);
-        uvMax = Vec2((sprite->rect.x + sprite->rect.width) / tw, (sprite->rect.y + sprite->rect.height) / th);
+        uvMin = Vec2(sprite_->rect.x / tw, sprite_->rect.y / th);
+        uvMax = Vec2((sprite_->rect.x + sprite_->rect.width) / tw, (sprite_->rect.y + sprite_->rect.height) / th);
     }
     for (const Particle& p : s->particles()) {
         const Vec2 centre(toLocal * Vec4(p.position, 1));
         const Vec2 half(p.size * 0.5f);
-        const Color tint{color.r * p.color.r, color.g * p.color.g, color.b * p.color.b, color.a * p.color.a};
+        const Color tint{color().r * p.color.r, color().g * p.color.g, color().b * p.color.b, color().a * p.color.a};
         mesh.Quad(texture, centre - half, centre + half, uvMin, uvMax, tint);
     }
 }

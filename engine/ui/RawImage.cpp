@@ -7,15 +7,15 @@
 namespace engine {
 
 void RawImage::SetNativeSize() {
-    if (!texture) return;
+    if (!texture_) return;
     RectTransform& rt = rectTransform();
     rt.SetAnchorMax(rt.anchorMin());
-    rt.SetSizeDelta({texture->width() * uvRect.width, texture->height() * uvRect.height});
+    rt.SetSizeDelta({texture_->width() * uvRect_.width, texture_->height() * uvRect_.height});
 }
 
 void RawImage::Populate(MeshBuilder& mesh) const {
     Rect r = rectTransform().rect();
-    mesh.Quad(texture, r.min(), r.max(), uvRect.min(), uvRect.max(), color);
+    mesh.Quad(texture_, r.min(), r.max(), uvRect_.min(), uvRect_.max(), color());
 }
 
 }  // namespace engine

@@ -8,11 +8,17 @@ class Texture;
 
 class RawImage : public Graphic {
 public:
-    const Texture* texture = nullptr;
-    Rect uvRect{0, 0, 1, 1};
+    const Texture* texture() const { return texture_; }
+    void SetTexture(const Texture* texture) { Set(texture_, texture); }
+    Rect uvRect() const { return uvRect_; }
+    void SetUvRect(Rect uv) { Set(uvRect_, uv); }
 
     void SetNativeSize();
     void Populate(MeshBuilder& mesh) const override;
+
+private:
+    const Texture* texture_ = nullptr;
+    Rect uvRect_{0, 0, 1, 1};
 };
 
 }  // namespace engine

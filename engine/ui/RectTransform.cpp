@@ -33,7 +33,12 @@ void RectTransform::Edit(Change change) {
     Rect before = rect();
     change(anchored);
     Place(anchored);
-    if (rect() != before) ReanchorChildren();
+    if (rect() != before) RectChanged();
+}
+
+void RectTransform::RectChanged() {
+    Changed(TransformChange::Rectangle);
+    ReanchorChildren();
 }
 
 void RectTransform::ReanchorChildren() {
@@ -47,7 +52,7 @@ void RectTransform::ParentRectChanged(Rect newParentRect) {
     Rect before = rect();
     parentRect_ = newParentRect;
     Place(anchored);
-    if (rect() != before) ReanchorChildren();
+    if (rect() != before) RectChanged();
 }
 
 void RectTransform::OnParentChanged(bool worldPositionStays) {

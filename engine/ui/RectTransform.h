@@ -19,7 +19,8 @@ class RectTransform : public Transform {
 public:
     enum class Axis { Horizontal, Vertical };
 
-    explicit RectTransform(GameObject& owner) : Transform(owner) {}
+    // Watched from the start: what a canvas draws sits on rectangles.
+    explicit RectTransform(GameObject& owner) : Transform(owner) { Watch(); }
 
     Vec2 anchorMin() const { return anchorMin_; }
     void SetAnchorMin(Vec2 v);
@@ -60,6 +61,7 @@ private:
     // Applies a change of anchors, pivot or size and re-anchors the children.
     template <class Change>
     void Edit(Change change);
+    void RectChanged();
     void ReanchorChildren();
     void ParentRectChanged(Rect newParentRect);
 

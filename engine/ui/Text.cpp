@@ -11,31 +11,37 @@ void Text::SetText(std::string_view text) {
     if (text == text_) return;
     text_.assign(text);
     dirty_ = true;
+    SetVerticesDirty();
 }
 
 void Text::SetFontSize(float size) {
     style_.fontSize = size;
     dirty_ = true;
+    SetVerticesDirty();
 }
 
 void Text::SetBold(bool bold) {
     style_.bold = bold;
     dirty_ = true;
+    SetVerticesDirty();
 }
 
 void Text::SetAlignment(TextAlignment alignment) {
     style_.alignment = alignment;
     dirty_ = true;
+    SetVerticesDirty();
 }
 
 void Text::SetLineSpacing(float spacing) {
     style_.lineSpacing = spacing;
     dirty_ = true;
+    SetVerticesDirty();
 }
 
 void Text::SetSpriteAtlas(const SpriteAtlas* atlas) {
     sprites_ = atlas;
     dirty_ = true;
+    SetVerticesDirty();
 }
 
 const TextLayout& Text::layout() const {
@@ -55,9 +61,9 @@ void Text::ForceMeshUpdate() {
 
 void Text::Populate(MeshBuilder& mesh) const {
     // Icons keep their own colours; only the text's alpha reaches them.
-    Color icon(1, 1, 1, color.a);
+    Color icon(1, 1, 1, color().a);
     for (const TextLayout::Quad& q : layout().quads)
-        mesh.Quad(q.texture, q.rect.min(), q.rect.max(), q.uv.min(), q.uv.max(), q.sprite ? icon : color);
+        mesh.Quad(q.texture, q.rect.min(), q.rect.max(), q.uv.min(), q.uv.max(), q.sprite ? icon : color());
 }
 
 }  // namespace engine

@@ -57,7 +57,7 @@ protected:
 
     // A control's own image decides whether taps reach it.
     static void SetCatchesPointer(engine::Component& control, bool catches) {
-        if (auto* image = control.gameObject().GetComponent<engine::Image>()) image->raycastTarget = catches;
+        if (auto* image = control.gameObject().GetComponent<engine::Image>()) image->SetRaycastTarget(catches);
     }
 
     // The fade's end callback points back here.

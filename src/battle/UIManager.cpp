@@ -43,8 +43,8 @@ void UIManager::ToggleUpgradeScreen() {
 }
 
 void UIManager::SetUpgradeScreenToggleAvailable(bool available) {
-    upgradeScreenToggleCanvasGroup->alpha = available ? 1.0f : kUnavailableAlpha;
-    upgradeScreenToggleCanvasGroup->interactable = available;
+    upgradeScreenToggleCanvasGroup->SetAlpha(available ? 1.0f : kUnavailableAlpha);
+    upgradeScreenToggleCanvasGroup->SetInteractable(available);
 }
 
 void UIManager::ShowCard(Internal::OptionCard::OptionCard& view, UnitType unitType, int spawnAmount) {

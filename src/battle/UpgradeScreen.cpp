@@ -101,8 +101,8 @@ void UpgradeScreen::DisplayAvailability() {
     const auto* meta = Internal::SavedMeta::SavedMeta::THIS();
     const bool affordable = CardCount() > 0 && !Upgrader::AtCap(Current()) && meta && meta->Has("coin") &&
                             meta->GetMeta("coin").Amount() >= Upgrader::Price(Current());
-    upgradeButtonImage->color = affordable ? kAffordable : kUnaffordable;
-    upgradeText->color.a = affordable ? 1.0f : 0.6f;
+    upgradeButtonImage->SetColor(affordable ? kAffordable : kUnaffordable);
+    upgradeText->SetAlpha(affordable ? 1.0f : 0.6f);
 }
 
 void UpgradeScreen::DisplayCurrentIndex() {

@@ -261,16 +261,16 @@ Rect Helper::ScreenPosition(const RectTransform& transform) {
 
 Tween Helper::GoFade(Graphic& image, float targetAlpha, float duration, Ease ease, bool isIndependentUpdate, float delay,
                      std::optional<float> startAlpha, std::function<void()> onEndCallback) {
-    Color color = image.color;
+    Color color = image.color();
     if (startAlpha) {
         color.a = *startAlpha;
-        image.color = color;
+        image.SetColor(color);
     }
     // The graphic may be destroyed while the fade runs: write only while it lives.
     Weak<Graphic> target(&image);
     Tween t = image.scene().tweens.Float(color.a, targetAlpha, duration, [target, color](float x) mutable {
         color.a = x;
-        if (Graphic* g = target.get()) g->color = color;
+        if (Graphic* g = target.get()) g->SetColor(color);
     });
     t.SetEase(ease).SetDelay(delay).SetUpdate(isIndependentUpdate ? TweenClock::Realtime : TweenClock::Scaled).SetTarget(&image);
     if (onEndCallback) t.OnComplete(std::move(onEndCallback));
@@ -285,15 +285,15 @@ void SetHeightByAspect(RectTransform& rt, float pictureWidth, float pictureHeigh
 }  // namespace
 
 void Helper::SetImageSize(Image& image) {
-    if (!image.sprite) throw std::invalid_argument("SetImageSize: image '" + image.gameObject().name + "' has no sprite");
-    SetHeightByAspect(image.rectTransform(), image.sprite->rect.width, image.sprite->rect.height);
+    if (!image.sprite()) throw std::invalid_argument("SetImageSize: image '" + image.gameObject().name + "' has no sprite");
+    SetHeightByAspect(image.rectTransform(), image.sprite()->rect.width, image.sprite()->rect.height);
 }
 
 void Helper::SetImageSize(RawImage& rawImage) {
-    if (!rawImage.texture)
+    if (!rawImage.texture())
         throw std::invalid_argument("SetImageSize: raw image '" + rawImage.gameObject().name + "' has no texture");
-    SetHeightByAspect(rawImage.rectTransform(), static_cast<float>(rawImage.texture->width()),
-                      static_cast<float>(rawImage.texture->height()));
+    SetHeightByAspect(rawImage.rectTransform(), static_cast<float>(rawImage.texture()->width()),
+                      static_cast<float>(rawImage.texture()->height()));
 }
 
 void Helper::SetAllActive(const std::vector<Weak<GameObject>>& list, bool state) {

@@ -21,19 +21,19 @@ void OptionCard::OnClick_Up() { Raise(OnUp); }
 void OptionCard::OnClick_BeginDrag() { Raise(OnBeginDrag); }
 void OptionCard::OnClick_OnClick() { Raise(OnClick); }
 
-void OptionCard::SetHover(bool hover) { backgroundImage->color = hover ? kHoverColor : engine::Color::White(); }
+void OptionCard::SetHover(bool hover) { backgroundImage->SetColor(hover ? kHoverColor : engine::Color::White()); }
 
 bool OptionCard::Highlight() const { return selectedImage->enabled(); }
 void OptionCard::SetHighlight(bool highlight) { selectedImage->SetEnabled(highlight); }
 
-void OptionCard::SetCanRaycast(bool canRaycast) { backgroundImage->raycastTarget = canRaycast; }
-bool OptionCard::CanRaycast() const { return backgroundImage->raycastTarget; }
+void OptionCard::SetCanRaycast(bool canRaycast) { backgroundImage->SetRaycastTarget(canRaycast); }
+bool OptionCard::CanRaycast() const { return backgroundImage->raycastTarget(); }
 
 float OptionCard::Width() const { return rootRect->rect().width; }
 float OptionCard::Height() const { return rootRect->rect().height; }
 
-float OptionCard::Alpha() const { return alphaGroup->alpha; }
-void OptionCard::SetAlpha(float alpha) { alphaGroup->alpha = alpha; }
+float OptionCard::Alpha() const { return alphaGroup->alpha(); }
+void OptionCard::SetAlpha(float alpha) { alphaGroup->SetAlpha(alpha); }
 
 OptionCard& OptionCard::SetAmount(int amount) {
     // Appended rather than "x" + text, which GCC 12 misreads as an overlapping copy at -O3.
@@ -44,8 +44,8 @@ OptionCard& OptionCard::SetAmount(int amount) {
 }
 
 OptionCard& OptionCard::SetIcon(const engine::Sprite* sprite) {
-    image->sprite = sprite;
-    spineImage->sprite = sprite;
+    image->SetSprite(sprite);
+    spineImage->SetSprite(sprite);
     return *this;
 }
 

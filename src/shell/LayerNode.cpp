@@ -7,9 +7,9 @@ void LayerNode::AddPiece(engine::GameObject& piece) {
     auto* group = piece.AddComponent<engine::CanvasGroup>();
     groups_.emplace_back(group);
     group->SetEnabled(!shown_);
-    group->alpha = 0;
-    group->interactable = false;
-    group->blocksRaycasts = false;
+    group->SetAlpha(0);
+    group->SetInteractable(false);
+    group->SetBlocksRaycasts(false);
 }
 
 void LayerNode::Toggle(bool visible) {

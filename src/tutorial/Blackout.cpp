@@ -34,7 +34,7 @@ void Blackout::DestroySelf() {
     instance() = nullptr;
 }
 
-void Blackout::SetBlock(bool block) { image->raycastTarget = block; }
+void Blackout::SetBlock(bool block) { image->SetRaycastTarget(block); }
 
 void Blackout::ShowSelf(engine::Camera* uiCamera, float delay, std::function<void()> onShowComplete) {
     canvas->worldCamera = uiCamera;

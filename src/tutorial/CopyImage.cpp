@@ -9,9 +9,9 @@
 namespace Internal::Visuals::Tutorial::CopyImage {
 
 void Follow(engine::Image& copy, const engine::Image& image, float canvasScale) {
-    copy.sprite = image.sprite;
-    copy.type = image.type;
-    copy.pixelsPerUnitMultiplier = image.pixelsPerUnitMultiplier;
+    copy.SetSprite(image.sprite());
+    copy.SetType(image.type());
+    copy.SetPixelsPerUnitMultiplier(image.pixelsPerUnitMultiplier());
     engine::RectTransform& mimic = copy.rectTransform();
     const engine::RectTransform& source = image.rectTransform();
     mimic.SetPivot(source.pivot());

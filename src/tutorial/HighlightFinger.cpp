@@ -63,7 +63,7 @@ void HighlightFinger::Restart(float delay) {
     fingerImage->SetEnabled(false);
     if (sequence) scene().routines.Stop(sequence);
     sequence = scene().routines.Start(*this, Sequence(delay));
-    backgroundImage->raycastTarget = true;
+    backgroundImage->SetRaycastTarget(true);
 }
 
 void HighlightFinger::Init(engine::Camera* cam, engine::Image& image, float delay) {

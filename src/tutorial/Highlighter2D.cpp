@@ -65,9 +65,9 @@ std::optional<engine::Vec3> Highlighter2D::GetTargetPosition() const {
 void Highlighter2D::SetCopyImage(engine::Image* image) {
     copyImage = image;
     if (image) {
-        mimicImage->sprite = image->sprite;
-        mimicImage->type = image->type;
-        mimicImage->pixelsPerUnitMultiplier = image->pixelsPerUnitMultiplier;
+        mimicImage->SetSprite(image->sprite());
+        mimicImage->SetType(image->type());
+        mimicImage->SetPixelsPerUnitMultiplier(image->pixelsPerUnitMultiplier());
     }
     uiCamera->targetTexture = &MaskTexture();
     uiCamera->SetEnabled(false);

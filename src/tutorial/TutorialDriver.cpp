@@ -89,7 +89,7 @@ void TutorialDriver::Update() {
         case Step::WaitingForWin:
             if (SaveManager::THIS()->saveData.levelIndex != levelAtStart_ || levelAtStart_ > 0) {
                 const UIManager* ui = UIManager::THIS();
-                if (PlayRunning() && ui && ui->upgradeScreenToggleCanvasGroup && ui->upgradeScreenToggleCanvasGroup->interactable)
+                if (PlayRunning() && ui && ui->upgradeScreenToggleCanvasGroup && ui->upgradeScreenToggleCanvasGroup->interactable())
                     BeginUpgrade();
             }
             break;

@@ -2,31 +2,36 @@
 // A unit's multicast kill notification. Each party adds its own entry under a key (usually its
 // own address) and can take that one entry out again; the others stay. Entries are copied aside
 // before they run (into scratch lists shared by every unit, one per depth of nested kills), so
-// a handler may add or remove entries of the same list. After warm-up the
-// lists keep their capacity and a handler of two pointers fits its function in place, so adding,
-// firing and clearing allocate nothing.
+// a handler may add or remove entries of the same list.
+// Every list links its entries through one store shared by all units: a target hunted by a
+// thousand soldiers takes a thousand entries of it, not a list of its own that size. Once the
+// store and the scratch lists are reserved for the battle (Reserve), and a handler of two
+// pointers fits its function in place, adding, firing and clearing allocate nothing.
+#include <cstdint>
 #include <functional>
-#include <vector>
 
 class Unit;
 
 class KilledCallback {
 public:
     using Handler = std::function<void(Unit& unit)>;
-    // Listeners a unit has at once, as a rule: in battles of 1,000 a side dozens of soldiers
-    // may hunt one target.
-    static constexpr std::size_t kReserved = 48;
 
-    KilledCallback() { entries_.reserve(kReserved); }
+    KilledCallback() = default;
+    ~KilledCallback() { Clear(); }
+    KilledCallback(const KilledCallback&) = delete;
+    KilledCallback& operator=(const KilledCallback&) = delete;
 
-    void Add(const void* key, Handler handler) { entries_.push_back({key, std::move(handler)}); }
+    // Room for this many entries over all units at once, and for as many in one firing.
+    static void Reserve(std::size_t entries);
+
+    void Add(const void* key, Handler handler);
     // Takes out the first entry added under key; true when there was one.
     bool Remove(const void* key);
     // Replaces every entry with this one.
     void Set(const void* key, Handler handler);
-    void Clear() { entries_.clear(); }
-    bool empty() const { return entries_.empty(); }
-    int count() const { return static_cast<int>(entries_.size()); }
+    void Clear();
+    bool empty() const { return count_ == 0; }
+    int count() const { return count_; }
     bool Contains(const void* key) const;
 
     // Tells every entry, in the order added; the entries stay.
@@ -35,9 +40,8 @@ public:
     void InvokeAndClear(Unit& unit);
 
 private:
-    struct Entry {
-        const void* key;
-        Handler handler;
-    };
-    std::vector<Entry> entries_;
+    static constexpr std::int32_t kNone = -1;
+    std::int32_t head_ = kNone;  // indices into the shared store
+    std::int32_t tail_ = kNone;
+    int count_ = 0;
 };

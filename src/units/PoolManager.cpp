@@ -2,6 +2,7 @@
 
 #include "core/Helper.h"
 #include "engine/Scene.h"
+#include "units/KilledCallback.h"
 #include "units/feedback/BrokenText.h"
 #include "units/feedback/UILerper.h"
 
@@ -11,6 +12,7 @@ namespace {
 // side were at most 0.4 bullet and 0.12 coin a soldier; these leave room above them.
 constexpr int kSoldiersPerBullet = 2;
 constexpr int kSoldiersPerCoin = 4;
+constexpr int kListenersPerSoldier = 3;  // its own hunt, its rifle's aim, and room to spare
 constexpr int kPrepareStep = 64;  // soldiers: pools grow in steps, not at every placement
 
 }  // namespace
@@ -56,4 +58,5 @@ void PoolManager::PrepareFor(int soldiers) {
     Cluster(BULLET_HASH).pool->Reserve(preparedFor_ / kSoldiersPerBullet);
     Cluster("coin").pool->Reserve(preparedFor_ / kSoldiersPerCoin);
     if (UILerper* icons = UILerper::THIS(); icons && icons->pool) icons->pool->Reserve(preparedFor_ / kSoldiersPerCoin);
+    KilledCallback::Reserve(static_cast<std::size_t>(preparedFor_ * kListenersPerSoldier));
 }

@@ -85,7 +85,7 @@ TEST_F(FullScreenAdTest, TheBannerNeverTakesATapFromTheGameBeneathIt) {
     ASSERT_TRUE(service->banner->Shown());
     Tap(service->banner->strip->transform());
     EXPECT_EQ(game.clicks, 1);
-    EXPECT_LT(service->banner->line->color.r, 0.5f) << "dark text on a white banner";
+    EXPECT_LT(service->banner->line->color().r, 0.5f) << "dark text on a white banner";
 }
 
 }  // namespace

@@ -52,8 +52,8 @@ TEST(TutorialDrawing, AHighlightedCardStaysBrightWhileTheFieldDarkens) {
     rect.SetSizeDelta({400, 520});
     rect.SetAnchoredPosition({0, -500});
     auto* card = cardObject->AddComponent<engine::Image>();
-    card->sprite = &engine::SpriteAtlas::Default().Get("white");
-    card->color = engine::Color(0.95f, 0.92f, 0.80f, 1);
+    card->SetSprite(&engine::SpriteAtlas::Default().Get("white"));
+    card->SetColor(engine::Color(0.95f, 0.92f, 0.80f, 1));
 
     // Screen pixels (bottom-left origin): inside the card away from the hand, and on the field.
     const int insideX = engine::Screen::width / 2 + 35, insideY = engine::Screen::height / 2 - 125 + 45;

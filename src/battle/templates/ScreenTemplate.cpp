@@ -21,8 +21,8 @@ ScreenTemplate::Parts ScreenTemplate::Root(engine::Scene& scene, engine::Transfo
     // The fade drives the image's alpha from 0 to 1; the group caps how dark the backdrop gets.
     engine::RectTransform& backdropRect = UiBuild::Stretch(scene, "Background", root);
     parts.background = &UiBuild::Panel(backdropRect.gameObject(), backdrop, true, nullptr);
-    parts.background->color.a = 0;
-    backdropRect.gameObject().AddComponent<engine::CanvasGroup>()->alpha = backdropAlpha;
+    parts.background->SetAlpha(0);
+    backdropRect.gameObject().AddComponent<engine::CanvasGroup>()->SetAlpha(backdropAlpha);
     backdropRect.gameObject().SetActive(false);
     return parts;
 }

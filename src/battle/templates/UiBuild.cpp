@@ -35,18 +35,18 @@ RectTransform& UiBuild::Stretch(engine::Scene& scene, const std::string& name, e
 
 engine::Canvas& UiBuild::SortedCanvas(engine::GameObject& go, int sortingOrder) {
     auto* canvas = go.AddComponent<engine::Canvas>();
-    canvas->overrideSorting = true;
+    canvas->SetOverrideSorting(true);
     canvas->sortingOrder = sortingOrder;
     return *canvas;
 }
 
 engine::Image& UiBuild::Panel(engine::GameObject& go, engine::Color color, bool catchesPointer, const char* sprite) {
     auto* image = go.AddComponent<engine::Image>();
-    image->sprite = sprite ? &engine::SpriteAtlas::Default().Get(sprite) : nullptr;
-    bool sliced = image->sprite && image->sprite->border != engine::Vec4(0);
-    image->type = sliced ? engine::Image::Type::Sliced : engine::Image::Type::Simple;
-    image->color = color;
-    image->raycastTarget = catchesPointer;
+    image->SetSprite(sprite ? &engine::SpriteAtlas::Default().Get(sprite) : nullptr);
+    bool sliced = image->sprite() && image->sprite()->border != engine::Vec4(0);
+    image->SetType(sliced ? engine::Image::Type::Sliced : engine::Image::Type::Simple);
+    image->SetColor(color);
+    image->SetRaycastTarget(catchesPointer);
     return *image;
 }
 
@@ -57,8 +57,8 @@ engine::Text& UiBuild::Label(engine::GameObject& go, const std::string& text, fl
     label->SetFontSize(fontSize);
     label->SetBold(bold);
     label->SetAlignment(alignment);
-    label->color = color;
-    label->raycastTarget = false;
+    label->SetColor(color);
+    label->SetRaycastTarget(false);
     return *label;
 }
 

@@ -25,9 +25,9 @@ HandParts HandTemplate::Build(engine::Scene& scene, engine::Canvas& canvas, int 
     areaRect.SetSizeDelta(Vec2(0, kCardAreaHeight));
     areaRect.SetAnchoredPosition(Vec2(0));
     auto* strip = area->AddComponent<engine::Image>();
-    strip->sprite = engine::SpriteAtlas::Default().Find("white");
-    strip->color = engine::Color(0.05f, 0.07f, 0.12f, 0.35f);
-    strip->raycastTarget = false;
+    strip->SetSprite(engine::SpriteAtlas::Default().Find("white"));
+    strip->SetColor(engine::Color(0.05f, 0.07f, 0.12f, 0.35f));
+    strip->SetRaycastTarget(false);
 
     auto* watcher = area->AddComponent<Internal::Raycast::ScreenRaycast>();
     watcher->canvas = &canvas;

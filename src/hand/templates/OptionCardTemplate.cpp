@@ -38,10 +38,10 @@ engine::GameObject* Stretched(engine::Scene& scene, const char* name, engine::Tr
 
 engine::Image* Sliced(engine::GameObject& go, const char* sprite, Color color, bool catchesPointer) {
     auto* image = go.AddComponent<engine::Image>();
-    image->sprite = engine::SpriteAtlas::Default().Find(sprite);
-    image->type = engine::Image::Type::Sliced;
-    image->color = color;
-    image->raycastTarget = catchesPointer;
+    image->SetSprite(engine::SpriteAtlas::Default().Find(sprite));
+    image->SetType(engine::Image::Type::Sliced);
+    image->SetColor(color);
+    image->SetRaycastTarget(catchesPointer);
     return image;
 }
 
@@ -50,8 +50,8 @@ engine::Text* Label(engine::GameObject& go, float size, bool bold, engine::TextA
     text->SetFontSize(size);
     text->SetBold(bold);
     text->SetAlignment(alignment);
-    text->color = color;
-    text->raycastTarget = false;
+    text->SetColor(color);
+    text->SetRaycastTarget(false);
     return text;
 }
 
@@ -59,8 +59,8 @@ engine::Image* Icon(engine::Scene& scene, const char* name, RectTransform& paren
     engine::GameObject* go = scene.Create<RectTransform>(name, &parent);
     Rect(*go).SetSizeDelta(Vec2(size));
     auto* image = go->AddComponent<engine::Image>();
-    image->preserveAspect = true;
-    image->raycastTarget = false;
+    image->SetPreserveAspect(true);
+    image->SetRaycastTarget(false);
     return image;
 }
 

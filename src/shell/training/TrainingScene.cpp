@@ -32,7 +32,7 @@ void BuildWalletLine(engine::Scene& scene, const std::shared_ptr<framework::IntV
     text->SetFontSize(kLabelSize);
     text->SetBold(true);
     text->SetAlignment(engine::TextAlignment::Center);
-    text->raycastTarget = false;
+    text->SetRaycastTarget(false);
     text->SetText("<sprite name=\"coin\"> " + std::to_string(wallet->Value()));
     // The wallet outlives the scene: the line lets go of it once the text is gone.
     auto id = std::make_shared<int>(-1);

@@ -53,7 +53,7 @@ engine::ParticleSystem& Burst(engine::Scene& scene, engine::Transform& canvas) {
     system->SetEnabled(false);  // drawn and stepped by the canvas image below
     auto* image = go->AddComponent<engine::ParticleImage>();
     image->system = system;
-    image->sprite = &TutorialArt::Ring();
+    image->SetSprite(&TutorialArt::Ring());
     return *system;
 }
 
@@ -102,8 +102,8 @@ HandRig OverlayRig::Hand(engine::Scene& scene, engine::Transform& canvas) {
     // Pressed, the offset pivot stands at kPressOffset: the tip then lands on the target.
     hand.SetLocalPosition(-FingerMotion::kPressOffset);
     rig.hand = handObject->AddComponent<engine::Image>();
-    rig.hand->sprite = &sprite;
-    rig.hand->raycastTarget = false;
+    rig.hand->SetSprite(&sprite);
+    rig.hand->SetRaycastTarget(false);
 
     rig.burstLocation = &Pivot(scene, "Burst Location", *rig.rotationPivot);
     rig.burstLocation->SetLocalPosition(-FingerMotion::kPressOffset);
@@ -115,7 +115,7 @@ engine::Text& OverlayRig::Info(engine::Scene& scene, engine::Transform& parent) 
     engine::GameObject* go = scene.Create<engine::RectTransform>("Info", &parent);
     Rect(*go).SetSizeDelta(kInfoSize);
     engine::Text& text = UiBuild::Label(*go, "", kInfoFontSize, true, UiBuild::kInk);
-    text.raycastTarget = false;
+    text.SetRaycastTarget(false);
     return text;
 }
 

@@ -33,7 +33,7 @@ engine::Image& CopyCanvas(engine::Scene& scene, engine::Transform& parent, engin
     engine::Canvas& canvas = OverlayRig::Canvas(scene, "Copy Canvas", &parent, "Default", TutorialTemplates::kCopySortingOrder);
     canvas.worldCamera = &camera;
     auto* image = scene.Create<engine::RectTransform>("Copy Image", &canvas.transform())->AddComponent<engine::Image>();
-    image->raycastTarget = false;
+    image->SetRaycastTarget(false);
     if (canvasOut) *canvasOut = &canvas;
     return *image;
 }
@@ -52,9 +52,9 @@ void TutorialTemplates::Register() {
 engine::GameObject* TutorialTemplates::BuildBlackout(engine::Scene& scene, engine::Transform* parent) {
     engine::Canvas& canvas = OverlayRig::Canvas(scene, "Blackout", parent, "Overlay", kBlackoutOrder);
     auto* image = OverlayRig::Stretch(scene, "Dim", canvas.transform()).gameObject().AddComponent<engine::RawImage>();
-    image->color = engine::Color(1, 1, 1, 0);
-    image->material = &TutorialDim::Shared();
-    image->raycastTarget = false;
+    image->SetColor(engine::Color(1, 1, 1, 0));
+    image->SetMaterial(&TutorialDim::Shared());
+    image->SetRaycastTarget(false);
     auto* blackout = canvas.gameObject().AddComponent<Blackout>();
     blackout->canvas = &canvas;
     blackout->image = image;
@@ -64,7 +64,7 @@ engine::GameObject* TutorialTemplates::BuildBlackout(engine::Scene& scene, engin
 engine::GameObject* TutorialTemplates::BuildFinger(engine::Scene& scene, engine::Transform* parent) {
     engine::Canvas& canvas = OverlayRig::Canvas(scene, "Finger", parent, Finger::kSortingLayer, Finger::kSortingOrder);
     HandRig rig = OverlayRig::Hand(scene, canvas.transform());
-    rig.hand->color.a = 0;
+    rig.hand->SetAlpha(0);
     auto* finger = canvas.gameObject().AddComponent<Finger>();
     finger->canvas = &canvas;
     finger->fingerPositionPivot = rig.positionPivot;
@@ -113,8 +113,8 @@ engine::GameObject* TutorialTemplates::BuildHighlightFinger(engine::Scene& scene
     h->gradient.alphaKeys = {{0, 0}, {kHighlightDim.a, 1}};
     h->blackoutCanvas = &OverlayRig::Canvas(scene, "Background", &at, HighlightFinger::kSortingLayer, kHighlightBackgroundOrder);
     h->backgroundImage = OverlayRig::Stretch(scene, "Dim", h->blackoutCanvas->transform()).gameObject().AddComponent<HoleImage>();
-    h->backgroundImage->material = h->material.get();
-    h->backgroundImage->raycastTarget = false;
+    h->backgroundImage->SetMaterial(h->material.get());
+    h->backgroundImage->SetRaycastTarget(false);
 
     h->canvas = &OverlayRig::Canvas(scene, "Finger", &at, HighlightFinger::kSortingLayer, HighlightFinger::kSortingOrder);
     HandRig rig = OverlayRig::Hand(scene, h->canvas->transform());

@@ -21,8 +21,8 @@ engine::Text* Half(engine::Scene& scene, engine::Transform& parent, const char* 
     text->SetBold(true);
     text->SetAlignment(alignment);
     text->ReserveCharacters(kHalfDigits);
-    text->color = kDamageColor;
-    text->raycastTarget = false;
+    text->SetColor(kDamageColor);
+    text->SetRaycastTarget(false);
     return text;
 }
 

@@ -16,7 +16,7 @@ engine::GameObject* FlyingIconTemplate::Build(engine::Scene& scene, engine::Tran
     auto* text = root->AddComponent<engine::Text>();
     text->SetFontSize(56);
     text->SetAlignment(engine::TextAlignment::Center);
-    text->raycastTarget = false;
+    text->SetRaycastTarget(false);
     text->ReserveCharacters(kIconTagLength);
     root->AddComponent<FlyingIcon>()->text = text;
     return root;

@@ -48,7 +48,7 @@ ProgressBar* HealthBarTemplate::Build(engine::Scene& scene, engine::Transform& p
     text->SetFontSize(kLabelFont);
     text->SetBold(true);
     text->SetAlignment(engine::TextAlignment::Right);
-    text->raycastTarget = false;
+    text->SetRaycastTarget(false);
     bar->text = text;
     return bar;
 }

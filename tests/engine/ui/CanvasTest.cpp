@@ -84,15 +84,15 @@ TEST_F(UiTest, BatchHoldsTheGraphicsAtTheirPixelRectanglesInHierarchyOrder) {
     Canvas* canvas = MakeCanvas("ui");
     Transform& root = canvas->transform();
     Image* back = MakeImage("back", root, {100, 200}, {200, 100});
-    back->color = Color(1, 0, 0, 1);
+    back->SetColor(Color(1, 0, 0, 1));
     MakeImage("front", back->transform(), {-100, 0}, {40, 40});
     GameObject* groupObject = scene.Create<RectTransform>("group", &root);
     auto* group = groupObject->AddComponent<CanvasGroup>();
-    group->alpha = 0.5f;
+    group->SetAlpha(0.5f);
     auto* inner = groupObject->AddComponent<CanvasGroup>();
-    inner->alpha = 0.5f;
+    inner->SetAlpha(0.5f);
     Image* faded = MakeImage("faded", groupObject->transform(), {0, 0}, {10, 10});
-    faded->color = Color(1, 1, 1, 0.8f);
+    faded->SetColor(Color(1, 1, 1, 0.8f));
     Image* hidden = MakeImage("hidden", root, {0, 0}, {10, 10});
     hidden->gameObject().SetActive(false);
     Frame();
@@ -103,7 +103,7 @@ TEST_F(UiTest, BatchHoldsTheGraphicsAtTheirPixelRectanglesInHierarchyOrder) {
     ExpectRect(Bounds(b, 0, 6), {270, 555, 100, 50}, "back");
     ExpectRect(Bounds(b, 6, 6), {260, 570, 20, 20}, "front: child of back, drawn after it");
     ExpectRect(Bounds(b, 12, 6), {267.5f, 477.5f, 5, 5}, "faded");
-    EXPECT_EQ(b.vertices[0].color, back->color);
+    EXPECT_EQ(b.vertices[0].color, back->color());
     EXPECT_NEAR(b.vertices[12].color.a, 0.8f * 0.25f, 1e-5) << "groups multiply";
     ASSERT_EQ(b.commands.size(), 1u) << "plain colours share one command";
     EXPECT_EQ(b.commands[0].texture, nullptr);
@@ -126,7 +126,7 @@ TEST_F(UiTest, NestedCanvasesDrawWithTheirParentUnlessTheyOverrideSorting) {
     EXPECT_EQ(nested->effectiveSortingOrder(), 3);
     EXPECT_FALSE(nested->isRootCanvas());
 
-    nested->overrideSorting = true;
+    nested->SetOverrideSorting(true);
     nested->sortingOrder = 9;
     nested->SetSortingLayerName("Overlay");
     Frame();
@@ -141,7 +141,7 @@ TEST_F(UiTest, ImageTypesShapeTheirTriangles) {
     Canvas* canvas = MakeCanvas("ui");
     const Sprite& panel = SpriteAtlas::Default().Get("rounded");  // 64 px, 24 px borders
     Image* img = MakeImage("img", canvas->transform(), {0, 0}, {400, 200});
-    img->sprite = &panel;
+    img->SetSprite(&panel);
 
     struct Case {
         const char* name;
@@ -150,41 +150,41 @@ TEST_F(UiTest, ImageTypesShapeTheirTriangles) {
     };
     const Case cases[] = {{"simple", Image::Type::Simple, 6}, {"sliced", Image::Type::Sliced, 54}};
     for (const Case& c : cases) {
-        img->type = c.type;
+        img->SetType(c.type);
         canvas->Rebuild();
         EXPECT_EQ(canvas->batch().vertices.size(), c.vertices) << c.name;
         ExpectRect(Bounds(canvas->batch(), 0, canvas->batch().vertices.size()), {170, 430, 200, 100}, c.name);
     }
     // Sliced corners keep their 24 sprite pixels (24 canvas units, 12 screen pixels).
-    img->type = Image::Type::Sliced;
+    img->SetType(Image::Type::Sliced);
     canvas->Rebuild();
     ExpectRect(Bounds(canvas->batch(), 0, 6), {170, 430, 12, 12}, "sliced corner");
-    img->fillCenter = false;
+    img->SetFillCenter(false);
     canvas->Rebuild();
     EXPECT_EQ(canvas->batch().vertices.size(), 48u) << "no middle";
-    img->fillCenter = true;
+    img->SetFillCenter(true);
 
     // Tiled: the 16-unit middle repeats across 352 x 152 units: 22 x 10 tiles (the last row cut).
-    img->type = Image::Type::Tiled;
+    img->SetType(Image::Type::Tiled);
     canvas->Rebuild();
     EXPECT_EQ(canvas->batch().vertices.size(), 6u * (22 + 2) * (10 + 2));
 
-    img->type = Image::Type::Filled;
-    img->fillMethod = Image::FillMethod::Horizontal;
-    img->fillAmount = 0.25f;
-    img->fillOrigin = 1;
+    img->SetType(Image::Type::Filled);
+    img->SetFillMethod(Image::FillMethod::Horizontal);
+    img->SetFillAmount(0.25f);
+    img->SetFillOrigin(1);
     canvas->Rebuild();
     ExpectRect(Bounds(canvas->batch(), 0, 6), {320, 430, 50, 100}, "a quarter from the right");
 
-    img->fillMethod = Image::FillMethod::Radial360;
-    img->fillOrigin = 0;  // from the bottom, clockwise: the left half first
-    img->fillAmount = 0.5f;
+    img->SetFillMethod(Image::FillMethod::Radial360);
+    img->SetFillOrigin(0);  // from the bottom, clockwise: the left half first
+    img->SetFillAmount(0.5f);
     canvas->Rebuild();
     Rect half = Bounds(canvas->batch(), 0, canvas->batch().vertices.size());
     ExpectRect(half, {170, 430, 100, 100}, "left half");
 
-    img->preserveAspect = true;  // a square sprite in a 2:1 rectangle
-    img->type = Image::Type::Simple;
+    img->SetPreserveAspect(true);  // a square sprite in a 2:1 rectangle
+    img->SetType(Image::Type::Simple);
     canvas->Rebuild();
     ExpectRect(Bounds(canvas->batch(), 0, 6), {220, 430, 100, 100}, "fitted and centred");
 }
@@ -194,8 +194,8 @@ TEST_F(UiTest, RawImageShowsItsUvRect) {
     GameObject* go = scene.Create<RectTransform>("raw", &canvas->transform());
     auto* raw = go->AddComponent<RawImage>();
     Texture2D tex(64, 32);
-    raw->texture = &tex;
-    raw->uvRect = {0.5f, 0, 0.5f, 1};
+    raw->SetTexture(&tex);
+    raw->SetUvRect({0.5f, 0, 0.5f, 1});
     raw->SetNativeSize();
     EXPECT_EQ(raw->rectTransform().sizeDelta(), Vec2(32, 32));
     canvas->Rebuild();
@@ -208,9 +208,9 @@ TEST_F(UiTest, RawImageShowsItsUvRect) {
 
     // A graphic with a material draws in a command of its own.
     Material mask("UI");
-    raw->material = &mask;
+    raw->SetMaterial(&mask);
     GameObject* after = scene.Create<RectTransform>("after", &canvas->transform());
-    after->AddComponent<RawImage>()->texture = &tex;
+    after->AddComponent<RawImage>()->SetTexture(&tex);
     canvas->Rebuild();
     ASSERT_EQ(b.commands.size(), 2u);
     EXPECT_EQ(b.commands[0].material, &mask);

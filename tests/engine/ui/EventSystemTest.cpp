@@ -85,16 +85,16 @@ TEST_F(Board, ClickDragAndRelease) {
 }
 
 TEST_F(Board, GraphicsThatTakeNoRaysAreSkipped) {
-    card->raycastTarget = false;
-    face->raycastTarget = false;
+    card->SetRaycastTarget(false);
+    face->SetRaycastTarget(false);
     Tap(kCard);
     EXPECT_EQ(TakeLog(), (Events{"enter:panel", "down:panel", "up:panel", "click:panel"}));
 
-    card->raycastTarget = true;
+    card->SetRaycastTarget(true);
     MoveTo(kOutside);
     TakeLog();
     auto* group = card->gameObject().AddComponent<CanvasGroup>();
-    group->blocksRaycasts = false;
+    group->SetBlocksRaycasts(false);
     Tap(kCard);
     EXPECT_EQ(TakeLog(), (Events{"enter:panel", "down:panel", "up:panel", "click:panel"})) << "group lets rays through";
 }
@@ -107,14 +107,14 @@ TEST_F(Board, NonInteractableGroupSuppressesClicks) {
     EXPECT_EQ(clicks, 1);
 
     auto* group = panel->gameObject().AddComponent<CanvasGroup>();
-    group->interactable = false;
+    group->SetInteractable(false);
     TakeLog();
     Tap(kCard);
     EXPECT_EQ(TakeLog(), (Events{"down:card", "up:card"}));
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(button->IsInteractable());
 
-    group->interactable = true;
+    group->SetInteractable(true);
     button->interactable = false;
     Tap(kCard);
     EXPECT_EQ(clicks, 1) << "the button's own flag";

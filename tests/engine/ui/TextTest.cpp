@@ -87,7 +87,7 @@ TEST_F(UiTest, TextBatchUsesTheGlyphAtlasAndTheCoinSprite) {
     auto* text = go->AddComponent<Text>();
     text->SetFontSize(50);
     text->SetText("12 <sprite name=\"coin\">");
-    text->color = Color(0, 0, 0, 0.5f);
+    text->SetColor(Color(0, 0, 0, 0.5f));
     float width = text->renderedWidth();
     Frame();
 
@@ -99,7 +99,7 @@ TEST_F(UiTest, TextBatchUsesTheGlyphAtlasAndTheCoinSprite) {
     EXPECT_EQ(b.commands[1].vertexCount, 6u);
     const QuadVertex& iconVertex = b.vertices[b.commands[1].firstVertex];
     EXPECT_EQ(iconVertex.color, Color(1, 1, 1, 0.5f)) << "the icon keeps its colours, with the text's alpha";
-    EXPECT_EQ(b.vertices[0].color, text->color);
+    EXPECT_EQ(b.vertices[0].color, text->color());
 
     // A change shows in the rendered width at once.
     text->SetText("1234 <sprite name=\"coin\">");

@@ -93,26 +93,26 @@ TEST_F(HelperUi, RectanglesOfAnElement) {
 TEST_F(HelperUi, GoFadeWaitsAtItsStartAlphaThenFadesOnRealTime) {
     RectTransform& rt = Element("panel", {0, 0}, {10, 10});
     auto* img = rt.gameObject().AddComponent<Image>();
-    img->color = Color(0.2f, 0.4f, 0.6f, 0.7f);
+    img->SetColor(Color(0.2f, 0.4f, 0.6f, 0.7f));
     int ends = 0;
     scene.time.timeScale = 0;  // the game is paused; the fade runs on real time
     Helper::GoFade(*img, 1, 0.5f, Ease::Linear, true, 1, 0.0f, [&] { ++ends; });
-    EXPECT_EQ(img->color.a, 0) << "start alpha at once";
+    EXPECT_EQ(img->color().a, 0) << "start alpha at once";
     Steps(9, 0.1f);
-    EXPECT_EQ(img->color.a, 0) << "during the delay";
+    EXPECT_EQ(img->color().a, 0) << "during the delay";
     Steps(4, 0.1f);
-    EXPECT_GT(img->color.a, 0.2f);
-    EXPECT_LT(img->color.a, 1);
-    EXPECT_EQ(img->color.r, 0.2f);
-    EXPECT_EQ(img->color.b, 0.6f);
+    EXPECT_GT(img->color().a, 0.2f);
+    EXPECT_LT(img->color().a, 1);
+    EXPECT_EQ(img->color().r, 0.2f);
+    EXPECT_EQ(img->color().b, 0.6f);
     Steps(5, 0.1f);
-    EXPECT_EQ(img->color.a, 1);
+    EXPECT_EQ(img->color().a, 1);
     EXPECT_EQ(ends, 1);
 
     // On scaled time a paused game holds the fade; a killed fade never calls back.
     Tween held = Helper::GoFade(*img, 0, 0.5f, Ease::Linear, false, 0, std::nullopt, [&] { ++ends; });
     Steps(10, 0.1f);
-    EXPECT_EQ(img->color.a, 1);
+    EXPECT_EQ(img->color().a, 1);
     held.Kill();
     scene.time.timeScale = 1;
     Steps(10, 0.1f);
@@ -130,7 +130,7 @@ TEST_F(HelperUi, SetImageSizeKeepsTheWidth) {
     EXPECT_THROW(Helper::SetImageSize(*img), std::invalid_argument);
     Sprite sprite;
     sprite.rect = {0, 0, 100, 50};
-    img->sprite = &sprite;
+    img->SetSprite(&sprite);
     Helper::SetImageSize(*img);
     EXPECT_EQ(rt.rect().width, 200);
     EXPECT_EQ(rt.rect().height, 100);
@@ -138,7 +138,7 @@ TEST_F(HelperUi, SetImageSizeKeepsTheWidth) {
     RectTransform& rawRect = Element("raw", {0, 0}, {90, 10});
     auto* raw = rawRect.gameObject().AddComponent<RawImage>();
     Texture2D tex(30, 60);
-    raw->texture = &tex;
+    raw->SetTexture(&tex);
     Helper::SetImageSize(*raw);
     EXPECT_EQ(rawRect.sizeDelta(), Vec2(90, 180));
 }

@@ -149,7 +149,7 @@ TEST_P(HandInteractionTest, ReleasingInsideTheCardAreaFliesBackAndIdlesAfterAQua
     EXPECT_NEAR(Slot(*x), slot, 1e-3f);
     EXPECT_TRUE(x->CanRaycast());
     EXPECT_FALSE(x->Highlight());
-    EXPECT_TRUE(x->backgroundImage->color == engine::Color::White());
+    EXPECT_TRUE(x->backgroundImage->color() == engine::Color::White());
     EXPECT_EQ(x->transform().GetSiblingIndex(), 0);
     Wait(0.1f);
     EXPECT_NEAR(PivotScale(*x), 1, 1e-4f);

@@ -102,7 +102,7 @@ TEST_P(HoverPushTest, NeighboursMoveApartOnlyWhenTheCardsOverlap) {
     MoveTo(ScreenOf(*cards[hovered]));
     Wait(0.3f);
 
-    EXPECT_TRUE(cards[hovered]->backgroundImage->color == OptionCard::kHoverColor);
+    EXPECT_TRUE(cards[hovered]->backgroundImage->color() == OptionCard::kHoverColor);
     EXPECT_NEAR(PivotScale(*cards[hovered]), 1.1f, 1e-4f);
     EXPECT_NEAR(cards[hovered]->pivot->localPosition().y, 0.2f * 270, 1e-3f);
     for (std::size_t i = 0; i < cards.size(); ++i) {
@@ -112,7 +112,7 @@ TEST_P(HoverPushTest, NeighboursMoveApartOnlyWhenTheCardsOverlap) {
 
     MoveTo(engine::Vec2(540, 1500));  // off the hand
     Wait(0.15f);
-    EXPECT_TRUE(cards[hovered]->backgroundImage->color == engine::Color::White());
+    EXPECT_TRUE(cards[hovered]->backgroundImage->color() == engine::Color::White());
     EXPECT_NEAR(PivotScale(*cards[hovered]), 1, 1e-4f);
     for (OptionCard* c : cards) EXPECT_NEAR(c->shiftPivot->localPosition().x, 0, 1e-4f);
 }

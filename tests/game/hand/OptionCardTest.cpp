@@ -22,8 +22,8 @@ TEST_F(OptionCardTest, FillingTheCardChainsAndWrapsLongInfoToFitTheCard) {
     const engine::Sprite* icon = engine::SpriteAtlas::Default().Find("icon_tank");
     ASSERT_NE(icon, nullptr);
     card->SetIcon(icon).SetInfo("TANK\nA slow wall of armour").SetAmount(2);
-    EXPECT_EQ(card->image->sprite, icon);
-    EXPECT_EQ(card->spineImage->sprite, icon);
+    EXPECT_EQ(card->image->sprite(), icon);
+    EXPECT_EQ(card->spineImage->sprite(), icon);
     EXPECT_EQ(card->amountText->text(), "x2");
     const engine::Rect room = card->infoText->rectTransform().rect();
     EXPECT_EQ(card->infoText->text(), "TANK\nA slow wall of\narmour");
@@ -84,11 +84,11 @@ TEST_F(OptionCardTest, EveryUnitIconIsInTheAtlas) {
 
 TEST_F(OptionCardTest, HoverOffRestoresPureWhiteWhateverTheFaceWas) {
     OptionCard* card = deck->GetNewCard();
-    card->backgroundImage->color = engine::Color(0.3f, 0.2f, 0.1f, 0.5f);
+    card->backgroundImage->SetColor(engine::Color(0.3f, 0.2f, 0.1f, 0.5f));
     card->SetHover(true);
-    EXPECT_TRUE(card->backgroundImage->color == OptionCard::kHoverColor);
+    EXPECT_TRUE(card->backgroundImage->color() == OptionCard::kHoverColor);
     card->SetHover(false);
-    EXPECT_TRUE(card->backgroundImage->color == engine::Color::White());
+    EXPECT_TRUE(card->backgroundImage->color() == engine::Color::White());
 }
 
 struct CountedCard {

@@ -38,7 +38,7 @@ inline engine::Builder DisplayTemplate(std::string key, float padding = 0) {
         engine::GameObject* panel = scene.Create<engine::RectTransform>("Panel", rect);
         auto* panelRect = static_cast<engine::RectTransform*>(&panel->transform());
         panelRect->SetSizeDelta({200, 60});
-        panel->AddComponent<engine::Image>()->sprite = &engine::SpriteAtlas::Default().Get("rounded");
+        panel->AddComponent<engine::Image>()->SetSprite(&engine::SpriteAtlas::Default().Get("rounded"));
 
         engine::GameObject* label = scene.Create<engine::RectTransform>("Text", rect);
         auto* text = label->AddComponent<engine::Text>();

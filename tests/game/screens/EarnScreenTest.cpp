@@ -30,8 +30,8 @@ TEST_F(EarnScreens, ShowsTheWonCard) {
     // Level 0 rewards the heavy card.
     EXPECT_EQ(earn().optionCard->infoText->text(), "HEAVY");
     EXPECT_EQ(earn().optionCard->amountText->text(), "x1");
-    EXPECT_EQ(earn().optionCard->image->sprite, engine::SpriteAtlas::Default().Find("icon_heavy"));
-    EXPECT_TRUE(earn().getButton->gameObject().GetComponent<engine::Image>()->raycastTarget);
+    EXPECT_EQ(earn().optionCard->image->sprite(), engine::SpriteAtlas::Default().Find("icon_heavy"));
+    EXPECT_TRUE(earn().getButton->gameObject().GetComponent<engine::Image>()->raycastTarget());
     EXPECT_EQ(earn().titleText->text(), EarnScreen::kOneMore) << "the starting deck holds a heavy already";
 }
 

@@ -13,7 +13,7 @@ protected:
         screen.Show(state);
         for (int i = 0; i < kAnimationFrames; ++i) {
             Frame();
-            alphas.push_back(screen.background->color.a);
+            alphas.push_back(screen.background->color().a);
             float largest = 0;
             for (engine::RectTransform* e : screen.elementsToShowAndHide) largest = std::max(largest, e->localScale().x);
             scales.push_back(largest);
@@ -67,5 +67,5 @@ TEST_F(ScreenAnimation, AClosingScreenIsOpenUntilItsBackdropHasFaded) {
     earn().Show(true);
     Frame(kAnimationFrames);
     EXPECT_TRUE(earn().Opened());
-    EXPECT_EQ(earn().background->color.a, 1.0f);
+    EXPECT_EQ(earn().background->color().a, 1.0f);
 }

@@ -11,13 +11,13 @@ TEST_F(UIManagerScreens, TheLevelLabelReadsLevelAndTheNumber) {
 TEST_F(UIManagerScreens, AnUnavailableToggleIsFadedAndIgnoresTaps) {
     Start();
     ui().SetUpgradeScreenToggleAvailable(false);
-    EXPECT_EQ(ui().upgradeScreenToggleCanvasGroup->alpha, 0.25f);
+    EXPECT_EQ(ui().upgradeScreenToggleCanvasGroup->alpha(), 0.25f);
     OpenUpgrades();
     EXPECT_FALSE(upgrade().Opened());
     EXPECT_EQ(scene->time.timeScale, 1.0f);
 
     ui().SetUpgradeScreenToggleAvailable(true);
-    EXPECT_EQ(ui().upgradeScreenToggleCanvasGroup->alpha, 1.0f);
+    EXPECT_EQ(ui().upgradeScreenToggleCanvasGroup->alpha(), 1.0f);
     OpenUpgrades();
     EXPECT_TRUE(upgrade().Opened());
 }

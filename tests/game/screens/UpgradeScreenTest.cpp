@@ -251,13 +251,13 @@ TEST_F(UpgradeScreens, TheButtonLooksUnavailableWhileTheCoinsFallShort) {
     coins().Refresh();
     OpenUpgrades();
     const engine::Image& button = *upgrade().upgradeButtonImage;
-    EXPECT_TRUE(button.color == UpgradeScreen::kAffordable);
+    EXPECT_TRUE(button.color() == UpgradeScreen::kAffordable);
     Tap(Control(upgrade(), "Next"));
-    EXPECT_TRUE(button.color == UpgradeScreen::kUnaffordable);
-    EXPECT_LT(upgrade().upgradeText->color.a, 1);
+    EXPECT_TRUE(button.color() == UpgradeScreen::kUnaffordable);
+    EXPECT_LT(upgrade().upgradeText->color().a, 1);
     Tap(Control(upgrade(), "Previous"));
     Tap(Control(upgrade(), "Upgrade Button"));  // the last 5 coins
-    EXPECT_TRUE(button.color == UpgradeScreen::kUnaffordable);
+    EXPECT_TRUE(button.color() == UpgradeScreen::kUnaffordable);
 }
 
 TEST_F(UpgradeScreens, DuringALevelTheScreenSaysUpgradesWaitForTheNextBattle) {

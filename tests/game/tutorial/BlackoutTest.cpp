@@ -9,7 +9,7 @@ using tutorial_test::TutorialFixture;
 namespace {
 
 struct BlackoutTest : TutorialFixture {
-    float Alpha() { return Blackout::Current() ? Blackout::Current()->image->color.a : -1; }
+    float Alpha() { return Blackout::Current() ? Blackout::Current()->image->color().a : -1; }
 };
 
 // Show with a delay of 1 s: alpha 0 for the delay, then up to 1 in 0.25 s; the callback once,
@@ -28,7 +28,7 @@ TEST_F(BlackoutTest, ShowWaitsForItsDelayThenFadesInOnRealTime) {
             calledAt = scene.time.unscaledTime - start;
         });
         EXPECT_EQ(Alpha(), 0);
-        EXPECT_TRUE(Blackout::Current()->image->raycastTarget);
+        EXPECT_TRUE(Blackout::Current()->image->raycastTarget());
         StepUntil(start + c.delay);
         EXPECT_EQ(Alpha(), 0) << "still waiting at the end of the delay";
         StepUntil(start + c.delay + 0.125f);
@@ -63,7 +63,7 @@ TEST_F(BlackoutTest, HideLetsInputThroughAtOnceAndDestroysBeforeItsCallback) {
         called = true;
         gone = Blackout::Current() == nullptr;
     });
-    EXPECT_FALSE(Blackout::Current()->image->raycastTarget);
+    EXPECT_FALSE(Blackout::Current()->image->raycastTarget());
     StepUntil(0.5f + 0.4f);
     EXPECT_FALSE(called);
     EXPECT_NE(Blackout::Current(), nullptr);

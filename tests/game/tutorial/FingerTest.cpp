@@ -40,7 +40,7 @@ TEST_F(FingerTest, PressesAndReleasesOnTheirScheduleWithOneBurstPerPress) {
         StepUntil(s.at);
         EXPECT_NEAR(scale.localScale().x, s.scale, 1e-4f) << "at " << s.at << " s";
     }
-    EXPECT_EQ(finger->fingerImage->color.a, 1) << "faded in";
+    EXPECT_EQ(finger->fingerImage->color().a, 1) << "faded in";
 
     Finger* again = Finger::Show(uiCamera, nullptr, 0.2f);
     const float start = scene.time.unscaledTime;

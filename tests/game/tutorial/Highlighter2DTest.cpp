@@ -83,7 +83,7 @@ TEST_F(Highlighter2DTest, SuccessHidesTheFingerAtOnceAndClosesShortlyAfter) {
     bool fingerGoneOnSuccess = false, blackoutPassing = false;
     Highlighter2D::THIS()->OnSuccess = [&] {
         fingerGoneOnSuccess = Finger::Current() == nullptr;
-        blackoutPassing = !Blackout::Current()->image->raycastTarget;
+        blackoutPassing = !Blackout::Current()->image->raycastTarget();
     };
     const float tap = scene.time.unscaledTime;
     Step(engine::Vec2(540, 960));

@@ -80,10 +80,10 @@ TEST_F(Highlighter3DTest, LayersAreRestoredAfterEveryRender) {
 TEST_F(Highlighter3DTest, ManualModeUnblocksTheBlackoutAndWaitsForComplete) {
     Highlighter3D* h = Arm();
     h->AutoClose(false);
-    ASSERT_TRUE(Blackout::Current()->image->raycastTarget);
+    ASSERT_TRUE(Blackout::Current()->image->raycastTarget());
     Step(engine::Vec2(540, 960));
     EXPECT_EQ(successes, 0);
-    EXPECT_FALSE(Blackout::Current()->image->raycastTarget);
+    EXPECT_FALSE(Blackout::Current()->image->raycastTarget());
     EXPECT_NE(Finger::Current(), nullptr);
     h->Complete();
     EXPECT_EQ(successes, 1);

@@ -1,0 +1,142 @@
+// The frame calls each phase only on components whose class overrides it; these check that the
+// calls, their order and their skips stay as if every component were visited.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Scene.h"
+
+using namespace engine;
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+struct UpdateOnly : Component {
+    Log* log;
+    std::string id;
+    UpdateOnly(Log* l, std::string i) : log(l), id(std::move(i)) {}
+    void Update() override { log->push_back(id + ":Update"); }
+};
+
+struct LateOnly : Component {
+    Log* log;
+    std::string id;
+    LateOnly(Log* l, std::string i) : log(l), id(std::move(i)) {}
+    void LateUpdate() override { log->push_back(id + ":LateUpdate"); }
+};
+
+struct EveryPhase : Component {
+    Log* log;
+    std::string id;
+    EveryPhase(Log* l, std::string i) : log(l), id(std::move(i)) {}
+    void FixedUpdate() override { log->push_back(id + ":FixedUpdate"); }
+    void Update() override { log->push_back(id + ":Update"); }
+    void LateUpdate() override { log->push_back(id + ":LateUpdate"); }
+};
+
+struct Idle : Component {};
+
+// Marks victim for destruction from its own Update, before the victim's turn in the same pass.
+struct Destroyer : Component {
+    Component* victim = nullptr;
+    void Update() override {
+        if (victim) scene().Destroy(victim);
+        victim = nullptr;
+    }
+};
+
+constexpr float kStep = 1.0f / 64;  // one fixed step a frame
+
+}  // namespace
+
+TEST(PhaseList, OnlyOverriddenPhasesRunInTheOrderAddedFrameAfterFrame) {
+    Log log;
+    Scene scene;
+    scene.time.fixedDeltaTime = kStep;
+    GameObject* go = scene.Create("a");
+    go->AddComponent<Idle>();
+    go->AddComponent<LateOnly>(&log, "late");
+    go->AddComponent<UpdateOnly>(&log, "update");
+    scene.Create("b")->AddComponent<EveryPhase>(&log, "every");
+    const Log frame{"every:FixedUpdate", "update:Update", "every:Update", "late:LateUpdate", "every:LateUpdate"};
+    for (int i = 0; i < 3; ++i) {
+        log.clear();
+        scene.Step(kStep);
+        EXPECT_EQ(log, frame) << "frame " << i;
+    }
+}
+
+TEST(PhaseList, DisabledOrInactiveComponentsAreSkippedAndComeBackInTheirPlace) {
+    Log log;
+    Scene scene;
+    scene.time.fixedDeltaTime = 1;  // no fixed steps
+    auto* first = scene.Create("a")->AddComponent<UpdateOnly>(&log, "first");
+    GameObject* second = scene.Create("b");
+    second->AddComponent<UpdateOnly>(&log, "second");
+    scene.Create("c")->AddComponent<UpdateOnly>(&log, "third");
+    scene.Step(0.1f);
+    first->SetEnabled(false);
+    second->SetActive(false);
+    log.clear();
+    scene.Step(0.1f);
+    EXPECT_EQ(log, Log{"third:Update"});
+    first->SetEnabled(true);
+    second->SetActive(true);
+    log.clear();
+    scene.Step(0.1f);
+    EXPECT_EQ(log, (Log{"first:Update", "second:Update", "third:Update"}));
+}
+
+TEST(PhaseList, AComponentDestroyedDuringAPhaseIsNotCalledAgain) {
+    Log log;
+    Scene scene;
+    scene.time.fixedDeltaTime = 1;
+    auto* destroyer = scene.Create("a")->AddComponent<Destroyer>();
+    GameObject* doomed = scene.Create("b");
+    auto* victim = doomed->AddComponent<EveryPhase>(&log, "victim");
+    scene.Create("c")->AddComponent<EveryPhase>(&log, "other");
+    scene.Step(0.1f);
+    destroyer->victim = victim;
+    log.clear();
+    scene.Step(0.1f);
+    EXPECT_EQ(log, (Log{"other:Update", "other:LateUpdate"}));
+    EXPECT_EQ(doomed->components().size(), 0u);
+    destroyer->victim = doomed->AddComponent<UpdateOnly>(&log, "replacement");
+    scene.Destroy(doomed);
+    log.clear();
+    scene.Step(0.1f);
+    scene.Step(0.1f);
+    EXPECT_EQ(log, (Log{"other:Update", "other:LateUpdate", "other:Update", "other:LateUpdate"}));
+    EXPECT_EQ(scene.objectCount(), 2u);
+}
+
+TEST(PhaseList, SurvivorsOfALoadRunInTheNewSceneOnlyAndLeaveItWhenDestroyed) {
+    Log log;
+    Scene before, after;
+    for (Scene* s : {&before, &after}) s->time.fixedDeltaTime = 1;
+    GameObject* survivor = before.Create("survivor");
+    survivor->dontDestroyOnLoad = true;
+    survivor->AddComponent<Idle>();
+    survivor->AddComponent<UpdateOnly>(&log, "survivor");
+    before.Create("child", &survivor->transform())->AddComponent<LateOnly>(&log, "child");
+    before.Create("left")->AddComponent<UpdateOnly>(&log, "left");
+    after.Create("native")->AddComponent<EveryPhase>(&log, "native");
+    before.Step(0.1f);  // the idle component leaves its phases here, before the move
+
+    before.MoveSurvivorsTo(after);
+    before.Unload();
+    log.clear();
+    before.Step(0.1f);
+    EXPECT_TRUE(log.empty()) << "nothing of the survivor runs in the scene it left";
+    after.Step(0.1f);
+    EXPECT_EQ(log, (Log{"native:Update", "survivor:Update", "native:LateUpdate", "child:LateUpdate"}));
+
+    after.Destroy(survivor);
+    after.Step(0.1f);
+    log.clear();
+    before.Step(0.1f);
+    after.Step(0.1f);
+    EXPECT_EQ(log, (Log{"native:Update", "native:LateUpdate"}));
+}
