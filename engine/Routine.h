@@ -107,8 +107,6 @@ public:
     // between frames.
     void MoveTo(RoutineScheduler& other, const std::vector<const Component*>& owners);
 
-    // Ends the routines of components on a deactivated or destroyed object.
-    void StopAllOnInactive();
     // The frame's routine phase: resumes every routine whose wait is over.
     void Update(double scaledTime, double realTime, std::int64_t frame);
 
@@ -117,8 +115,11 @@ private:
         Routine::Handle handle;
         Weak<Component> owner;
         std::uint64_t id;
+        std::uint32_t ownerDeactivations = 0;  // the owner's count at the start
         std::int64_t lastFrame = -1;  // a routine resumes at most once per frame
     };
+    // The owner, while it lives and its object has not gone inactive since the start.
+    static Component* LiveOwner(const Entry& e);
     bool Resume(Entry& e, std::int64_t frame);  // false when it finished
     const Entry* Find(RoutineHandle handle) const;
     Entry* Find(RoutineHandle handle) { return const_cast<Entry*>(std::as_const(*this).Find(handle)); }
