@@ -144,6 +144,18 @@ const SteeringOption kSteeringOptions[] = {
          s.separationPasses = 2;
          s.steerEvery = 2;
      }},
+    {"no avoidance, 4 radii + one separation round, steering every other frame", [](engine::CrowdSettings& s) {
+         s.avoidance = engine::AvoidanceQuality::None;
+         s.collisionQueryRange = 4;
+         s.separationPasses = 1;
+         s.steerEvery = 2;
+     }},
+    {"no avoidance, 4 radii + separation, steering every third frame", [](engine::CrowdSettings& s) {
+         s.avoidance = engine::AvoidanceQuality::None;
+         s.collisionQueryRange = 4;
+         s.separationPasses = 2;
+         s.steerEvery = 3;
+     }},
 };
 
 // adjust: what changes in the battle's own crowd settings, if anything.
