@@ -21,6 +21,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <iterator>
 #include <unordered_map>
 #include <vector>
@@ -97,75 +98,35 @@ struct Quality {
 
 struct SteeringOption {
     const char* name;
-    void (*apply)(engine::CrowdSettings&);
+    engine::AvoidanceQuality avoidance;
+    float collisionQueryRange;  // agent radii
+    int separationPasses;
+    int steerEvery;             // frames
 };
 
 // From the steering the battle had before its own separation pass, one change at a time.
+constexpr engine::AvoidanceQuality kNone = engine::AvoidanceQuality::None, kLow = engine::AvoidanceQuality::Low,
+                                   kHigh = engine::AvoidanceQuality::High;
 const SteeringOption kSteeringOptions[] = {
-    {"before: good avoidance, 12 radii, crowd collisions only", [](engine::CrowdSettings& s) {
-         s.avoidance = engine::AvoidanceQuality::High;
-         s.collisionQueryRange = 12;
-         s.separationPasses = 0;
-         s.steerEvery = 1;
-     }},
-    {"low avoidance, 6 radii", [](engine::CrowdSettings& s) {
-         s.avoidance = engine::AvoidanceQuality::Low;
-         s.collisionQueryRange = 6;
-         s.separationPasses = 0;
-         s.steerEvery = 1;
-     }},
-    {"before + separation pass", [](engine::CrowdSettings& s) {
-         s.avoidance = engine::AvoidanceQuality::High;
-         s.collisionQueryRange = 12;
-         s.separationPasses = 2;
-         s.steerEvery = 1;
-     }},
-    {"low avoidance, 6 radii + separation", [](engine::CrowdSettings& s) {
-         s.avoidance = engine::AvoidanceQuality::Low;
-         s.collisionQueryRange = 6;
-         s.separationPasses = 2;
-         s.steerEvery = 1;
-     }},
-    {"low avoidance, 6 radii + separation, steering every other frame", [](engine::CrowdSettings& s) {
-         s.avoidance = engine::AvoidanceQuality::Low;
-         s.collisionQueryRange = 6;
-         s.separationPasses = 2;
-         s.steerEvery = 2;
-     }},
-    {"no avoidance, 4 radii + separation", [](engine::CrowdSettings& s) {
-         s.avoidance = engine::AvoidanceQuality::None;
-         s.collisionQueryRange = 4;
-         s.separationPasses = 2;
-         s.steerEvery = 1;
-     }},
-    {"no avoidance, 4 radii + separation, steering every other frame", [](engine::CrowdSettings& s) {
-         s.avoidance = engine::AvoidanceQuality::None;
-         s.collisionQueryRange = 4;
-         s.separationPasses = 2;
-         s.steerEvery = 2;
-     }},
-    {"no avoidance, 4 radii + one separation round, steering every other frame", [](engine::CrowdSettings& s) {
-         s.avoidance = engine::AvoidanceQuality::None;
-         s.collisionQueryRange = 4;
-         s.separationPasses = 1;
-         s.steerEvery = 2;
-     }},
-    {"no avoidance, 4 radii + separation, steering every third frame", [](engine::CrowdSettings& s) {
-         s.avoidance = engine::AvoidanceQuality::None;
-         s.collisionQueryRange = 4;
-         s.separationPasses = 2;
-         s.steerEvery = 3;
-     }},
+    {"before: good avoidance, 12 radii, crowd collisions only", kHigh, 12, 0, 1},
+    {"low avoidance, 6 radii", kLow, 6, 0, 1},
+    {"before + separation pass", kHigh, 12, 2, 1},
+    {"low avoidance, 6 radii + separation", kLow, 6, 2, 1},
+    {"low avoidance, 6 radii + separation, steering every other frame", kLow, 6, 2, 2},
+    {"no avoidance, 4 radii + separation", kNone, 4, 2, 1},
+    {"no avoidance, 4 radii + separation, steering every other frame", kNone, 4, 2, 2},
+    {"no avoidance, 4 radii + one separation round, steering every other frame", kNone, 4, 1, 2},
+    {"no avoidance, 4 radii + separation, steering every third frame", kNone, 4, 2, 3},
 };
 
-// adjust: what changes in the battle's own crowd settings, if anything.
-void RunBattle(benchmark::State& state, int perSide, void (*adjust)(engine::CrowdSettings&)) {
+// adjust: what changes in the battle's own crowd settings.
+void RunBattle(benchmark::State& state, int perSide, const std::function<void(engine::CrowdSettings&)>& adjust) {
     engine::Random::Seed(3);
     bench::BenchBattle battle(bench::ArmyLayout(perSide));
     engine::Scene& scene = *battle.scene;
     engine::NavWorld& nav = battle.nav();
     engine::CrowdSettings settings = nav.settings();
-    if (adjust) adjust(settings);
+    adjust(settings);
     settings.capacity = std::max(settings.capacity, 2 * perSide + kBursts * kBurstSize + 16);
     nav.SetSettings(settings);
     battle.PlaceArmies(perSide);
@@ -229,14 +190,21 @@ void RunBattle(benchmark::State& state, int perSide, void (*adjust)(engine::Crow
 }
 
 void BM_Battle(benchmark::State& state) {
-    void (*library)(engine::CrowdSettings&) = [](engine::CrowdSettings& s) { s = engine::CrowdSettings::LibraryDefaults(); };
-    RunBattle(state, static_cast<int>(state.range(0)), state.range(1) != 0 ? nullptr : library);
+    const bool tuned = state.range(1) != 0;
+    RunBattle(state, static_cast<int>(state.range(0)), [tuned](engine::CrowdSettings& s) {
+        if (!tuned) s = engine::CrowdSettings::LibraryDefaults();
+    });
 }
 
 void BM_Steering(benchmark::State& state) {
     const SteeringOption& option = kSteeringOptions[state.range(0)];
     state.SetLabel(option.name);
-    RunBattle(state, 1000, option.apply);
+    RunBattle(state, 1000, [&option](engine::CrowdSettings& s) {
+        s.avoidance = option.avoidance;
+        s.collisionQueryRange = option.collisionQueryRange;
+        s.separationPasses = option.separationPasses;
+        s.steerEvery = option.steerEvery;
+    });
 }
 
 }  // namespace
