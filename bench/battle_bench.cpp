@@ -10,15 +10,18 @@
 //   fighting_share           soldiers with a target that stand within range of it, sampled every 1/2 s
 // BM_Battle/N/0 runs the crowd with the navigation library's own default configuration instead
 // of the battle's, so its crowd_ms is the cost the battle's steering is measured against;
-// bench/run prints the goals.
+// bench/run prints the goals. BM_Steering/option:K runs 1,000 a side with the K-th of the
+// steering choices weighed against each other (its label names it).
 //
 //   build-rel/battle_bench
+//   build-rel/battle_bench --benchmark_filter=BM_Steering
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <unordered_map>
 #include <vector>
 
@@ -92,14 +95,65 @@ struct Quality {
     }
 };
 
-void BM_Battle(benchmark::State& state) {
+struct SteeringOption {
+    const char* name;
+    void (*apply)(engine::CrowdSettings&);
+};
+
+// From the steering the battle had before its own separation pass, one change at a time.
+const SteeringOption kSteeringOptions[] = {
+    {"before: good avoidance, 12 radii, crowd collisions only", [](engine::CrowdSettings& s) {
+         s.avoidance = engine::AvoidanceQuality::High;
+         s.collisionQueryRange = 12;
+         s.separationPasses = 0;
+         s.steerEvery = 1;
+     }},
+    {"low avoidance, 6 radii", [](engine::CrowdSettings& s) {
+         s.avoidance = engine::AvoidanceQuality::Low;
+         s.collisionQueryRange = 6;
+         s.separationPasses = 0;
+         s.steerEvery = 1;
+     }},
+    {"before + separation pass", [](engine::CrowdSettings& s) {
+         s.avoidance = engine::AvoidanceQuality::High;
+         s.collisionQueryRange = 12;
+         s.separationPasses = 2;
+         s.steerEvery = 1;
+     }},
+    {"low avoidance, 6 radii + separation", [](engine::CrowdSettings& s) {
+         s.avoidance = engine::AvoidanceQuality::Low;
+         s.collisionQueryRange = 6;
+         s.separationPasses = 2;
+         s.steerEvery = 1;
+     }},
+    {"low avoidance, 6 radii + separation, steering every other frame", [](engine::CrowdSettings& s) {
+         s.avoidance = engine::AvoidanceQuality::Low;
+         s.collisionQueryRange = 6;
+         s.separationPasses = 2;
+         s.steerEvery = 2;
+     }},
+    {"no avoidance, 4 radii + separation", [](engine::CrowdSettings& s) {
+         s.avoidance = engine::AvoidanceQuality::None;
+         s.collisionQueryRange = 4;
+         s.separationPasses = 2;
+         s.steerEvery = 1;
+     }},
+    {"no avoidance, 4 radii + separation, steering every other frame", [](engine::CrowdSettings& s) {
+         s.avoidance = engine::AvoidanceQuality::None;
+         s.collisionQueryRange = 4;
+         s.separationPasses = 2;
+         s.steerEvery = 2;
+     }},
+};
+
+// adjust: what changes in the battle's own crowd settings, if anything.
+void RunBattle(benchmark::State& state, int perSide, void (*adjust)(engine::CrowdSettings&)) {
     engine::Random::Seed(3);
-    const int perSide = static_cast<int>(state.range(0));
-    const bool tuned = state.range(1) != 0;
     bench::BenchBattle battle(bench::ArmyLayout(perSide));
     engine::Scene& scene = *battle.scene;
     engine::NavWorld& nav = battle.nav();
-    engine::CrowdSettings settings = tuned ? nav.settings() : engine::CrowdSettings::LibraryDefaults();
+    engine::CrowdSettings settings = nav.settings();
+    if (adjust) adjust(settings);
     settings.capacity = std::max(settings.capacity, 2 * perSide + kBursts * kBurstSize + 16);
     nav.SetSettings(settings);
     battle.PlaceArmies(perSide);
@@ -162,6 +216,17 @@ void BM_Battle(benchmark::State& state) {
     state.counters["agents_end"] = agentsAtEnd;
 }
 
+void BM_Battle(benchmark::State& state) {
+    void (*library)(engine::CrowdSettings&) = [](engine::CrowdSettings& s) { s = engine::CrowdSettings::LibraryDefaults(); };
+    RunBattle(state, static_cast<int>(state.range(0)), state.range(1) != 0 ? nullptr : library);
+}
+
+void BM_Steering(benchmark::State& state) {
+    const SteeringOption& option = kSteeringOptions[state.range(0)];
+    state.SetLabel(option.name);
+    RunBattle(state, 1000, option.apply);
+}
+
 }  // namespace
 
 BENCHMARK(BM_Battle)
@@ -171,6 +236,12 @@ BENCHMARK(BM_Battle)
     ->Args({1000, 1})
     ->Args({2000, 1})
     ->Args({1000, 0})
+    ->Iterations(kMeasuredFrames)
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_Steering)
+    ->ArgName("option")
+    ->DenseRange(0, static_cast<int>(std::size(kSteeringOptions)) - 1)
     ->Iterations(kMeasuredFrames)
     ->Unit(benchmark::kMillisecond);
 

@@ -9,6 +9,9 @@ namespace {
 
 bool Gone(const Weak<GameObject>& copy) { return !copy || copy->destroyPending(); }
 
+// Children a spawned copy may be given besides its own (a skin, a shot from another pool).
+constexpr std::size_t kAdoptedChildren = 4;
+
 }  // namespace
 
 ObjectPool::ObjectPool(Scene& scene, Builder builder, std::string name, int preload, int capacity)
@@ -47,23 +50,32 @@ GameObject* ObjectPool::Make() {
     GameObject* copy = builder_(scene_, &holder());
     copy->transform().SetParent(&holder(), false);
     all_.emplace_back(copy);
-    // Every copy may come back at once: room for them all now, so a despawn never grows the list.
+    // Every copy may come back at once: room for them all now, so a despawn never grows the
+    // lists. The copy's first use does not grow its own child list either.
     if (free_.capacity() < all_.capacity()) free_.reserve(all_.capacity());
+    holder().ReserveChildren(all_.capacity());
+    copy->transform().ReserveChildren(copy->transform().children().size() + kAdoptedChildren);
     return copy;
 }
 
 GameObject* ObjectPool::Spawn(Transform* parent) {
-    Forget();
+    // Copies destroyed from outside drop off the free list as they come up: a spawn does not
+    // visit the whole pool.
+    while (!free_.empty() && Gone(free_.back())) free_.pop_back();
     GameObject* copy = nullptr;
     if (!free_.empty()) {
         copy = free_.back().get();
         free_.pop_back();
     } else {
+        Forget();
         if (capacity_ > 0 && countAll() >= capacity_) return nullptr;
         copy = Make();
     }
     // Re-parent while the copy is inactive, then activate it where it belongs.
     copy->SetActive(false);
+    // A parent that fills up with copies (a container of shots) makes room for the whole pool at once.
+    if (parent && parent->children().size() == parent->children().capacity())
+        parent->ReserveChildren(parent->children().size() + all_.size());
     copy->transform().SetParent(parent, false);
     copy->SetActive(true);
     return copy;

@@ -109,7 +109,10 @@ std::uint64_t Transform::changeStamp() const {
 }
 
 void Transform::Recompute() const {
-    Mat4 local = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) * glm::scale(Mat4(1), localScale_);
+    // Translation * rotation * scale, written out: the same values as the three products.
+    Mat4 local = glm::mat4_cast(localRotation_);
+    for (int i = 0; i < 3; ++i) local[i] *= localScale_[i];
+    local[3] = Vec4(localPosition_, 1);
     if (parent_) {
         world_ = parent_->localToWorldMatrix() * local;
         worldRotation_ = glm::normalize(parent_->rotation() * localRotation_);

@@ -30,6 +30,8 @@ public:
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const { return children_[static_cast<std::size_t>(index)]; }
     const std::vector<Transform*>& children() const { return children_; }
+    // Room for this many children, so adopting up to that many never grows the list.
+    void ReserveChildren(std::size_t count) { children_.reserve(count); }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling();

@@ -10,6 +10,15 @@ std::string Header(bool gles) {
     return gles ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
 }
 
+// The cofactor matrix turns normals as the inverse transpose does, up to a scale that the
+// fragment's normalize drops, for three cross products instead of an inverse per vertex.
+const char* kVertexHelpers = R"(
+vec3 NormalOf(mat3 m, vec3 n) {
+    vec3 x = cross(m[1], m[2]), y = cross(m[2], m[0]), z = cross(m[0], m[1]);
+    return (x * n.x + y * n.y + z * n.z) * sign(dot(m[0], x));
+}
+)";
+
 GLuint Compile(GLenum kind, const std::string& text, std::string& error) {
     GLuint s = glCreateShader(kind);
     const char* src = text.c_str();
@@ -31,7 +40,7 @@ bool IsSampler(GLenum type) { return type == GL_SAMPLER_2D; }
 }  // namespace
 
 std::unique_ptr<GlProgram> GlProgram::Build(const ShaderSource& source, bool gles, std::string& error) {
-    GLuint vs = Compile(GL_VERTEX_SHADER, Header(gles) + source.vertex, error);
+    GLuint vs = Compile(GL_VERTEX_SHADER, Header(gles) + kVertexHelpers + source.vertex, error);
     if (!vs) return nullptr;
     GLuint fs = Compile(GL_FRAGMENT_SHADER, Header(gles) + source.fragment, error);
     if (!fs) {

@@ -35,6 +35,7 @@ struct GlRenderer::Item {
     Color vertexColor = Color::White();
     PropertySet extra;  // what the renderer kind feeds in under its blocks (a sprite's picture)
     float distance = 0;
+    bool mirrored = false;  // the model turns faces inside out
 };
 
 namespace {
@@ -79,7 +80,6 @@ GlRenderer::GlRenderer(bool gles)
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, ps, reinterpret_cast<void*>(8 * sizeof(float)));
     glBindVertexArray(0);
 
-    glDisable(GL_CULL_FACE);
     glDepthFunc(GL_LEQUAL);
     shaders_.Get("Lit");  // a broken built-in shader should fail at start, not mid-game
 }
@@ -101,6 +101,16 @@ void GlRenderer::SetBlend(BlendMode mode, bool depthWrite) {
     glEnable(GL_BLEND);
     if (mode == BlendMode::Additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
     else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void GlRenderer::SetCulling(bool cull, bool mirrored) {
+    if (!cull) {
+        glDisable(GL_CULL_FACE);
+        return;
+    }
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(mirrored ? GL_CW : GL_CCW);
 }
 
 void GlRenderer::UseProgram(const GlProgram& program, const View& view, const Mat4& model) {
@@ -198,16 +208,24 @@ const Mesh* GlRenderer::Visible(const MeshRenderer& renderer, const Mat4& model,
     return chosen;
 }
 
-void GlRenderer::CollectItems(const Camera& camera, const View& view, std::vector<Item>& items) {
+void GlRenderer::CollectItems(const Camera& camera, const View& view) {
+    std::vector<Item>& items = items_;
+    items.clear();
     for (const Renderer* r : RenderWorld::Of(camera.scene()).renderers()) {
-        const GameObject& go = r->gameObject();
-        if (!(camera.cullingMask & (1u << (go.layer & 31)))) continue;
+        // Renderers with nothing to draw leave first, before their object and transform are
+        // touched: a battle holds a muzzle flash per soldier, nearly all of them empty.
+        const Renderer::Kind kind = r->kind();
+        const auto* mr = kind == Renderer::Kind::Mesh ? static_cast<const MeshRenderer*>(r) : nullptr;
+        const auto* sr = kind == Renderer::Kind::Sprite ? static_cast<const SpriteRenderer*>(r) : nullptr;
+        const auto* ps = kind == Renderer::Kind::Particles ? static_cast<const ParticleSystem*>(r) : nullptr;
+        if (mr ? !mr->mesh : sr ? !sr->sprite : ps->particleCount() == 0) continue;
+        if (!(camera.cullingMask & (1u << (r->gameObject().layer & 31)))) continue;
         Item base;
         base.renderer = r;
         base.model = r->transform().localToWorldMatrix();
         base.distance = glm::length(Vec3(base.model[3]) - view.position);
-        if (auto* mr = dynamic_cast<const MeshRenderer*>(r)) {
-            if (!mr->mesh) continue;
+        base.mirrored = glm::determinant(glm::mat3(base.model)) < 0;
+        if (mr) {
             const Mesh* mesh = Visible(*mr, base.model, view);
             if (!mesh) continue;
             for (int i = 0; i < mesh->subMeshCount(); ++i) {
@@ -219,8 +237,7 @@ void GlRenderer::CollectItems(const Camera& camera, const View& view, std::vecto
                                     : defaultLit_.get();
                 items.push_back(std::move(item));
             }
-        } else if (auto* sr = dynamic_cast<const SpriteRenderer*>(r)) {
-            if (!sr->sprite) continue;
+        } else if (sr) {
             Vec2 size = sr->size();
             Item item = base;
             item.model = base.model * glm::scale(Mat4(1), Vec3(size.x * (sr->flipX ? -1.0f : 1.0f),
@@ -235,8 +252,7 @@ void GlRenderer::CollectItems(const Camera& camera, const View& view, std::vecto
                 item.extra.SetVector("_MainTex_ST", Vec4(rc.width / tw, rc.height / th, rc.x / tw, rc.y / th));
             }
             items.push_back(std::move(item));
-        } else if (auto* ps = dynamic_cast<const ParticleSystem*>(r)) {
-            if (ps->particleCount() == 0) continue;
+        } else {
             Item item = base;
             item.particles = ps;
             item.material = r->sharedMaterial() ? r->sharedMaterial() : defaultParticle_.get();
@@ -244,7 +260,12 @@ void GlRenderer::CollectItems(const Camera& camera, const View& view, std::vecto
         }
     }
     auto transparent = [](const Item& i) { return i.material->renderQueue >= kTransparentQueue; };
-    std::stable_sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
+    // Sorting pointers moves 8 bytes where an item is a matrix and more.
+    order_.clear();
+    for (const Item& item : items) order_.push_back(&item);
+    std::stable_sort(order_.begin(), order_.end(), [&](const Item* pa, const Item* pb) {
+        const Item& a = *pa;
+        const Item& b = *pb;
         if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
         if (!transparent(a)) {
             // Copies of one mesh in one shader side by side: they draw as one instanced call.
@@ -268,8 +289,9 @@ void GlRenderer::DrawItem(const Item& item, const View& view) {
     const GlProgram& program = shaders_.Get(m.shader);
     UseProgram(program, view, item.model);
     const auto layers = Layers(item);
-    shaders_.ApplyProperties(program, {layers.begin(), layers.end()});
+    shaders_.ApplyProperties(program, layers);
     SetBlend(m.blend, m.renderQueue < kTransparentQueue);
+    SetCulling(m.cullBackFaces, item.mirrored);
     const GlMesh& g = resources_.MeshFor(*item.mesh);
     glBindVertexArray(g.vao);
     glVertexAttrib4f(3, item.vertexColor.r, item.vertexColor.g, item.vertexColor.b, item.vertexColor.a);
@@ -287,9 +309,10 @@ bool GlRenderer::SameDraw(const GlProgram& program, const Item& a, const Item& b
     if (b.particles || a.mesh != b.mesh || a.slot != b.slot || a.vertexColor != b.vertexColor) return false;
     const Material& ma = *a.material;
     const Material& mb = *b.material;
-    if (&ma != &mb && (ma.shader != mb.shader || ma.blend != mb.blend ||
+    if (&ma != &mb && (ma.shader != mb.shader || ma.blend != mb.blend || ma.cullBackFaces != mb.cullBackFaces ||
                        (ma.renderQueue < kTransparentQueue) != (mb.renderQueue < kTransparentQueue)))
         return false;
+    if (ma.cullBackFaces && a.mirrored != b.mirrored) return false;
     const auto la = Layers(a), lb = Layers(b);
     for (const GlUniform& u : program.uniforms()) {
         if (u.textureUnit < 0) continue;
@@ -300,18 +323,20 @@ bool GlRenderer::SameDraw(const GlProgram& program, const Item& a, const Item& b
     return true;
 }
 
-void GlRenderer::DrawInstanced(const GlInstancedProgram& twin, std::span<const Item> items, const View& view) {
-    const Item& first = items.front();
+void GlRenderer::DrawInstanced(const GlInstancedProgram& twin, std::span<const Item* const> items, const View& view) {
+    const Item& first = *items.front();
     const Material& m = *first.material;
     const GlProgram& program = *twin.program;
     UseProgram(program, view, Mat4(1));
     const auto layers = Layers(first);
-    shaders_.ApplyProperties(program, {layers.begin(), layers.end()});  // the samplers they share
+    shaders_.ApplyProperties(program, layers);  // the samplers they share
     SetBlend(m.blend, m.renderQueue < kTransparentQueue);
+    SetCulling(m.cullBackFaces, first.mirrored);
 
     const std::size_t floats = 16 + 4 * twin.properties.size();
     instances_.clear();
-    for (const Item& item : items) {
+    for (const Item* each : items) {
+        const Item& item = *each;
         const float* model = &item.model[0][0];
         instances_.insert(instances_.end(), model, model + 16);
         const auto own = Layers(item);
@@ -374,6 +399,7 @@ void GlRenderer::DrawParticles(const ParticleSystem& system, const Material& mat
     UseProgram(program, view, Mat4(1));
     shaders_.ApplyProperties(program, {system.slotBlock(0), &system.rendererBlock(), &material.properties});
     SetBlend(material.blend, false);
+    SetCulling(false, false);
     glBindVertexArray(particleVao_);
     glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)), scratch_.data(), GL_STREAM_DRAW);
@@ -384,18 +410,18 @@ void GlRenderer::DrawParticles(const ParticleSystem& system, const Material& mat
 void GlRenderer::Draw3D(const Camera& camera) {
     View view;
     if (!BeginCamera(camera, view, true)) return;
-    std::vector<Item> items;
-    CollectItems(camera, view, items);
+    CollectItems(camera, view);
+    const std::vector<const Item*>& items = order_;
     for (std::size_t i = 0; i < items.size();) {
-        const GlInstancedProgram* twin = items[i].particles ? nullptr : shaders_.GetInstanced(items[i].material->shader);
+        const GlInstancedProgram* twin = items[i]->particles ? nullptr : shaders_.GetInstanced(items[i]->material->shader);
         if (!twin) {
-            DrawItem(items[i], view);
+            DrawItem(*items[i], view);
             ++i;
             continue;
         }
         std::size_t end = i + 1;
-        while (end < items.size() && SameDraw(*twin->program, items[i], items[end])) ++end;
-        DrawInstanced(*twin, std::span<const Item>(items).subspan(i, end - i), view);
+        while (end < items.size() && SameDraw(*twin->program, *items[i], *items[end])) ++end;
+        DrawInstanced(*twin, std::span<const Item* const>(items).subspan(i, end - i), view);
         i = end;
     }
     glBindVertexArray(0);
@@ -417,6 +443,7 @@ void GlRenderer::DrawBatch(const QuadBatch& batch) {
         glDisable(GL_DEPTH_TEST);
         glEnable(GL_SCISSOR_TEST);
     }
+    SetCulling(false, false);
     glBindVertexArray(quadVao_);
     glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(QuadVertex)),
@@ -452,6 +479,7 @@ void GlRenderer::DrawVolumes(const Scene& scene) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_SCISSOR_TEST);
     SetBlend(BlendMode::Alpha, false);
+    SetCulling(false, false);
     const QuadVertex quad[6] = {{{-1, -1, 0}, {0, 0}, Color::White()}, {{1, -1, 0}, {1, 0}, Color::White()},
                                 {{1, 1, 0}, {1, 1}, Color::White()},   {{-1, -1, 0}, {0, 0}, Color::White()},
                                 {{1, 1, 0}, {1, 1}, Color::White()},   {{-1, 1, 0}, {0, 1}, Color::White()}};

@@ -5,7 +5,7 @@
 // and world-space ones through their camera, into that camera's target even when the camera
 // is switched off (a hand-driven camera's canvas reaches its texture whenever it was filled). Within a camera, opaque materials (render queue
 // below 2500) draw first, then transparent ones back to front by (layer, order, distance).
-// Faces are not culled: primitives and quads show from both sides.
+// Faces show from both sides, but for materials that cull back faces (closed meshes).
 #include <array>
 #include <memory>
 #include <span>
@@ -72,13 +72,14 @@ private:
     // nothing to draw into.
     bool BeginCamera(const Camera& camera, View& view, bool clear);
     void Draw3D(const Camera& camera);
-    void CollectItems(const Camera& camera, const View& view, std::vector<Item>& items);
+    // Fills items_ with what the camera sees and order_ with them in drawing order.
+    void CollectItems(const Camera& camera, const View& view);
     // The mesh that draws renderer at this distance, or null when it lies outside the view.
     const Mesh* Visible(const MeshRenderer& renderer, const Mat4& model, const View& view);
     void DrawItem(const Item& item, const View& view);
     // Whether b can join a's instanced draw: same mesh part, state and textures.
     static bool SameDraw(const GlProgram& program, const Item& a, const Item& b);
-    void DrawInstanced(const GlInstancedProgram& twin, std::span<const Item> items, const View& view);
+    void DrawInstanced(const GlInstancedProgram& twin, std::span<const Item* const> items, const View& view);
     static void EnableInstanced(int location, int stride, int firstFloat);
     // Where an item's property values come from, nearest first.
     static std::array<const PropertySet*, 4> Layers(const Item& item);
@@ -87,6 +88,7 @@ private:
     void DrawVolumes(const Scene& scene);
     void UseProgram(const GlProgram& program, const View& view, const Mat4& model);
     static void SetBlend(BlendMode mode, bool depthWrite);
+    static void SetCulling(bool cull, bool mirrored);
     void Counted(std::size_t vertices, std::size_t instances = 1);
 
     bool gles_;
@@ -102,6 +104,8 @@ private:
     std::shared_ptr<Material> defaultParticle_;
     std::vector<float> scratch_;
     std::vector<float> instances_;
+    std::vector<Item> items_;  // reused from frame to frame
+    std::vector<const Item*> order_;
     DrawStats stats_;  // since the start of the last DrawFrame
 };
 

@@ -51,7 +51,7 @@ const ShaderProperty* GlShaders::Resolve(const GlProgram& program, std::string_v
     return program.source().defaults.Find(name);
 }
 
-void GlShaders::ApplyProperties(const GlProgram& program, const std::vector<const PropertySet*>& layers) {
+void GlShaders::ApplyProperties(const GlProgram& program, std::span<const PropertySet* const> layers) {
     for (const GlUniform& u : program.uniforms()) {
         if (IsEngineUniform(u.name)) continue;
         const ShaderProperty* p = Resolve(program, u.name, layers);

@@ -3,6 +3,7 @@
 // program's uniforms. Every uniform that is a property is written on every draw (from the
 // first of: the layered lookups, the shader's defaults, zero or white), so no value leaks
 // from one draw into the next.
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <set>
@@ -37,7 +38,10 @@ public:
     static const ShaderProperty* Resolve(const GlProgram& program, std::string_view name,
                                          std::span<const PropertySet* const> layers);
     // Writes the property uniforms of `program`; `layers` are searched in order (nulls skipped).
-    void ApplyProperties(const GlProgram& program, const std::vector<const PropertySet*>& layers);
+    void ApplyProperties(const GlProgram& program, std::span<const PropertySet* const> layers);
+    void ApplyProperties(const GlProgram& program, std::initializer_list<const PropertySet*> layers) {
+        ApplyProperties(program, std::span(layers.begin(), layers.size()));
+    }
 
 private:
     GlResources& resources_;

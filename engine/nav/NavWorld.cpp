@@ -22,6 +22,7 @@ constexpr float kInfinity = std::numeric_limits<float>::infinity();
 // With a stopping distance of 0 the crowd only creeps towards the goal; this is close enough.
 constexpr float kArriveTolerance = 0.05f;  // world units
 constexpr int kQueryNodes = 2048;
+constexpr float kReachMargin = 1e-3f;  // world units an arrived agent is held inside its reach
 constexpr int kMaxStraightPolys = 256;
 
 Vec3 ToVec(const float* p) { return {p[0], p[1], p[2]}; }
@@ -41,8 +42,7 @@ void ZeroVelocity(dtCrowdAgent& ag) {
 
 NavWorld::NavWorld(Scene& scene, CrowdSettings settings)
     : scene_(&scene), settings_(settings), query_(dtAllocNavMeshQuery()), crowd_(dtAllocCrowd()) {
-    agents_.reserve(static_cast<std::size_t>(settings_.capacity));
-    requests_.reserve(static_cast<std::size_t>(settings_.capacity));
+    Reserve();
     pathBuffer_.resize(kMaxStraightPolys);
     scene.AddSystem(this);
     for (NavMeshAgent* agent : scene.FindObjectsOfType<NavMeshAgent>())
@@ -72,8 +72,7 @@ void NavWorld::SetSettings(const CrowdSettings& settings) {
     bool rebuild = settings.capacity != settings_.capacity || settings.maxAgentRadius != settings_.maxAgentRadius ||
                    settings.libraryAvoidance != settings_.libraryAvoidance;
     settings_ = settings;
-    agents_.reserve(static_cast<std::size_t>(settings_.capacity));
-    requests_.reserve(static_cast<std::size_t>(settings_.capacity));
+    Reserve();
     if (!mesh_) return;
     if (rebuild) {
         RebuildCrowd();
@@ -84,6 +83,14 @@ void NavWorld::SetSettings(const CrowdSettings& settings) {
         agent->pushed_ = {};
         if (agent->crowdIndex_ >= 0) Push(*agent);
     }
+}
+
+void NavWorld::Reserve() {
+    const auto capacity = static_cast<std::size_t>(std::max(settings_.capacity, 0));
+    agents_.reserve(capacity);
+    requests_.reserve(capacity);
+    members_.reserve(capacity);
+    separation_.Reserve(settings_.capacity);
 }
 
 void NavWorld::RebuildCrowd() {
@@ -315,8 +322,39 @@ void NavWorld::Step(float dt) {
     if (!(dt > 0)) return;
     for (std::size_t i = 0; i < agents_.size(); ++i) BeforeStep(*agents_[i]);
     ServeRequests();
-    crowd_->update(dt, nullptr);
-    for (std::size_t i = 0; i < agents_.size(); ++i) AfterStep(*agents_[i], dt);
+    // The crowd runs ahead by the frames it covers at once; the transforms catch up with it
+    // frame by frame, an equal part of the way each time.
+    const int every = std::max(1, settings_.steerEvery);
+    const int phase = static_cast<int>(steps_++ % static_cast<std::uint64_t>(every));
+    if (phase == 0) {
+        crowd_->update(dt * static_cast<float>(every), nullptr);
+        Separate();
+    }
+    const float share = 1.0f / static_cast<float>(every - phase);
+    for (std::size_t i = 0; i < agents_.size(); ++i) AfterStep(*agents_[i], dt, phase == 0, share);
+}
+
+void NavWorld::Separate() {
+    if (settings_.separationPasses <= 0) return;
+    members_.clear();
+    for (NavMeshAgent* agent : agents_) {
+        if (agent->crowdIndex_ < 0) continue;
+        dtCrowdAgent* ag = crowd_->getEditableAgent(agent->crowdIndex_);
+        if (ag->state != DT_CROWDAGENT_STATE_WALKING) continue;
+        CrowdSeparation::Member member{ag, agent->standing_};
+        // Arrived within a reach wider than itself: held within it (a little inside, so that it
+        // still counts as arrived). A smaller reach holds no room for two; such an agent is
+        // pushed aside and walks back.
+        const float reach = StopRadius(*agent);
+        if (agent->standing_ && agent->hasDestination_ && !agent->queued_ && !agent->pathFailed_ && !agent->isStopped &&
+            reach >= agent->radius) {
+            member.goalX = agent->goal_.x;
+            member.goalZ = agent->goal_.z;
+            member.reach = reach - kReachMargin;
+        }
+        members_.push_back(member);
+    }
+    separation_.Apply(members_, *query_, *crowd_->getFilter(0), settings_.separationPasses);
 }
 
 void NavWorld::BeforeStep(NavMeshAgent& agent) {
@@ -349,34 +387,39 @@ float NavWorld::CornerDistance(const NavMeshAgent& agent) const {
     return d;
 }
 
-void NavWorld::AfterStep(NavMeshAgent& agent, float dt) {
+void NavWorld::AfterStep(NavMeshAgent& agent, float dt, bool planned, float share) {
     if (agent.crowdIndex_ < 0) return;
     dtCrowdAgent* ag = crowd_->getEditableAgent(agent.crowdIndex_);
     if (ag->state == DT_CROWDAGENT_STATE_INVALID) {
         agent.velocity_ = Vec3(0);
         return;
     }
+    if (planned) Settle(agent, *ag);
+    WriteBack(agent, *ag, dt, share);
+}
+
+void NavWorld::Settle(NavMeshAgent& agent, dtCrowdAgent& ag) {
     if (agent.standing_) {
-        ZeroVelocity(*ag);
+        ZeroVelocity(ag);
         agent.velocity_ = Vec3(0);
         if (agent.hasDestination_ && !agent.queued_) {
-            agent.remainingDistance_ = agent.pathFailed_ ? kInfinity : dtVdist2D(ag->npos, &agent.goal_.x);
+            agent.remainingDistance_ = agent.pathFailed_ ? kInfinity : dtVdist2D(ag.npos, &agent.goal_.x);
             // Shoved well out of reach: walk back.
             if (!agent.pathFailed_ && !agent.isStopped && agent.remainingDistance_ > StopRadius(agent) + agent.radius)
                 Queue(agent);
         }
     } else {
-        agent.velocity_ = ToVec(ag->vel);
-        switch (ag->targetState) {
+        agent.velocity_ = ToVec(ag.vel);
+        switch (ag.targetState) {
             case DT_CROWDAGENT_TARGET_VALID:
                 agent.remainingDistance_ = CornerDistance(agent);
                 // The crowd has no arrival of its own and slows down only within two radii.
                 if (!agent.queued_ && agent.remainingDistance_ <= StopRadius(agent)) {
-                    Vec3 goal = ToVec(ag->corridor.getTarget());
+                    Vec3 goal = ToVec(ag.corridor.getTarget());
                     Stand(agent, goal);
                     // Within the tolerance but short of a smaller stopping distance: step onto the goal.
                     if (agent.remainingDistance_ > agent.stoppingDistance) {
-                        dtVcopy(ag->npos, &goal.x);
+                        dtVcopy(ag.npos, &goal.x);
                         agent.remainingDistance_ = 0;
                     }
                 }
@@ -390,9 +433,12 @@ void NavWorld::AfterStep(NavMeshAgent& agent, float dt) {
             default: agent.remainingDistance_ = CornerDistance(agent); break;
         }
     }
+}
 
+void NavWorld::WriteBack(NavMeshAgent& agent, const dtCrowdAgent& ag, float dt, float share) {
     Transform& t = agent.transform();
-    Vec3 position = ToVec(ag->npos);
+    // A standing agent is where the crowd has it at once: arrived means standing still.
+    Vec3 position = agent.standing_ ? ToVec(ag.npos) : glm::mix(agent.writtenPosition_, ToVec(ag.npos), share);
     Vec3 flat(agent.velocity_.x, 0, agent.velocity_.z);
     bool moved = glm::distance(position, agent.writtenPosition_) > 1e-6f;
     bool turn = glm::length(flat) > 0.05f && agent.angularSpeed > 0;

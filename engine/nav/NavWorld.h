@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "engine/Scene.h"
+#include "engine/nav/CrowdSeparation.h"
 #include "engine/nav/NavMesh.h"
 
 class dtCrowd;
+struct dtCrowdAgent;
 class dtNavMeshQuery;
 
 namespace engine {
@@ -24,14 +26,16 @@ enum class AvoidanceQuality : std::uint8_t { None, Low, Medium, Good, High };
 struct CrowdSettings {
     int capacity = 4500;         // agents at most
     float maxAgentRadius = 1;    // world units, the largest agent radius in use
-    AvoidanceQuality avoidance = AvoidanceQuality::High;
+    // Off for the battle: its own separation pass keeps soldiers apart for far less, and walkers
+    // that sample velocities slow down in a press and reach their targets later.
+    AvoidanceQuality avoidance = AvoidanceQuality::None;
     // Bits of the crowd's update flags: 1 anticipate turns, 2 obstacle avoidance (set from
     // avoidance), 4 separation (keeps agents apart, but also short of goals near each other),
     // 8 optimise visibility, 16 optimise topology.
     std::uint8_t updateFlags = 1 | 8 | 16;
     // Neighbours and walls within this many agent radii are avoided; the library caps the
     // neighbours at six, so a shorter range is how fewer are considered.
-    float collisionQueryRange = 12;
+    float collisionQueryRange = 4;
     float pathOptimizationRange = 30;  // agent radii
     float separationWeight = 2;
     // Path requests handed to the crowd per update; the rest wait, reported as pending.
@@ -42,6 +46,12 @@ struct CrowdSettings {
     // The navigation library's own velocity sampling parameters instead of the presets that
     // `avoidance` names (its quality then only picks one of the library's identical slots).
     bool libraryAvoidance = false;
+    // Rounds of our own separation pass after each crowd step; 0 leaves agents to the crowd's
+    // own collision step, which gives way in a dense press.
+    int separationPasses = 2;
+    // The crowd moves every this many frames, by all of their time at once; the transforms
+    // follow it over those frames, so a soldier still moves a little every frame.
+    int steerEvery = 2;
 
     // The navigation library's own crowd configuration: its avoidance parameters, every update
     // flag on (separation too) and the ranges of its sample set-up. Benchmarks measure the
@@ -49,7 +59,11 @@ struct CrowdSettings {
     static CrowdSettings LibraryDefaults() {
         CrowdSettings s;
         s.updateFlags = 1 | 2 | 4 | 8 | 16;
+        s.avoidance = AvoidanceQuality::High;
+        s.collisionQueryRange = 12;
         s.libraryAvoidance = true;
+        s.separationPasses = 0;
+        s.steerEvery = 1;
         return s;
     }
 };
@@ -101,7 +115,13 @@ private:
     void Stand(NavMeshAgent& agent, Vec3 goal);
     void Push(NavMeshAgent& agent);  // agent settings into the crowd when they changed
     void BeforeStep(NavMeshAgent& agent);
-    void AfterStep(NavMeshAgent& agent, float dt);
+    // planned: the crowd has just moved; share: the part of the way from the transform to the
+    // crowd's position that this frame takes.
+    void AfterStep(NavMeshAgent& agent, float dt, bool planned, float share);
+    void Settle(NavMeshAgent& agent, dtCrowdAgent& ag);  // arrival, standing and the distance left
+    void WriteBack(NavMeshAgent& agent, const dtCrowdAgent& ag, float dt, float share);
+    void Separate();
+    void Reserve();
     float CornerDistance(const NavMeshAgent& agent) const;
     float StopRadius(const NavMeshAgent& agent) const;
     void ApplyAvoidancePresets();
@@ -115,6 +135,9 @@ private:
     std::vector<NavMeshAgent*> agents_;    // registered (enabled on an active object)
     std::vector<NavMeshAgent*> requests_;  // waiting to be handed to the crowd, oldest first
     std::vector<std::uint32_t> pathBuffer_;  // scratch for straight-line paths
+    CrowdSeparation separation_;
+    std::vector<CrowdSeparation::Member> members_;  // scratch: the agents the separation pass moves
+    std::uint64_t steps_ = 0;
 };
 
 }  // namespace engine

@@ -138,6 +138,12 @@ void PhysicsWorld::Add(Rigidbody& body) {
     if (std::find(bodies_.begin(), bodies_.end(), &body) == bodies_.end()) bodies_.push_back(&body);
 }
 
+void PhysicsWorld::Reserve(int objects) {
+    const auto n = static_cast<std::size_t>(std::max(0, objects));
+    bodies_.reserve(n);
+    colliders_.reserve(n);
+}
+
 void PhysicsWorld::Remove(Rigidbody& body) { std::erase(bodies_, &body); }
 
 void PhysicsWorld::DropPairsOf(const Collider& collider) {

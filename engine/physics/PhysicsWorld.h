@@ -41,6 +41,9 @@ public:
     std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, std::uint32_t layerMask,
                                       QueryTriggers triggers);
 
+    // Room for this many bodies and standalone colliders, so joining the world allocates nothing.
+    void Reserve(int objects);
+
     int colliderCount() const { return static_cast<int>(colliders_.size()); }
     int bodyCount() const { return static_cast<int>(bodies_.size()); }
     btDiscreteDynamicsWorld& bullet() const;

@@ -17,7 +17,7 @@ out vec2 vUv;
 out vec4 vColor;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
-    vNormal = transpose(inverse(mat3(uModel))) * aNormal;
+    vNormal = NormalOf(mat3(uModel), aNormal);
     vUv = aUv * _MainTex_ST.xy + _MainTex_ST.zw;
     vColor = aColor;
     gl_Position = uProj * uView * world;

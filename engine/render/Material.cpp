@@ -9,7 +9,7 @@ Material::Material(std::string shaderName) : shader(std::move(shaderName)) { ++g
 
 Material::Material(const Material& other)
     : name(other.name), shader(other.shader), blend(other.blend), renderQueue(other.renderQueue),
-      properties(other.properties) {
+      cullBackFaces(other.cullBackFaces), properties(other.properties) {
     ++g_created;
 }
 

@@ -24,6 +24,9 @@ public:
     std::string shader;
     BlendMode blend = BlendMode::Opaque;
     int renderQueue = 2000;  // lower draws first; transparent materials use 3000 and up
+    // For closed meshes: faces turned away from the camera are not drawn (they are hidden
+    // anyway). Off, every face shows from both sides.
+    bool cullBackFaces = false;
 
     PropertySet properties;
     void SetFloat(std::string_view key, float v) { properties.SetFloat(key, v); }

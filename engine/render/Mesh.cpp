@@ -58,8 +58,10 @@ void AddQuad(Mesh& m, std::uint32_t a, std::uint32_t b, std::uint32_t c, std::ui
 template <class Profile>
 void AddRevolution(Mesh& m, int segments, int rings, Profile profile) {
     auto base = static_cast<std::uint32_t>(m.vertices.size());
+    std::vector<bool> pole(static_cast<std::size_t>(rings) + 1);
     for (int r = 0; r <= rings; ++r) {
         auto [y, radius, normalY, normalR, v] = profile(r);
+        pole[static_cast<std::size_t>(r)] = radius < 1e-6f;
         for (int s = 0; s <= segments; ++s) {
             float a = glm::two_pi<float>() * static_cast<float>(s) / static_cast<float>(segments);
             float cx = std::sin(a), cz = std::cos(a);
@@ -72,7 +74,9 @@ void AddRevolution(Mesh& m, int segments, int rings, Profile profile) {
     for (int r = 0; r < rings; ++r)
         for (int s = 0; s < segments; ++s) {
             std::uint32_t a = base + static_cast<std::uint32_t>(r) * stride + static_cast<std::uint32_t>(s);
-            AddQuad(m, a, a + 1, a + stride + 1, a + stride);
+            // At a pole one triangle of the quad has no area: it would only cost the driver.
+            if (!pole[static_cast<std::size_t>(r)]) m.indices.insert(m.indices.end(), {a, a + 1, a + stride + 1});
+            if (!pole[static_cast<std::size_t>(r) + 1]) m.indices.insert(m.indices.end(), {a, a + stride + 1, a + stride});
         }
 }
 
@@ -91,9 +95,11 @@ void AddDisc(Mesh& m, int segments, float y, float radius, float normalY) {
         m.normals.emplace_back(0, normalY, 0);
         m.uv.emplace_back(0.5f + std::sin(a) * 0.5f, 0.5f + std::cos(a) * 0.5f);
     }
-    for (int s = 0; s < segments; ++s)
-        m.indices.insert(m.indices.end(), {centre, centre + 1 + static_cast<std::uint32_t>(s),
-                                           centre + 2 + static_cast<std::uint32_t>(s)});
+    for (int s = 0; s < segments; ++s) {
+        const std::uint32_t a = centre + 1 + static_cast<std::uint32_t>(s);
+        if (normalY > 0) m.indices.insert(m.indices.end(), {centre, a + 1, a});
+        else m.indices.insert(m.indices.end(), {centre, a, a + 1});
+    }
 }
 
 std::shared_ptr<Mesh> Named(const char* name) {
@@ -118,7 +124,7 @@ std::shared_ptr<Mesh> Mesh::Plane(int subdivisions) {
     for (int z = 0; z < n; ++z)
         for (int x = 0; x < n; ++x) {
             std::uint32_t a = static_cast<std::uint32_t>(z) * stride + static_cast<std::uint32_t>(x);
-            AddQuad(*m, a, a + stride, a + stride + 1, a + 1);
+            AddQuad(*m, a, a + 1, a + stride + 1, a + stride);
         }
     return m;
 }
@@ -138,7 +144,7 @@ std::shared_ptr<Mesh> Mesh::Cube() {
             m->normals.push_back(f[0]);
             m->uv.push_back(c);
         }
-        AddQuad(*m, base, base + 3, base + 2, base + 1);
+        AddQuad(*m, base, base + 1, base + 2, base + 3);
     }
     return m;
 }
@@ -187,7 +193,7 @@ std::shared_ptr<Mesh> Mesh::Quad() {
     m->vertices = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
     m->normals.assign(4, Vec3(0, 0, -1));
     m->uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    m->indices = {0, 2, 1, 0, 3, 2};
+    m->indices = {0, 1, 2, 0, 2, 3};
     return m;
 }
 

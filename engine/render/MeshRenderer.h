@@ -19,6 +19,7 @@ struct MeshLod {
 
 class MeshRenderer : public Renderer {
 public:
+    MeshRenderer() : Renderer(Kind::Mesh) {}
     std::shared_ptr<Mesh> mesh;
     std::vector<MeshLod> lods;  // coarser first to coarsest, screenHeight falling
 };

@@ -38,6 +38,7 @@ struct Particle {
 
 class ParticleSystem : public Renderer {
 public:
+    ParticleSystem() : Renderer(Kind::Particles) {}
     struct MainModule {
         float duration = 5;          // seconds of one emission cycle
         bool loop = true;

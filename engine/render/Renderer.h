@@ -15,6 +15,10 @@ namespace engine {
 
 class Renderer : public Component {
 public:
+    // Which kind of renderer this is, so that drawing needs no type test per renderer.
+    enum class Kind { Mesh, Sprite, Particles };
+    Kind kind() const { return kind_; }
+
     std::vector<std::shared_ptr<Material>> sharedMaterials;  // one per material slot
     int sortingLayer = 0;  // transparent renderers draw in ascending (layer, order)
     int sortingOrder = 0;
@@ -39,11 +43,13 @@ public:
     const MaterialPropertyBlock* slotBlock(int materialSlot) const;
 
 protected:
+    explicit Renderer(Kind kind) : kind_(kind) {}
     // Subclasses that override these call the base, which keeps the RenderWorld lists.
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    Kind kind_;
     MaterialPropertyBlock rendererBlock_;
     std::vector<MaterialPropertyBlock> slotBlocks_;
 };

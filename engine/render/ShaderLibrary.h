@@ -9,7 +9,8 @@
 // (vec3, towards the light), uLightColor, uAmbient (vec4), uTime (unscaled seconds),
 // uScreenSize (vec2, pixels of the target). Material properties arrive as uniforms of their
 // own name: floats as float, vectors and colours as vec4, textures as sampler2D (a white
-// texture when none). The fragment shader writes `fragColor`.
+// texture when none). The fragment shader writes `fragColor`. A vertex shader may call
+// NormalOf(mat3(uModel), aNormal): the world normal, unnormalised, for any scale.
 #include <string>
 #include <string_view>
 

@@ -9,6 +9,7 @@ namespace engine {
 
 class SpriteRenderer : public Renderer {
 public:
+    SpriteRenderer() : Renderer(Kind::Sprite) {}
     const Sprite* sprite = nullptr;
     Color color = Color::White();  // multiplies the sprite's pixels
     bool flipX = false;

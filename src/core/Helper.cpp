@@ -140,8 +140,22 @@ struct ColourJob {
     std::uint32_t run = 0;  // bumped at every reuse; a setter of an earlier run writes nothing
 };
 
-ColourJob& FreeJob() {
+// Slots one job colours without growing its list: a skin's highlight indexes.
+constexpr std::size_t kJobSlots = 8;
+
+std::vector<std::unique_ptr<ColourJob>>& Jobs() {
     static std::vector<std::unique_ptr<ColourJob>> jobs;
+    return jobs;
+}
+
+std::unique_ptr<ColourJob> NewJob() {
+    auto job = std::make_unique<ColourJob>();
+    job->slots.reserve(kJobSlots);
+    return job;
+}
+
+ColourJob& FreeJob() {
+    std::vector<std::unique_ptr<ColourJob>>& jobs = Jobs();
     static std::size_t next = 0;  // where the search starts: just after the last job handed out
     for (std::size_t n = 0; n < jobs.size(); ++n) {
         const std::size_t i = (next + n) % jobs.size();
@@ -150,7 +164,7 @@ ColourJob& FreeJob() {
         next = i + 1;
         return job;
     }
-    jobs.push_back(std::make_unique<ColourJob>());
+    jobs.push_back(NewJob());
     next = 0;
     return *jobs.back();
 }
@@ -179,6 +193,13 @@ Tween ColourTween(Renderer& renderer, MaterialPropertyBlock& mpb, const std::str
 }
 
 }  // namespace
+
+void Helper::PrepareColourTweens(int running) {
+    std::vector<std::unique_ptr<ColourJob>>& jobs = Jobs();
+    const auto wanted = static_cast<std::size_t>(std::max(0, running));
+    jobs.reserve(wanted);
+    while (jobs.size() < wanted) jobs.push_back(NewJob());
+}
 
 Tween Helper::AnimateShaderColor(Renderer& renderer, MaterialPropertyBlock& mpb, const std::string& key, Color fromColor,
                                  Color toColor, float duration, Ease ease) {

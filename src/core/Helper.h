@@ -101,6 +101,9 @@ public:
     static engine::Tween AnimateShaderColor(engine::Renderer& renderer, engine::MaterialPropertyBlock& mpb,
                                             const std::string& key, engine::Color fromColor, engine::Color toColor,
                                             float duration, engine::Ease ease);
+    // Room for this many colour tweens running at once (hit flashes in a battle of a given size),
+    // so starting them allocates nothing.
+    static void PrepareColourTweens(int running);
     static engine::Tween AnimateShaderColor(engine::Renderer& renderer, engine::MaterialPropertyBlock& mpb,
                                             const std::string& key, engine::Color fromColor, engine::Color toColor,
                                             float duration, engine::Ease ease, const std::vector<int>& indexes);

@@ -2,6 +2,7 @@
 
 #include "core/Helper.h"
 #include "engine/Scene.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "units/KilledCallback.h"
 #include "units/feedback/BrokenText.h"
 #include "units/feedback/UILerper.h"
@@ -12,6 +13,7 @@ namespace {
 // side were at most 0.4 bullet and 0.12 coin a soldier; these leave room above them.
 constexpr int kSoldiersPerBullet = 2;
 constexpr int kSoldiersPerCoin = 4;
+constexpr int kSoldiersPerFlash = 4;  // hit flashes running at once
 constexpr int kListenersPerSoldier = 3;  // its own hunt, its rifle's aim, and room to spare
 constexpr int kPrepareStep = 64;  // soldiers: pools grow in steps, not at every placement
 
@@ -57,6 +59,10 @@ void PoolManager::PrepareFor(int soldiers) {
     preparedFor_ = (soldiers + kPrepareStep - 1) / kPrepareStep * kPrepareStep;
     Cluster(BULLET_HASH).pool->Reserve(preparedFor_ / kSoldiersPerBullet);
     Cluster("coin").pool->Reserve(preparedFor_ / kSoldiersPerCoin);
+    // Coins are bodies: the world has room for every one in flight besides what stands in it.
+    if (auto* physics = engine::PhysicsWorld::Of(scene()))
+        physics->Reserve(physics->bodyCount() + physics->colliderCount() + preparedFor_ / kSoldiersPerCoin);
     if (UILerper* icons = UILerper::THIS(); icons && icons->pool) icons->pool->Reserve(preparedFor_ / kSoldiersPerCoin);
+    Internal::Core::Helper::PrepareColourTweens(preparedFor_ / kSoldiersPerFlash);
     KilledCallback::Reserve(static_cast<std::size_t>(preparedFor_ * kListenersPerSoldier));
 }

@@ -31,6 +31,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/QuadBatch.h"
 #include "hand/DeckManager.h"
+#include "hand/OptionCard.h"
 #include "units/PoolManager.h"
 #include "units/Unit.h"
 #include "units/UnitManager.h"
@@ -121,6 +122,15 @@ private:
     std::unique_ptr<GameAssets> assets_;
 };
 
+// Card views that left the hand and are still shrinking away (squeezed, or overshooting at the
+// start of the squeeze); they go back to the pool when done.
+int CardsShrinkingAway(const engine::Scene& scene) {
+    int shrinking = 0;
+    for (const Internal::OptionCard::OptionCard* card : scene.FindObjectsOfType<Internal::OptionCard::OptionCard>())
+        if (card->scalePivot && card->scalePivot->localScale().x != 1) ++shrinking;
+    return shrinking;
+}
+
 // Unit copies out of a type's pool that are dead bodies waiting to go back.
 std::map<UnitType, int> BodiesAwaitingRemoval(const engine::Scene& scene) {
     std::map<UnitType, int> bodies;
@@ -166,7 +176,7 @@ TEST_F(Soak, ThirtyLevelsLeaveNothingBehind) {
             EXPECT_EQ(pools.Cluster(type).pool->countActive(), bodies[c.unitType]) << "skins out of the pool of " << type;
         }
         const auto* hand = scene->FindObjectOfType<Internal::OptionCard::DeckManager>();
-        EXPECT_EQ(hand->pool->countActive(), static_cast<int>(hand->Cards().size())) << "cards out of their pool";
+        EXPECT_EQ(hand->pool->countActive(), static_cast<int>(hand->Cards().size()) + CardsShrinkingAway(*scene)) << "cards out of their pool";
         const int outside = ObjectsOutsidePools(*scene);
         if (!outsideAfterWarmUp) outsideAfterWarmUp = outside;
         EXPECT_EQ(outside, *outsideAfterWarmUp) << "objects outside the pools";

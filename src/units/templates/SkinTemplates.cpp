@@ -82,12 +82,13 @@ Rig RigOf(UnitType type) {
 }
 
 // Far soldiers draw coarser: a soldier a battle shows 30 pixels tall cannot show 24 segments
-// around its head. Shares of the screen's height (see engine::MeshRenderer).
+// around its head, and 8 keep its outline within a pixel of the round one. Shares of the
+// screen's height that the bounding sphere covers (see engine::MeshRenderer).
 struct Detail {
     int segments;
     float belowScreenHeight;
 };
-constexpr Detail kDetails[] = {{12, 0.08f}, {7, 0.035f}};
+constexpr Detail kDetails[] = {{12, 0.08f}, {8, 0.055f}, {6, 0.035f}};
 
 // One shared mesh (with its coarser stand-ins) and one shared set of materials per soldier type.
 struct Look {
@@ -126,6 +127,7 @@ const Look& LookOf(UnitType type) {
     look.materials = {engine::Material::Make(UnitShader::kName, Color::White()),
                       engine::Material::Make(UnitShader::kName, type == UnitType::SOLDIER_TANK ? kTurretGrey : kSkinTone),
                       engine::Material::Make(UnitShader::kName, kGearDark)};
+    for (const auto& m : look.materials) m->cullBackFaces = true;  // the rig's parts are closed
     return looks.emplace(type, std::move(look)).first->second;
 }
 

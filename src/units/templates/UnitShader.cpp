@@ -15,7 +15,7 @@ uniform mat4 uProj;
 out vec3 vNormal;
 out vec4 vColor;
 void main() {
-    vNormal = transpose(inverse(mat3(uModel))) * aNormal;
+    vNormal = NormalOf(mat3(uModel), aNormal);
     vColor = aColor;
     gl_Position = uProj * uView * uModel * vec4(aPosition, 1.0);
 }

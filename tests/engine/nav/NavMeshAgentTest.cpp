@@ -53,8 +53,10 @@ TEST_F(NavFixture, LargeStoppingDistanceStopsThereAndStandsStill) {
         ++frames;
     }
     ASSERT_TRUE(Arrived(*a));
-    EXPECT_NEAR(a->remainingDistance(), 5, a->speed * kFrame + 1e-3f);
-    EXPECT_NEAR(Flat(a->transform().position(), {0, 0, 15}), 5, a->speed * kFrame + 1e-3f);
+    // The crowd moves in steps of steerEvery frames: arrival is that precise.
+    const float step = a->speed * kFrame * static_cast<float>(world->settings().steerEvery) + 1e-3f;
+    EXPECT_NEAR(a->remainingDistance(), 5, step);
+    EXPECT_NEAR(Flat(a->transform().position(), {0, 0, 15}), 5, step);
     Vec3 at = a->transform().position();
     for (int i = 0; i < 60; ++i) {
         Run(1);
@@ -87,7 +89,7 @@ TEST_F(NavFixture, NewDestinationWithinReachKeepsAnArrivedAgentArrived) {
     EXPECT_GT(glm::length(a->velocity()), 1);
     Run(240);
     EXPECT_TRUE(Arrived(*a));
-    EXPECT_NEAR(a->transform().position().z, 7, 0.1f);
+    EXPECT_NEAR(a->transform().position().z, 7, a->speed * kFrame * static_cast<float>(world->settings().steerEvery) + 1e-3f);
 }
 
 TEST(NavMeshAgent, RepeatedIdenticalDestinationsDoNotRestartThePath) {

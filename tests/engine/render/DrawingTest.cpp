@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "GlFixture.h"
 #include "engine/Camera.h"
 #include "engine/render/Light.h"
@@ -55,6 +57,42 @@ TEST_P(Drawing, RedCubeOnGreyPlaneUnderALight) {
     Color32 top = At(*px, cam->WorldToScreenPoint({0, 1.24f, 0.3f}));
     Color32 side = At(*px, cam->WorldToScreenPoint({0, 0.3f, -0.76f}));
     EXPECT_NE(top.r, side.r) << "light direction makes faces differ";
+}
+
+// A face turned towards the light shades alike whatever scale brought it there: mirrored, or
+// stretched along one axis (where the face's normal is not the model matrix times the normal).
+TEST_P(Drawing, MirroredAndStretchedFacesShadeLikeAPlainFaceOfTheirDirection) {
+    Camera* cam = FrontCamera();
+    cam->orthographicSize = 3;
+    scene.Create("sun")->AddComponent<Light>();  // shines along +Z, onto the faces seen
+    const Color red{0.45f, 0.1f, 0.1f};
+    ModelBuilder b(scene, "cubes");
+    b.Part(PrimitiveType::Cube, {-1.8f, 1.2f, 0}, Vec3(1), red);
+    b.Part(PrimitiveType::Cube, {0.6f, 1.2f, 0}, {-1, 1, 1}, red);
+    GameObject* stretch = scene.Create("stretch");
+    stretch->transform().SetPosition({0.6f, -1.4f, 0});
+    stretch->transform().SetLocalScale({2.2f, 1, 1});
+    GameObject* turned = b.Part(PrimitiveType::Cube, {0, 0, 0}, Vec3(0.8f), red, {0, 30, 0}, &stretch->transform());
+
+    // The stretched face's true direction, and a plain cube turned to face that way.
+    const Mat4& m = turned->transform().localToWorldMatrix();
+    const Vec3 normal = glm::normalize(glm::transpose(glm::inverse(glm::mat3(m))) * Vec3(0, 0, -1));
+    const float yaw = glm::degrees(std::atan2(-normal.x, -normal.z));
+    b.Part(PrimitiveType::Cube, {-1.8f, -1.4f, 0}, Vec3(0.8f), red, {0, yaw, 0});
+
+    // Culling back faces must keep a mirrored model's outside, whose faces wind the other way.
+    for (bool cull : {false, true}) {
+        SCOPED_TRACE(cull ? "back faces culled" : "both sides drawn");
+        b.MaterialFor(red)->cullBackFaces = cull;
+        std::unique_ptr<Texture2D> px = DrawAndRead(scene);
+        const Color32 plain = At(*px, cam->WorldToScreenPoint({-1.8f, 1.2f, -0.5f}));
+        EXPECT_GT(plain.r, 100) << "a face towards the light is bright";
+        EXPECT_TRUE(Near(At(*px, cam->WorldToScreenPoint({0.6f, 1.2f, -0.5f})), plain)) << "mirrored";
+        const Color32 reference = At(*px, cam->WorldToScreenPoint({-1.8f, -1.4f, -0.3f}));
+        EXPECT_LT(reference.r, plain.r) << "turned away a little";
+        EXPECT_TRUE(Near(At(*px, cam->WorldToScreenPoint(turned->transform().TransformPoint({0, 0, -0.5f}))), reference))
+            << "stretched";
+    }
 }
 
 TEST_P(Drawing, SlotBlocksBeatTheRendererBlockWhichBeatsTheMaterial) {

@@ -21,6 +21,18 @@ TEST_P(Primitives, WellFormedWithTheUsualSizes) {
     EXPECT_EQ(m->uv.size(), m->vertices.size());
     ASSERT_EQ(m->indices.size() % 3, 0u);
     for (std::uint32_t i : m->indices) ASSERT_LT(i, m->vertices.size());
+    // Every triangle has area (a pole's would cost the driver and draw nothing) and winds
+    // clockwise seen from its front (our world is left-handed): the outside of a closed shape,
+    // the top of the plane, -Z of the quad. Culling back faces relies on it.
+    for (std::size_t t = 0; t < m->indices.size(); t += 3) {
+        const Vec3 a = m->vertices[m->indices[t]], b = m->vertices[m->indices[t + 1]], d = m->vertices[m->indices[t + 2]];
+        const Vec3 face = glm::cross(b - a, d - a);
+        ASSERT_GT(glm::length(face), 1e-6f) << c.name << " triangle " << t / 3;
+        const Vec3 front = c.type == PrimitiveType::Plane ? Vec3(0, 1, 0)
+                           : c.type == PrimitiveType::Quad ? Vec3(0, 0, -1)
+                                                           : (a + b + d) / 3.0f;
+        ASSERT_LT(glm::dot(face, front), 0) << c.name << " triangle " << t / 3;
+    }
     for (const Vec3& n : m->normals) ASSERT_NEAR(glm::length(n), 1.0f, 1e-4f);
     for (const Vec2& uv : m->uv) {
         ASSERT_GE(uv.x, 0.0f);
