@@ -8,6 +8,8 @@
 //                            placement turns idle enemies onto the newcomer), mean of 5 bursts
 //   overlap_share            soldiers standing deep inside another (closer than half their radii)
 //   fighting_share           soldiers with a target that stand within range of it, sampled every 1/2 s
+//   reach_share              of the soldiers that had a target in the measured window, those that
+//                            stood within range of it at least once (looked at every frame)
 // BM_Battle/N/0 runs the crowd with the navigation library's own default configuration instead
 // of the battle's, so its crowd_ms is the cost the battle's steering is measured against;
 // bench/run prints the goals. BM_Steering/option:K runs 1,000 a side with the K-th of the
@@ -24,6 +26,7 @@
 #include <functional>
 #include <iterator>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "bench/BenchBattle.h"
@@ -59,6 +62,23 @@ private:
 
 struct Quality {
     double overlapping = 0, fighting = 0, targeted = 0, living = 0;
+    // No soldier is placed in the measured window, so a pointer names one soldier throughout.
+    std::unordered_set<const Unit*> hunters, reached;
+
+    static bool InRange(const Unit& u) {
+        const auto* soldier = dynamic_cast<const Soldier*>(&u);
+        const Unit* target = u.currentEnemyUnit.get();
+        return soldier && target && glm::distance(target->transform().position(), u.transform().position()) <= soldier->range + 0.5f;
+    }
+
+    void SampleReach(const UnitManager& units) {
+        for (const auto& [team, list] : units.spawnedUnitsDic)
+            for (const Unit* u : list) {
+                if (!dynamic_cast<const Soldier*>(u) || !u->currentEnemyUnit) continue;
+                hunters.insert(u);
+                if (InRange(*u)) reached.insert(u);
+            }
+    }
 
     // Soldiers deep inside another one, on a grid of cells one agent across.
     void Sample(const UnitManager& units) {
@@ -87,10 +107,8 @@ struct Quality {
                     }
                 }
             overlapping += deep ? 1 : 0;
-            const auto* soldier = dynamic_cast<const Soldier*>(u);
-            const Unit* target = u->currentEnemyUnit.get();
-            if (soldier && target) targeted += 1;
-            if (soldier && target && glm::distance(target->transform().position(), p) <= soldier->range + 0.5f) fighting += 1;
+            if (dynamic_cast<const Soldier*>(u) && u->currentEnemyUnit) targeted += 1;
+            if (InRange(*u)) fighting += 1;
         }
         living += static_cast<double>(all.size());
     }
@@ -155,6 +173,7 @@ void RunBattle(benchmark::State& state, int perSide, const std::function<void(en
         frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         allocations += bench::Allocations() - before;
         bench::TraceAllocations(false);
+        quality.SampleReach(units);
         if (frameMs.size() % kSampleEvery == 0) quality.Sample(units);
     }
     const double frames = static_cast<double>(frameMs.size());
@@ -185,6 +204,7 @@ void RunBattle(benchmark::State& state, int perSide, const std::function<void(en
     state.counters["burst_ms"] = burstMs;
     state.counters["overlap_share"] = quality.overlapping / quality.living;
     state.counters["fighting_share"] = quality.fighting / std::max(1.0, quality.targeted);
+    state.counters["reach_share"] = static_cast<double>(quality.reached.size()) / static_cast<double>(std::max<std::size_t>(1, quality.hunters.size()));
     state.counters["agents_start"] = agentsAtStart;
     state.counters["agents_end"] = agentsAtEnd;
 }
