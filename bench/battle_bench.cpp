@@ -8,6 +8,8 @@
 //                            placement turns idle enemies onto the newcomer), mean of 5 bursts
 //   overlap_share            soldiers standing deep inside another (closer than half their radii)
 //   fighting_share           soldiers with a target that stand within range of it, sampled every 1/2 s
+//   reach_share              of the soldiers that had a target in the measured window, those that
+//                            stood within range of it at least once (looked at every frame)
 // BM_Battle/N/0 runs the crowd with the navigation library's own default configuration instead
 // of the battle's, so its crowd_ms is the cost the battle's steering is measured against;
 // bench/run prints the goals. BM_Steering/option:K runs 1,000 a side with the K-th of the
@@ -21,8 +23,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <iterator>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "bench/BenchBattle.h"
@@ -58,6 +62,23 @@ private:
 
 struct Quality {
     double overlapping = 0, fighting = 0, targeted = 0, living = 0;
+    // No soldier is placed in the measured window, so a pointer names one soldier throughout.
+    std::unordered_set<const Unit*> hunters, reached;
+
+    static bool InRange(const Unit& u) {
+        const auto* soldier = dynamic_cast<const Soldier*>(&u);
+        const Unit* target = u.currentEnemyUnit.get();
+        return soldier && target && glm::distance(target->transform().position(), u.transform().position()) <= soldier->range + 0.5f;
+    }
+
+    void SampleReach(const UnitManager& units) {
+        for (const auto& [team, list] : units.spawnedUnitsDic)
+            for (const Unit* u : list) {
+                if (!dynamic_cast<const Soldier*>(u) || !u->currentEnemyUnit) continue;
+                hunters.insert(u);
+                if (InRange(*u)) reached.insert(u);
+            }
+    }
 
     // Soldiers deep inside another one, on a grid of cells one agent across.
     void Sample(const UnitManager& units) {
@@ -86,10 +107,8 @@ struct Quality {
                     }
                 }
             overlapping += deep ? 1 : 0;
-            const auto* soldier = dynamic_cast<const Soldier*>(u);
-            const Unit* target = u->currentEnemyUnit.get();
-            if (soldier && target) targeted += 1;
-            if (soldier && target && glm::distance(target->transform().position(), p) <= soldier->range + 0.5f) fighting += 1;
+            if (dynamic_cast<const Soldier*>(u) && u->currentEnemyUnit) targeted += 1;
+            if (InRange(*u)) fighting += 1;
         }
         living += static_cast<double>(all.size());
     }
@@ -97,63 +116,35 @@ struct Quality {
 
 struct SteeringOption {
     const char* name;
-    void (*apply)(engine::CrowdSettings&);
+    engine::AvoidanceQuality avoidance;
+    float collisionQueryRange;  // agent radii
+    int separationPasses;
+    int steerEvery;             // frames
 };
 
 // From the steering the battle had before its own separation pass, one change at a time.
+constexpr engine::AvoidanceQuality kNone = engine::AvoidanceQuality::None, kLow = engine::AvoidanceQuality::Low,
+                                   kHigh = engine::AvoidanceQuality::High;
 const SteeringOption kSteeringOptions[] = {
-    {"before: good avoidance, 12 radii, crowd collisions only", [](engine::CrowdSettings& s) {
-         s.avoidance = engine::AvoidanceQuality::High;
-         s.collisionQueryRange = 12;
-         s.separationPasses = 0;
-         s.steerEvery = 1;
-     }},
-    {"low avoidance, 6 radii", [](engine::CrowdSettings& s) {
-         s.avoidance = engine::AvoidanceQuality::Low;
-         s.collisionQueryRange = 6;
-         s.separationPasses = 0;
-         s.steerEvery = 1;
-     }},
-    {"before + separation pass", [](engine::CrowdSettings& s) {
-         s.avoidance = engine::AvoidanceQuality::High;
-         s.collisionQueryRange = 12;
-         s.separationPasses = 2;
-         s.steerEvery = 1;
-     }},
-    {"low avoidance, 6 radii + separation", [](engine::CrowdSettings& s) {
-         s.avoidance = engine::AvoidanceQuality::Low;
-         s.collisionQueryRange = 6;
-         s.separationPasses = 2;
-         s.steerEvery = 1;
-     }},
-    {"low avoidance, 6 radii + separation, steering every other frame", [](engine::CrowdSettings& s) {
-         s.avoidance = engine::AvoidanceQuality::Low;
-         s.collisionQueryRange = 6;
-         s.separationPasses = 2;
-         s.steerEvery = 2;
-     }},
-    {"no avoidance, 4 radii + separation", [](engine::CrowdSettings& s) {
-         s.avoidance = engine::AvoidanceQuality::None;
-         s.collisionQueryRange = 4;
-         s.separationPasses = 2;
-         s.steerEvery = 1;
-     }},
-    {"no avoidance, 4 radii + separation, steering every other frame", [](engine::CrowdSettings& s) {
-         s.avoidance = engine::AvoidanceQuality::None;
-         s.collisionQueryRange = 4;
-         s.separationPasses = 2;
-         s.steerEvery = 2;
-     }},
+    {"before: good avoidance, 12 radii, crowd collisions only", kHigh, 12, 0, 1},
+    {"low avoidance, 6 radii", kLow, 6, 0, 1},
+    {"before + separation pass", kHigh, 12, 2, 1},
+    {"low avoidance, 6 radii + separation", kLow, 6, 2, 1},
+    {"low avoidance, 6 radii + separation, steering every other frame", kLow, 6, 2, 2},
+    {"no avoidance, 4 radii + separation", kNone, 4, 2, 1},
+    {"no avoidance, 4 radii + separation, steering every other frame", kNone, 4, 2, 2},
+    {"no avoidance, 4 radii + one separation round, steering every other frame", kNone, 4, 1, 2},
+    {"no avoidance, 4 radii + separation, steering every third frame", kNone, 4, 2, 3},
 };
 
-// adjust: what changes in the battle's own crowd settings, if anything.
-void RunBattle(benchmark::State& state, int perSide, void (*adjust)(engine::CrowdSettings&)) {
+// adjust: what changes in the battle's own crowd settings.
+void RunBattle(benchmark::State& state, int perSide, const std::function<void(engine::CrowdSettings&)>& adjust) {
     engine::Random::Seed(3);
     bench::BenchBattle battle(bench::ArmyLayout(perSide));
     engine::Scene& scene = *battle.scene;
     engine::NavWorld& nav = battle.nav();
     engine::CrowdSettings settings = nav.settings();
-    if (adjust) adjust(settings);
+    adjust(settings);
     settings.capacity = std::max(settings.capacity, 2 * perSide + kBursts * kBurstSize + 16);
     nav.SetSettings(settings);
     battle.PlaceArmies(perSide);
@@ -182,6 +173,7 @@ void RunBattle(benchmark::State& state, int perSide, void (*adjust)(engine::Crow
         frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         allocations += bench::Allocations() - before;
         bench::TraceAllocations(false);
+        quality.SampleReach(units);
         if (frameMs.size() % kSampleEvery == 0) quality.Sample(units);
     }
     const double frames = static_cast<double>(frameMs.size());
@@ -212,19 +204,27 @@ void RunBattle(benchmark::State& state, int perSide, void (*adjust)(engine::Crow
     state.counters["burst_ms"] = burstMs;
     state.counters["overlap_share"] = quality.overlapping / quality.living;
     state.counters["fighting_share"] = quality.fighting / std::max(1.0, quality.targeted);
+    state.counters["reach_share"] = static_cast<double>(quality.reached.size()) / static_cast<double>(std::max<std::size_t>(1, quality.hunters.size()));
     state.counters["agents_start"] = agentsAtStart;
     state.counters["agents_end"] = agentsAtEnd;
 }
 
 void BM_Battle(benchmark::State& state) {
-    void (*library)(engine::CrowdSettings&) = [](engine::CrowdSettings& s) { s = engine::CrowdSettings::LibraryDefaults(); };
-    RunBattle(state, static_cast<int>(state.range(0)), state.range(1) != 0 ? nullptr : library);
+    const bool tuned = state.range(1) != 0;
+    RunBattle(state, static_cast<int>(state.range(0)), [tuned](engine::CrowdSettings& s) {
+        if (!tuned) s = engine::CrowdSettings::LibraryDefaults();
+    });
 }
 
 void BM_Steering(benchmark::State& state) {
     const SteeringOption& option = kSteeringOptions[state.range(0)];
     state.SetLabel(option.name);
-    RunBattle(state, 1000, option.apply);
+    RunBattle(state, 1000, [&option](engine::CrowdSettings& s) {
+        s.avoidance = option.avoidance;
+        s.collisionQueryRange = option.collisionQueryRange;
+        s.separationPasses = option.separationPasses;
+        s.steerEvery = option.steerEvery;
+    });
 }
 
 }  // namespace

@@ -85,6 +85,10 @@ public:
     using ChangeHook = void (*)(const Transform&, TransformChange);
     static void SetChangeHook(ChangeHook hook) { hook_ = hook; }
     void Watch() { watched_ = true; }
+    // Marks an object whose component keeps such work for everything below it (a canvas), so
+    // that a change is carried up to it without looking at the objects in between.
+    bool collectsChanges() const { return collectsChanges_; }
+    void SetCollectsChanges(bool collects) { collectsChanges_ = collects; }
     void Changed(TransformChange change) const {
         if (watched_ && hook_) hook_(*this, change);
     }
@@ -113,6 +117,7 @@ private:
     mutable Quat worldRotation_{1, 0, 0, 0};
     std::uint64_t changeStamp_ = 0;  // when the local pose or the parent last changed
     bool watched_ = false;
+    bool collectsChanges_ = false;
     static inline ChangeHook hook_ = nullptr;
     // Process-wide, so stamps of objects that change scenes stay comparable.
     static inline std::uint64_t changes_ = 0;

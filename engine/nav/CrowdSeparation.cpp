@@ -10,7 +10,9 @@ namespace engine {
 
 namespace {
 
-// How much of an overlap a standing agent takes, against 1 for a walking one.
+// How much of an overlap a standing agent takes, against 1 for a walking one, when the push
+// takes it away from its goal; towards its goal it gives way as a walker does, so that a crowd
+// pressing from behind packs into the room within reach instead of waiting behind it.
 constexpr float kStandingGive = 0.25f;
 constexpr float kMovedSquared = 1e-8f;  // world units squared: smaller pushes leave the agent alone
 constexpr float kCoincident = 1e-4f;    // world units: closer than this, the push needs a made-up direction
@@ -101,11 +103,16 @@ void CrowdSeparation::Hold(const Member& member, std::size_t i) {
     z_[i] = member.goalZ + dz * scale;
 }
 
+float CrowdSeparation::Give(const Member& member, std::size_t i, float pushX, float pushZ) const {
+    if (!member.standing) return 1;
+    if (member.reach >= 0 && (member.goalX - x_[i]) * pushX + (member.goalZ - z_[i]) * pushZ > 0) return 1;
+    return kStandingGive;
+}
+
 void CrowdSeparation::Push(const std::vector<Member>& members) {
     const std::size_t n = members.size();
     for (std::size_t i = 0; i < n; ++i) {
         const dtCrowdAgent& a = *members[i].agent;
-        const float giveA = members[i].standing ? kStandingGive : 1;
         const std::int32_t cx = static_cast<std::int32_t>(std::floor(x_[i] / cellSize_));
         const std::int32_t cz = static_cast<std::int32_t>(std::floor(z_[i] / cellSize_));
         // Two neighbouring cells may hash alike; each bucket is visited once.
@@ -136,7 +143,8 @@ void CrowdSeparation::Push(const std::vector<Member>& members) {
                     dx /= d;
                     dz /= d;
                 }
-                const float giveB = members[j].standing ? kStandingGive : 1;
+                const float giveA = Give(members[i], i, -dx, -dz);
+                const float giveB = Give(members[j], j, dx, dz);
                 const float overlap = (reach - d) / (giveA + giveB);
                 x_[i] -= dx * overlap * giveA;
                 z_[i] -= dz * overlap * giveA;

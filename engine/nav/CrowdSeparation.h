@@ -35,6 +35,8 @@ private:
     void Sort(const std::vector<Member>& members);
     void Push(const std::vector<Member>& members);
     void Hold(const Member& member, std::size_t i);
+    // How much of an overlap the member takes when pushed along (pushX, pushZ).
+    float Give(const Member& member, std::size_t i, float pushX, float pushZ) const;
     std::uint32_t Cell(float x, float z) const;
 
     float cellSize_ = 1;

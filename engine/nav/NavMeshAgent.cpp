@@ -58,6 +58,7 @@ bool NavMeshAgent::Warp(Vec3 position) {
         transform().SetPosition(position);
         writtenPosition_ = transform().position();
         writtenStamp_ = transform().changeStamp();
+        yawKnown_ = false;
         return false;
     }
     if (hasDestination_) world_->Queue(*this);

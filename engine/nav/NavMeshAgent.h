@@ -72,6 +72,8 @@ private:
     Vec3 velocity_{0};
     Vec3 writtenPosition_{0};   // where the agent last put its transform
     std::uint64_t writtenStamp_ = 0;
+    float writtenYaw_ = 0;      // radians, the yaw last written, while yawKnown_
+    bool yawKnown_ = false;
     Pushed pushed_;
 };
 

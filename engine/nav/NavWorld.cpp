@@ -136,6 +136,7 @@ void NavWorld::Register(NavMeshAgent& agent) {
     agents_.push_back(&agent);
     agent.writtenPosition_ = agent.transform().position();
     agent.writtenStamp_ = agent.transform().changeStamp();
+    agent.yawKnown_ = false;
     Join(agent, agent.writtenPosition_);
 }
 
@@ -173,6 +174,7 @@ bool NavWorld::Join(NavMeshAgent& agent, Vec3 position) {
     t.SetPosition(ToVec(nearest));
     agent.writtenPosition_ = t.position();
     agent.writtenStamp_ = t.changeStamp();
+    agent.yawKnown_ = false;
     return true;
 }
 
@@ -361,6 +363,7 @@ void NavWorld::BeforeStep(NavMeshAgent& agent) {
     Transform& t = agent.transform();
     if (t.changeStamp() != agent.writtenStamp_) {
         agent.writtenStamp_ = t.changeStamp();
+        agent.yawKnown_ = false;
         Vec3 position = t.position();
         if (glm::distance(position, agent.writtenPosition_) > 1e-4f) {
             // Moved by someone else: a teleport.
@@ -443,18 +446,24 @@ void NavWorld::WriteBack(NavMeshAgent& agent, const dtCrowdAgent& ag, float dt, 
     bool moved = glm::distance(position, agent.writtenPosition_) > 1e-6f;
     bool turn = glm::length(flat) > 0.05f && agent.angularSpeed > 0;
     if (turn) {
-        Vec3 forward = t.forward();
-        float current = std::atan2(forward.x, forward.z);
+        // The yaw last written holds while nobody else has touched the transform since.
+        if (!agent.yawKnown_) {
+            Vec3 forward = t.forward();
+            agent.writtenYaw_ = std::atan2(forward.x, forward.z);
+        }
+        float current = agent.writtenYaw_;
         float wanted = std::atan2(flat.x, flat.z);
         float delta = std::remainder(wanted - current, 2 * glm::pi<float>());
         float step = glm::radians(agent.angularSpeed) * dt;
         float yaw = current + std::clamp(delta, -step, step);
         turn = std::abs(delta) > 1e-5f;
         if (turn) t.SetPositionAndRotation(position, glm::angleAxis(yaw, Vec3(0, 1, 0)));
+        agent.writtenYaw_ = yaw;
+        agent.yawKnown_ = true;
     }
     if (moved && !turn) t.SetPosition(position);
     if (moved || turn) {
-        agent.writtenPosition_ = t.position();
+        agent.writtenPosition_ = position;
         agent.writtenStamp_ = t.changeStamp();
     }
 }

@@ -48,7 +48,7 @@ struct CrowdSettings {
     bool libraryAvoidance = false;
     // Rounds of our own separation pass after each crowd step; 0 leaves agents to the crowd's
     // own collision step, which gives way in a dense press.
-    int separationPasses = 2;
+    int separationPasses = 1;
     // The crowd moves every this many frames, by all of their time at once; the transforms
     // follow it over those frames, so a soldier still moves a little every frame.
     int steerEvery = 2;

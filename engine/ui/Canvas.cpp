@@ -51,6 +51,7 @@ void Canvas::Awake() {
     if (!dynamic_cast<RectTransform*>(&transform()))
         throw std::logic_error("Canvas on '" + gameObject().name + "' needs a RectTransform (create it with Create<RectTransform>)");
     Transform::SetChangeHook(&Canvas::MarkChanged);
+    transform().SetCollectsChanges(true);
 }
 
 void Canvas::OnEnable() {
@@ -94,6 +95,7 @@ void Canvas::MarkChanged(const Transform& t, TransformChange change) {
 
 void Canvas::MarkRedraw(const Transform& t, TransformChange change) {
     for (const Transform* at = &t; at; at = at->parent()) {
+        if (!at->collectsChanges()) continue;
         Canvas* c = at->gameObject().GetComponent<Canvas>();
         if (!c) continue;
         if (change == TransformChange::Hierarchy) c->structureChanged_ = true;

@@ -91,6 +91,28 @@ TEST_F(NavFixture, AgentsClosingOnOnePointStandApartWithinReach) {
     }
 }
 
+TEST_F(NavFixture, RanksBehindPackIntoReachPastTheOnesArrivedFirst) {
+    // Ranks marching down a lane on one point: the first to arrive stand at the edge of their
+    // reach, and those behind get in reach only if the ones in front make room towards the goal.
+    BuildField({3.0f, 30});
+    constexpr float kRange = 4;
+    std::vector<NavMeshAgent*> walkers;
+    for (int rank = 0; rank < 6; ++rank)
+        for (int file = 0; file < 3; ++file) {
+            NavMeshAgent* a = Agent({0.75f * static_cast<float>(file - 1), 0, -6 - 0.75f * static_cast<float>(rank)});
+            a->stoppingDistance = kRange;
+            a->SetDestination({0, 0, 0});
+            walkers.push_back(a);
+        }
+    Run(60 * 10);
+    // Packed tight against the walls they may touch, but none stands deep inside another.
+    EXPECT_GE(WorstGap(walkers), -0.35f);
+    for (std::size_t i = 0; i < walkers.size(); ++i) {
+        EXPECT_TRUE(Arrived(*walkers[i])) << "walker " << i;
+        EXPECT_LE(Flat(walkers[i]->transform().position(), {0, 0, 0}), kRange + 0.05f) << "walker " << i;
+    }
+}
+
 TEST(CrowdSeparation, TwoRunsOfOneCrowdEndAlike) {
     auto run = [] {
         Scene scene;
