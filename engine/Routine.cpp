@@ -191,6 +191,13 @@ void RoutineScheduler::StopAll(const Component& owner) {
             if (e.owner.get() == &owner) e.owner.Reset();
 }
 
+void RoutineScheduler::Reserve(std::size_t routines) {
+    reserved_ = std::max(reserved_, routines);
+    started_.reserve(routines);
+    // A routine being resumed lives in entries_: the list grows after the pass.
+    if (!updating_) entries_.reserve(routines);
+}
+
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
     const Entry* e = Find(handle);
     return e && e->handle && LiveOwner(*e);
@@ -215,6 +222,7 @@ void RoutineScheduler::Update(double scaledTime, double realTime, std::int64_t f
         if (e.handle) e.handle.destroy();
         return true;
     });
+    entries_.reserve(reserved_);
     for (Entry& e : started_) entries_.push_back(std::move(e));
     started_.clear();
 }

@@ -101,6 +101,8 @@ public:
     void StopAll(const Component& owner);
     bool IsRunning(RoutineHandle handle) const;
     std::size_t count() const { return entries_.size(); }
+    // Room for this many routines listed at once, so that starting them allocates no list.
+    void Reserve(std::size_t routines);
 
     // Hands the routines of the given owners to other (a scene load carries their objects over);
     // a wait on game time keeps what was left of it against the other scene's clock. Call
@@ -128,6 +130,7 @@ private:
     std::vector<Entry> entries_;
     std::vector<Entry> started_;  // started during Update, merged after it
     bool updating_ = false;
+    std::size_t reserved_ = 0;  // room asked for with Reserve
     // Process-wide, so a handle stays unique when its routine moves to another scene.
     static inline std::uint64_t nextId_ = 1;
 };

@@ -330,3 +330,24 @@ TEST_F(RoutineTest, ARoutineThatStartsAnotherInItsFirstStepIsStillFoundRunning) 
         EXPECT_FALSE(scene.routines.IsRunning(outer));
     }
 }
+
+namespace {
+// Makes room for many routines from inside its own step, as a wave spawning soldiers does.
+Routine ReservesWhileRunning(Scene* scene, int* ticks) {
+    for (;;) {
+        scene->routines.Reserve(static_cast<std::size_t>(1000 + *ticks * 1000));
+        ++*ticks;
+        co_await NextFrame{};
+    }
+}
+}  // namespace
+
+TEST_F(RoutineTest, RoomMadeFromInsideAStepLeavesTheRunningRoutinesIntact) {
+    int reserving = 0;
+    scene.routines.Start(*host, ReservesWhileRunning(&scene, &reserving));
+    scene.routines.Start(*host, Ticker(&ticks, &ended));
+    for (int i = 0; i < 3; ++i) scene.Step(0.1f);
+    EXPECT_EQ(reserving, 4);
+    EXPECT_EQ(ticks, 4);
+    EXPECT_EQ(scene.routines.count(), 2u);
+}
