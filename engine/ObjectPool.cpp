@@ -92,12 +92,14 @@ GameObject* ObjectPool::Spawn(Transform* parent) {
     return copy;
 }
 
-void ObjectPool::Reserve(int copies) {
+void ObjectPool::Reserve(int copies, Transform* spawnParent) {
     Forget();
     if (capacity_ > 0) copies = std::min(copies, capacity_);
-    if (static_cast<int>(all_.size()) >= copies) return;
-    all_.reserve(static_cast<std::size_t>(copies));
-    while (static_cast<int>(all_.size()) < copies) Free(Make());
+    if (static_cast<int>(all_.size()) < copies) {
+        all_.reserve(static_cast<std::size_t>(copies));
+        while (static_cast<int>(all_.size()) < copies) Free(Make());
+    }
+    if (spawnParent) spawnParent->ReserveChildren(spawnParent->children().size() + all_.size());
 }
 
 bool ObjectPool::Owns(const GameObject* copy) const { return copy && copy->pool_ == this; }

@@ -29,8 +29,9 @@ public:
     // Returns a copy of this pool; copies of other pools and despawned copies are ignored.
     bool Despawn(GameObject* copy);
     // Makes inactive copies until the pool holds at least this many (within its capacity), so
-    // that many can be out at once without a copy being made in the middle of a frame.
-    void Reserve(int copies);
+    // that many can be out at once without a copy being made in the middle of a frame; and
+    // room under spawnParent for every copy, so that the first spawns there grow no list.
+    void Reserve(int copies, Transform* spawnParent = nullptr);
 
     // The inactive parent of the despawned copies (made again if it was destroyed).
     Transform& holder() const;

@@ -65,12 +65,14 @@ void PoolManager::PrepareFor(int soldiers) {
     BrokenText::Prepare(scene());
     if (soldiers <= preparedFor_) return;
     preparedFor_ = (soldiers + kPrepareStep - 1) / kPrepareStep * kPrepareStep;
-    Cluster(BULLET_HASH).pool->Reserve(preparedFor_ / kSoldiersPerBullet);
-    Cluster("coin").pool->Reserve(preparedFor_ / kSoldiersPerCoin);
+    PoolCluster& bullets = Cluster(BULLET_HASH);
+    bullets.pool->Reserve(preparedFor_ / kSoldiersPerBullet, bullets.defualtParent);
+    PoolCluster& coins = Cluster("coin");
+    coins.pool->Reserve(preparedFor_ / kSoldiersPerCoin, coins.defualtParent);
     // Coins are bodies: the world has room for every one in flight besides what stands in it.
     if (auto* physics = engine::PhysicsWorld::Of(scene()))
         physics->Reserve(physics->bodyCount() + physics->colliderCount() + preparedFor_ / kSoldiersPerCoin);
-    if (UILerper* icons = UILerper::THIS(); icons && icons->pool) icons->pool->Reserve(preparedFor_ / kSoldiersPerCoin);
+    if (UILerper* icons = UILerper::THIS(); icons && icons->pool) icons->pool->Reserve(preparedFor_ / kSoldiersPerCoin, icons->parent);
     Internal::Core::Helper::PrepareColourTweens(preparedFor_ / kSoldiersPerFlash);
     KilledCallback::Reserve(static_cast<std::size_t>(preparedFor_ * kListenersPerSoldier));
     scene().tweens.Reserve(static_cast<std::size_t>(preparedFor_ * kTweensPerSoldier));

@@ -75,6 +75,17 @@ TEST_F(PoolTest, CapacityLimitsTheCopies) {
     EXPECT_EQ(built, 2);
 }
 
+TEST_F(PoolTest, ReserveMakesCopiesAndRoomUnderTheSpawnParent) {
+    ObjectPool pool(scene, builder, "shot");
+    pool.Reserve(5, &parent);
+    EXPECT_EQ(built, 5);
+    EXPECT_GE(parent.children().capacity(), 5u);
+    const Transform* const* room = parent.children().data();
+    for (int i = 0; i < 5; ++i) pool.Spawn(&parent);
+    EXPECT_EQ(parent.children().data(), room) << "the spawns fit in the room made";
+    EXPECT_EQ(built, 5);
+}
+
 TEST_F(PoolTest, PreloadMakesInactiveCopiesAtOnce) {
     ObjectPool pool(scene, builder, "marker", 3);
     EXPECT_EQ(built, 3);

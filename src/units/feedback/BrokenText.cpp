@@ -42,6 +42,7 @@ void BrokenText::Prepare(engine::Scene& scene) {
     canvas->sortingOrder = kSortingOrder;
     pool_ = std::make_unique<engine::ObjectPool>(scene, builder, "Broken Text", kCapacity, kCapacity);
     pool_->holder().SetParent(&holder->transform(), false);
+    pool_->Reserve(kCapacity, &holder->transform());
     canvas_ = holder->GetComponent<engine::Canvas>();
     poolObject_ = holder;
 }
