@@ -5,6 +5,8 @@
 // destruction; OnDestroy (only if Awake ran). OnApplicationPause when the app goes to the
 // background or quits. OnTriggerEnter / OnTriggerExit when a trigger collider starts or stops
 // overlapping another collider (on both objects, once per crossing).
+#include <cstdint>
+
 #include "engine/Object.h"
 
 namespace engine {
@@ -47,6 +49,7 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class RoutineScheduler;
     static constexpr unsigned char kIdleFixedUpdate = 1, kIdleUpdate = 2, kIdleLateUpdate = 4;
     GameObject* gameObject_ = nullptr;
     unsigned char idlePhases_ = 0;  // the frame phases this class leaves to the defaults
@@ -58,6 +61,9 @@ private:
     // The object's activeInHierarchy, kept here by the object: the frame reads it for every
     // component in every phase, and the object itself is a cache miss away.
     bool objectActive_ = false;
+    // Times the object went inactive: a routine started before the last of them has ended,
+    // which spares a search of every routine at each switch-off.
+    std::uint32_t deactivations_ = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/GameObject.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/Scene.h"
 
 namespace engine {
@@ -34,16 +37,16 @@ void GameObject::SetActive(bool active) {
     activeSelf_ = active;
     Transform* p = transform_->parent();
     RefreshActive(p ? p->gameObject().activeInHierarchy_ : true);
-    if (!active) scene_->routines.StopAllOnInactive();
 }
 
-void GameObject::OnParentChanged() {
+void GameObject::OnParentChanged(bool wasRoot) {
     Transform* p = transform_->parent();
-    bool wasActive = activeInHierarchy_;
     RefreshActive(p ? p->gameObject().activeInHierarchy_ : true);
-    if (wasActive && !activeInHierarchy_) scene_->routines.StopAllOnInactive();
+    // Pooled copies move between parents all battle long: the roots are searched only when
+    // this object was one of them.
     auto& roots = scene_->roots_;
-    std::erase(roots, this);
+    if (wasRoot)
+        if (auto it = std::find(roots.rbegin(), roots.rend(), this); it != roots.rend()) roots.erase(std::next(it).base());
     if (!p) roots.push_back(this);
 }
 
@@ -51,7 +54,10 @@ void GameObject::RefreshActive(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
-    for (auto& c : components_) c->objectActive_ = now;
+    for (auto& c : components_) {
+        c->objectActive_ = now;
+        if (!now) ++c->deactivations_;
+    }
     if (now) {
         // Awake for all first, then OnEnable, object by object as they switch on.
         for (std::size_t i = 0; i < components_.size(); ++i) {

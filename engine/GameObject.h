@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class ObjectPool;
 class Scene;
 
 class GameObject final : public Object {
@@ -79,8 +80,9 @@ public:
 private:
     friend class Scene;
     friend class Transform;
+    friend class ObjectPool;
     void Attach(std::unique_ptr<Component> component);
-    void OnParentChanged();
+    void OnParentChanged(bool wasRoot);
     void RefreshActive(bool parentActive);
 
     Scene* scene_;
@@ -89,6 +91,10 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyPending_ = false;
+    // The pool that made this copy and whether it waits there, so that giving a copy back
+    // is not a search of the pool.
+    const ObjectPool* pool_ = nullptr;
+    bool waitsInPool_ = false;
 };
 
 }  // namespace engine

@@ -19,10 +19,19 @@ ObjectPool::ObjectPool(Scene& scene, Builder builder, std::string name, int prel
     holder();
     all_.reserve(static_cast<std::size_t>(std::max(preload, capacity_)));
     free_.reserve(all_.capacity());
-    for (int i = 0; i < preload && (capacity_ == 0 || i < capacity_); ++i) free_.push_back(Make());
+    for (int i = 0; i < preload && (capacity_ == 0 || i < capacity_); ++i) Free(Make());
 }
 
-ObjectPool::~ObjectPool() = default;
+ObjectPool::~ObjectPool() {
+    // Copies that outlive the pool belong to none: a later pool at this address must not take them.
+    for (const Weak<GameObject>& copy : all_)
+        if (copy) copy->pool_ = nullptr;
+}
+
+void ObjectPool::Free(GameObject* copy) {
+    copy->waitsInPool_ = true;
+    free_.emplace_back(copy);
+}
 
 Transform& ObjectPool::holder() const {
     if (!holder_ || holder_->destroyPending()) {
@@ -49,6 +58,7 @@ void ObjectPool::Forget() {
 GameObject* ObjectPool::Make() {
     GameObject* copy = builder_(scene_, &holder());
     copy->transform().SetParent(&holder(), false);
+    copy->pool_ = this;
     all_.emplace_back(copy);
     // Every copy may come back at once: room for them all now, so a despawn never grows the
     // lists. The copy's first use does not grow its own child list either.
@@ -66,6 +76,7 @@ GameObject* ObjectPool::Spawn(Transform* parent) {
     if (!free_.empty()) {
         copy = free_.back().get();
         free_.pop_back();
+        copy->waitsInPool_ = false;
     } else {
         Forget();
         if (capacity_ > 0 && countAll() >= capacity_) return nullptr;
@@ -86,19 +97,16 @@ void ObjectPool::Reserve(int copies) {
     if (capacity_ > 0) copies = std::min(copies, capacity_);
     if (static_cast<int>(all_.size()) >= copies) return;
     all_.reserve(static_cast<std::size_t>(copies));
-    while (static_cast<int>(all_.size()) < copies) free_.push_back(Make());
+    while (static_cast<int>(all_.size()) < copies) Free(Make());
 }
 
-bool ObjectPool::Owns(const GameObject* copy) const {
-    return copy && std::any_of(all_.begin(), all_.end(), [copy](const Weak<GameObject>& c) { return c.get() == copy; });
-}
+bool ObjectPool::Owns(const GameObject* copy) const { return copy && copy->pool_ == this; }
 
 bool ObjectPool::Despawn(GameObject* copy) {
-    if (!Owns(copy) || copy->destroyPending()) return false;
-    if (std::any_of(free_.begin(), free_.end(), [copy](const Weak<GameObject>& c) { return c.get() == copy; })) return false;
+    if (!Owns(copy) || copy->destroyPending() || copy->waitsInPool_) return false;
     copy->SetActive(false);
     copy->transform().SetParent(&holder(), false);
-    free_.emplace_back(copy);
+    Free(copy);
     return true;
 }
 

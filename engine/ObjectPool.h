@@ -42,6 +42,7 @@ public:
 
 private:
     GameObject* Make();
+    void Free(GameObject* copy);  // lists a copy as waiting
     void Forget();  // drops the copies that are gone or going
     Scene& scene_;
     Builder builder_;

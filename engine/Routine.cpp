@@ -102,6 +102,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
         return {};
     }
     e.handle.promise().scene = &scene_;
+    e.ownerDeactivations = owner.deactivations_;
     RoutineHandle handle{e.id};
     if (!Resume(e, scene_.time.frameCount)) return handle;  // finished in its first step
     // Routines its first step started are listed already: keep the list in id order, which
@@ -126,6 +127,11 @@ void RoutineScheduler::MoveTo(RoutineScheduler& other, const std::vector<const C
             e.handle = nullptr;
         }
     std::erase_if(entries_, [](const Entry& e) { return !e.handle; });
+}
+
+Component* RoutineScheduler::LiveOwner(const Entry& e) {
+    Component* owner = e.owner.get();
+    return owner && owner->deactivations_ == e.ownerDeactivations ? owner : nullptr;
 }
 
 bool RoutineScheduler::Resume(Entry& e, std::int64_t frame) {
@@ -185,15 +191,16 @@ void RoutineScheduler::StopAll(const Component& owner) {
             if (e.owner.get() == &owner) e.owner.Reset();
 }
 
-bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-    const Entry* e = Find(handle);
-    return e && e->handle && e->owner;
+void RoutineScheduler::Reserve(std::size_t routines) {
+    reserved_ = std::max(reserved_, routines);
+    started_.reserve(routines);
+    // A routine being resumed lives in entries_: the list grows after the pass.
+    if (!updating_) entries_.reserve(routines);
 }
 
-void RoutineScheduler::StopAllOnInactive() {
-    for (auto* list : {&entries_, &started_})
-        for (Entry& e : *list)
-            if (Component* c = e.owner.get(); c && !c->gameObject().activeInHierarchy()) e.owner.Reset();
+bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
+    const Entry* e = Find(handle);
+    return e && e->handle && LiveOwner(*e);
 }
 
 void RoutineScheduler::Update(double scaledTime, double realTime, std::int64_t frame) {
@@ -201,8 +208,7 @@ void RoutineScheduler::Update(double scaledTime, double realTime, std::int64_t f
     using Wait = Routine::promise_type::Wait;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Entry& e = entries_[i];
-        Component* owner = e.owner.get();
-        if (!owner || !owner->gameObject().activeInHierarchy() || e.lastFrame == frame) continue;
+        if (!LiveOwner(e) || e.lastFrame == frame) continue;
         const auto& p = e.handle.promise();
         bool due = p.wait == Wait::Frame || p.wait == Wait::None ||
                    (p.wait == Wait::Scaled && scaledTime >= p.until) ||
@@ -212,10 +218,11 @@ void RoutineScheduler::Update(double scaledTime, double realTime, std::int64_t f
     updating_ = false;
     // Drop finished and stopped routines, keeping the order of the rest.
     std::erase_if(entries_, [](Entry& e) {
-        if (e.handle && e.owner && e.owner->gameObject().activeInHierarchy()) return false;
+        if (e.handle && LiveOwner(e)) return false;
         if (e.handle) e.handle.destroy();
         return true;
     });
+    entries_.reserve(reserved_);
     for (Entry& e : started_) entries_.push_back(std::move(e));
     started_.clear();
 }

@@ -101,14 +101,14 @@ public:
     void StopAll(const Component& owner);
     bool IsRunning(RoutineHandle handle) const;
     std::size_t count() const { return entries_.size(); }
+    // Room for this many routines listed at once, so that starting them allocates no list.
+    void Reserve(std::size_t routines);
 
     // Hands the routines of the given owners to other (a scene load carries their objects over);
     // a wait on game time keeps what was left of it against the other scene's clock. Call
     // between frames.
     void MoveTo(RoutineScheduler& other, const std::vector<const Component*>& owners);
 
-    // Ends the routines of components on a deactivated or destroyed object.
-    void StopAllOnInactive();
     // The frame's routine phase: resumes every routine whose wait is over.
     void Update(double scaledTime, double realTime, std::int64_t frame);
 
@@ -117,8 +117,11 @@ private:
         Routine::Handle handle;
         Weak<Component> owner;
         std::uint64_t id;
+        std::uint32_t ownerDeactivations = 0;  // the owner's count at the start
         std::int64_t lastFrame = -1;  // a routine resumes at most once per frame
     };
+    // The owner, while it lives and its object has not gone inactive since the start.
+    static Component* LiveOwner(const Entry& e);
     bool Resume(Entry& e, std::int64_t frame);  // false when it finished
     const Entry* Find(RoutineHandle handle) const;
     Entry* Find(RoutineHandle handle) { return const_cast<Entry*>(std::as_const(*this).Find(handle)); }
@@ -127,6 +130,7 @@ private:
     std::vector<Entry> entries_;
     std::vector<Entry> started_;  // started during Update, merged after it
     bool updating_ = false;
+    std::size_t reserved_ = 0;  // room asked for with Reserve
     // Process-wide, so a handle stays unique when its routine moves to another scene.
     static inline std::uint64_t nextId_ = 1;
 };

@@ -1,6 +1,7 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/GameObject.h"
 
@@ -18,7 +19,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         worldScale = lossyScale();
     }
     Changed(TransformChange::Hierarchy);  // to what drew it under the old parent
-    if (parent_) std::erase(parent_->children_, this);
+    const bool wasRoot = !parent_;
+    if (parent_) {
+        // From the back: a pool's holder gives back the copy it took in last.
+        std::vector<Transform*>& siblings = parent_->children_;
+        if (auto it = std::find(siblings.rbegin(), siblings.rend(), this); it != siblings.rend()) siblings.erase(std::next(it).base());
+    }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
     MarkDirty();
@@ -28,7 +34,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         for (int i = 0; i < 3; ++i) localScale_[i] = parentScale[i] != 0 ? worldScale[i] / parentScale[i] : worldScale[i];
         SetPositionAndRotation(worldPos, worldRot);
     }
-    gameObject().OnParentChanged();
+    gameObject().OnParentChanged(wasRoot);
     OnParentChanged(worldPositionStays);
 }
 

@@ -151,6 +151,12 @@ const Tweens::Slot* Tweens::Get(std::uint32_t slot, std::uint32_t generation) co
     return const_cast<Tweens*>(this)->Get(slot, generation);
 }
 
+void Tweens::Reserve(std::size_t tweens) {
+    slots_.reserve(tweens);
+    free_.reserve(tweens);
+    active_.reserve(tweens);
+}
+
 Tween Tweens::Make() {
     std::uint32_t index;
     if (free_.empty()) {

@@ -95,6 +95,8 @@ public:
     // destroyed. A transform tween given another target still writes to t.
     void Forget(const Transform& t);
     int activeCount() const;
+    // Room for this many tweens running at once, so that starting them allocates nothing.
+    void Reserve(std::size_t tweens);
 
     // The frame's tween phase.
     void Update(float deltaTime, float unscaledDeltaTime);

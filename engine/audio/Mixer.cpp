@@ -26,6 +26,8 @@ int Mixer::AddClip(AudioClip clip) {
         clipIds_.emplace(clip.name(), id);
         clips_.push_back(std::move(clip));
         lastStart_.push_back(kNever);
+        // A frame's requests merge per clip and group: room for every pair, so none grows the queue.
+        pending_.reserve(clips_.size() * kAudioGroupCount);
     } else {
         for (int v = 0; v < kVoiceCount; ++v)
             if (voices_[static_cast<std::size_t>(v)].clip == id) StopVoice(v);
@@ -36,7 +38,7 @@ int Mixer::AddClip(AudioClip clip) {
 }
 
 int Mixer::ClipId(std::string_view name) const {
-    auto found = clipIds_.find(std::string(name));
+    auto found = clipIds_.find(name);
     return found == clipIds_.end() ? -1 : found->second;
 }
 

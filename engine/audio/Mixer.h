@@ -8,6 +8,7 @@
 // voice that would cross it is played softer, or not at all when too little room is left.
 //
 // Real time only: the clock is what Flush is given, so a paused game still clicks its buttons.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -95,7 +96,12 @@ private:
     bool Sounding(const Voice& v) const { return v.clip >= 0 && v.end > now_; }
 
     std::vector<AudioClip> clips_;
-    std::unordered_map<std::string, int> clipIds_;
+    // Looked up by view: a sound asked for by name makes no string.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> clipIds_;
     std::vector<Request> pending_;
     std::vector<double> lastStart_;  // per clip
     std::vector<Voice> voices_;

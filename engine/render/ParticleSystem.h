@@ -5,6 +5,7 @@
 // forward inside the shape's cone (or in every direction for a sphere), with the main
 // module's start values. The modules are plain members, so a "module handle" is a pointer to
 // one of them.
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -106,6 +107,9 @@ public:
     // Stops emitting; living particles finish their lives (or vanish with clear).
     void Stop(bool clear = false);
     void Clear() { particles_.clear(); }
+    // Room for main.maxParticles now, so that a large system bursting for the first time in
+    // the middle of a battle does not grow its list there.
+    void ReserveFull() { particles_.reserve(static_cast<std::size_t>(std::max(main.maxParticles, 0))); }
     // Emits `count` particles now, whether playing or not.
     void Emit(int count);
     // A burst was asked for with Emit, from where the system stands: where a burst's sound is attached.

@@ -5,6 +5,7 @@
 #include "engine/Camera.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/QuadBatch.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 namespace {
@@ -38,8 +39,22 @@ std::vector<const QuadBatch*> RenderWorld::SortedBatches() {
     return out;
 }
 
-void RenderWorld::Add(Renderer* r) { AddOnce(renderers_, r); }
-void RenderWorld::Remove(Renderer* r) { std::erase(renderers_, r); }
+void RenderWorld::Add(Renderer* r) {
+    if (r->worldIndex_ >= 0) return;
+    r->worldIndex_ = static_cast<int>(renderers_.size());
+    renderers_.push_back(r);
+}
+
+// The last renderer takes the leaver's place: a battle switches thousands of renderers on
+// and off, and drawing sorts what it collects, so the list's order is free.
+void RenderWorld::Remove(Renderer* r) {
+    if (r->worldIndex_ < 0) return;
+    Renderer* last = renderers_.back();
+    renderers_[static_cast<std::size_t>(r->worldIndex_)] = last;
+    last->worldIndex_ = r->worldIndex_;
+    renderers_.pop_back();
+    r->worldIndex_ = -1;
+}
 void RenderWorld::Add(Camera* c) { AddOnce(cameras_, c); }
 void RenderWorld::Remove(Camera* c) { std::erase(cameras_, c); }
 void RenderWorld::Add(Light* l) { AddOnce(lights_, l); }

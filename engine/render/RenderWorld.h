@@ -19,7 +19,7 @@ public:
     // The world of `scene`; every scene owns one.
     static RenderWorld& Of(const Scene& scene);
 
-    // In the order they were enabled.
+    // In no particular order: a removal moves the last renderer into the gap.
     const std::vector<Renderer*>& renderers() const { return renderers_; }
     // Enabled cameras, ascending depth; equal depths keep their enable order.
     std::vector<Camera*> CamerasInDepthOrder() const;

@@ -49,6 +49,8 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class RenderWorld;
+    int worldIndex_ = -1;  // place in the RenderWorld's list, -1 when not listed
     Kind kind_;
     MaterialPropertyBlock rendererBlock_;
     std::vector<MaterialPropertyBlock> slotBlocks_;

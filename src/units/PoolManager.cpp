@@ -10,11 +10,19 @@
 namespace {
 
 // In flight at once, per soldier on the field: the peaks measured in battles of 100 to 2,000 a
-// side were at most 0.4 bullet and 0.12 coin a soldier; these leave room above them.
+// side were at most 0.4 bullet and 0.4 coin a soldier (a small battle loses most of its
+// soldiers within a coin's flight); these leave room above them.
 constexpr int kSoldiersPerBullet = 2;
-constexpr int kSoldiersPerCoin = 4;
-constexpr int kSoldiersPerFlash = 4;  // hit flashes running at once
+constexpr int kSoldiersPerCoin = 2;
+constexpr int kSoldiersPerFlash = 2;  // hit flashes running at once
 constexpr int kListenersPerSoldier = 3;  // its own hunt, its rifle's aim, and room to spare
+// A soldier turning to its next target starts a shooting routine while the stopped one is
+// still listed until the routine phase.
+constexpr int kRoutinesPerSoldier = 2;
+// Tweens running at once per soldier: its shot in flight, hit flash, damage number, death call
+// and coin, with room to spare.
+constexpr int kTweensPerSoldier = 6;
+constexpr int kRoutinesBesideSoldiers = 16;  // the level's waves, the hand's raycast, tutorial hints
 constexpr int kPrepareStep = 64;  // soldiers: pools grow in steps, not at every placement
 
 }  // namespace
@@ -65,4 +73,6 @@ void PoolManager::PrepareFor(int soldiers) {
     if (UILerper* icons = UILerper::THIS(); icons && icons->pool) icons->pool->Reserve(preparedFor_ / kSoldiersPerCoin);
     Internal::Core::Helper::PrepareColourTweens(preparedFor_ / kSoldiersPerFlash);
     KilledCallback::Reserve(static_cast<std::size_t>(preparedFor_ * kListenersPerSoldier));
+    scene().tweens.Reserve(static_cast<std::size_t>(preparedFor_ * kTweensPerSoldier));
+    scene().routines.Reserve(static_cast<std::size_t>(preparedFor_ * kRoutinesPerSoldier + kRoutinesBesideSoldiers));
 }

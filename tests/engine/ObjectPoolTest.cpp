@@ -53,6 +53,13 @@ TEST_F(PoolTest, DespawnedCopySitsInactiveUnderTheHolderAndIsReused) {
     GameObject* stranger = scene.Create("stranger");
     EXPECT_FALSE(pool.Despawn(stranger));
     EXPECT_TRUE(stranger->activeSelf());
+
+    ObjectPool other(scene, builder, "shell", 1);
+    EXPECT_FALSE(other.Despawn(copy)) << "another pool's copy stays where it is";
+    EXPECT_EQ(copy->transform().parent(), &parent);
+    GameObject& waiting = other.holder().children()[0]->gameObject();
+    EXPECT_FALSE(other.Despawn(&waiting)) << "a preloaded copy already waits";
+    EXPECT_EQ(other.countInactive(), 1);
 }
 
 TEST_F(PoolTest, CapacityLimitsTheCopies) {

@@ -121,26 +121,46 @@ TEST_F(RoutineTest, DisablingTheComponentKeepsItsRoutinesRunning) {
     EXPECT_FALSE(ended);
 }
 
-TEST_F(RoutineTest, DeactivatingTheObjectOrAParentEndsItsRoutines) {
-    struct Case { const char* name; bool viaParent; };
-    for (Case c : {Case{"object", false}, Case{"parent", true}}) {
+TEST_F(RoutineTest, DeactivatingTheObjectOrAParentEndsItsRoutinesAndOnlyThose) {
+    enum class Via { Object, Parent, MovedUnderInactive };
+    struct Case { const char* name; Via via; };
+    for (Case c : {Case{"object", Via::Object}, Case{"parent", Via::Parent},
+                   Case{"moved under an inactive parent", Via::MovedUnderInactive}}) {
         SCOPED_TRACE(c.name);
         Scene s;
         GameObject* parent = s.Create("parent");
         GameObject* child = s.Create("child", &parent->transform());
+        GameObject* asleep = s.Create("asleep");
+        asleep->SetActive(false);
         Host* h = child->AddComponent<Host>();
-        int n = 0;
-        bool gone = false;
+        Host* bystander = s.Create("bystander")->AddComponent<Host>();
+        int n = 0, bystanderTicks = 0;
+        bool gone = false, bystanderGone = false;
         RoutineHandle handle = s.routines.Start(*h, Ticker(&n, &gone));
+        RoutineHandle other = s.routines.Start(*bystander, Ticker(&bystanderTicks, &bystanderGone));
         s.Step(0.1f);
-        (c.viaParent ? parent : child)->SetActive(false);
-        EXPECT_FALSE(s.routines.IsRunning(handle));
-        (c.viaParent ? parent : child)->SetActive(true);
+        switch (c.via) {
+            case Via::Object: child->SetActive(false); child->SetActive(true); break;
+            case Via::Parent: parent->SetActive(false); parent->SetActive(true); break;
+            case Via::MovedUnderInactive:
+                child->transform().SetParent(&asleep->transform());
+                child->transform().SetParent(&parent->transform());
+                break;
+        }
+        EXPECT_FALSE(s.routines.IsRunning(handle)) << "reactivation does not bring a routine back";
         s.Step(0.1f);
         s.Step(0.1f);
-        EXPECT_EQ(n, 2) << "reactivation does not bring a routine back";
+        EXPECT_EQ(n, 2);
         EXPECT_TRUE(gone);
-        EXPECT_EQ(s.routines.count(), 0u);
+        EXPECT_TRUE(s.routines.IsRunning(other));
+        EXPECT_EQ(bystanderTicks, 4);
+        EXPECT_FALSE(bystanderGone);
+        EXPECT_EQ(s.routines.count(), 1u);
+        // A routine started after the switch-off runs.
+        RoutineHandle again = s.routines.Start(*h, Ticker(&n, &gone));
+        s.Step(0.1f);
+        EXPECT_TRUE(s.routines.IsRunning(again));
+        EXPECT_EQ(n, 4);
     }
 }
 
@@ -309,4 +329,25 @@ TEST_F(RoutineTest, ARoutineThatStartsAnotherInItsFirstStepIsStillFoundRunning) 
         EXPECT_TRUE(ended);
         EXPECT_FALSE(scene.routines.IsRunning(outer));
     }
+}
+
+namespace {
+// Makes room for many routines from inside its own step, as a wave spawning soldiers does.
+Routine ReservesWhileRunning(Scene* scene, int* ticks) {
+    for (;;) {
+        scene->routines.Reserve(static_cast<std::size_t>(1000 + *ticks * 1000));
+        ++*ticks;
+        co_await NextFrame{};
+    }
+}
+}  // namespace
+
+TEST_F(RoutineTest, RoomMadeFromInsideAStepLeavesTheRunningRoutinesIntact) {
+    int reserving = 0;
+    scene.routines.Start(*host, ReservesWhileRunning(&scene, &reserving));
+    scene.routines.Start(*host, Ticker(&ticks, &ended));
+    for (int i = 0; i < 3; ++i) scene.Step(0.1f);
+    EXPECT_EQ(reserving, 4);
+    EXPECT_EQ(ticks, 4);
+    EXPECT_EQ(scene.routines.count(), 2u);
 }

@@ -31,6 +31,7 @@ engine::ParticleSystem* BloodTemplates::BuildSpray(engine::Scene& scene, engine:
     system->main.startSize = {0.06f, 0.14f};
     system->main.gravityModifier = 0.8f;
     system->main.maxParticles = 4000;
+    system->ReserveFull();
     system->shape.shapeType = engine::ParticleSystem::ShapeType::Sphere;
     system->shape.radius = 0.05f;
     system->sizeOverLifetime.enabled = true;
@@ -46,6 +47,7 @@ engine::ParticleSystem* BloodTemplates::BuildSplat(engine::Scene& scene, engine:
     system->main.startSize = {0.35f, 0.5f};
     system->main.startRotation = {0, 360};
     system->main.maxParticles = 500;
+    system->ReserveFull();
     system->shape.shapeType = engine::ParticleSystem::ShapeType::Point;
     system->sizeOverLifetime.enabled = true;
     system->sizeOverLifetime.startMultiplier = 0.5f;

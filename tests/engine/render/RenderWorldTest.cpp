@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/Camera.h"
 #include "engine/Scene.h"
 #include "engine/render/GraphicsDevice.h"
@@ -13,13 +15,20 @@
 
 using namespace engine;
 
+namespace {
+std::vector<Renderer*> Sorted(std::vector<Renderer*> list) {
+    std::sort(list.begin(), list.end());
+    return list;
+}
+}  // namespace
+
 TEST(RenderWorld, ListsOnlyEnabledRenderersOnActiveObjects) {
     Scene scene;
     GameObject* parent = scene.Create("parent");
     auto* a = scene.Create("a", &parent->transform())->AddComponent<MeshRenderer>();
     auto* b = scene.Create("b")->AddComponent<MeshRenderer>();
     const RenderWorld& world = RenderWorld::Of(scene);
-    EXPECT_EQ(world.renderers(), (std::vector<Renderer*>{a, b}));
+    EXPECT_EQ(Sorted(world.renderers()), Sorted({a, b}));
     parent->SetActive(false);
     b->SetEnabled(false);
     EXPECT_TRUE(world.renderers().empty());
@@ -28,6 +37,26 @@ TEST(RenderWorld, ListsOnlyEnabledRenderersOnActiveObjects) {
     scene.Destroy(&a->gameObject());
     scene.Step(0.016f);
     EXPECT_TRUE(world.renderers().empty()) << "destroyed renderers leave the list";
+}
+
+TEST(RenderWorld, RenderersLeavingInAnyOrderLeaveTheOthersListed) {
+    Scene scene;
+    std::vector<Renderer*> all;
+    for (int i = 0; i < 6; ++i) all.push_back(scene.Create("r")->AddComponent<MeshRenderer>());
+    const RenderWorld& world = RenderWorld::Of(scene);
+    // Last, first, a middle one, then one back on and off twice.
+    for (int i : {5, 0, 2}) all[static_cast<std::size_t>(i)]->SetEnabled(false);
+    EXPECT_EQ(Sorted(world.renderers()), Sorted({all[1], all[3], all[4]}));
+    all[0]->SetEnabled(true);
+    all[0]->SetEnabled(true);
+    all[3]->gameObject().SetActive(false);
+    all[3]->gameObject().SetActive(false);
+    EXPECT_EQ(Sorted(world.renderers()), Sorted({all[0], all[1], all[4]}));
+    for (Renderer* r : all) r->SetEnabled(false);
+    EXPECT_TRUE(world.renderers().empty());
+    for (Renderer* r : all) r->SetEnabled(true);
+    EXPECT_EQ(Sorted(world.renderers()), Sorted({all[0], all[1], all[2], all[4], all[5]}))
+        << "the renderer on the switched-off object stays out";
 }
 
 TEST(RenderWorld, CamerasInDepthOrderAndTheFirstLight) {
