@@ -32,6 +32,24 @@ bool WithinBox(Vec3 p, Vec3 center, float halfExtent) {
     return d.x <= halfExtent && d.y <= halfExtent && d.z <= halfExtent;
 }
 
+// The polygon a destination lies on, or the nearest within wideExtent (0: none).
+dtPolyRef DestinationPoly(const dtNavMeshQuery& query, const dtQueryFilter& filter, Vec3 point, float wideExtent, float nearest[3]) {
+    // Destinations are nearly always soldiers standing on the mesh: a small box finds the polygon
+    // under them, which is what the wide search would answer too (a point over a polygon at its
+    // height is at distance 0, and the first such polygon wins either way). The wide box is for
+    // points inside obstacles or off the field.
+    constexpr float kSmall = 0.25f;
+    const float small[3] = {kSmall, kSmall, kSmall};
+    dtPolyRef ref = 0;
+    bool overPoly = false;
+    query.findNearestPoly(&point.x, small, &filter, &ref, nearest, &overPoly);
+    if (ref && overPoly && std::abs(nearest[1] - point.y) < 1e-4f) return ref;
+    const float wide[3] = {wideExtent, wideExtent, wideExtent};
+    ref = 0;
+    query.findNearestPoly(&point.x, wide, &filter, &ref, nearest);
+    return ref;
+}
+
 void ZeroVelocity(dtCrowdAgent& ag) {
     dtVset(ag.vel, 0, 0, 0);
     dtVset(ag.nvel, 0, 0, 0);
@@ -189,10 +207,8 @@ void NavWorld::Leave(NavMeshAgent& agent) {
 float NavWorld::StopRadius(const NavMeshAgent& agent) const { return std::max(agent.stoppingDistance, kArriveTolerance); }
 
 bool NavWorld::SetDestination(NavMeshAgent& agent, Vec3 point) {
-    const float extents[3] = {settings_.destinationExtent, settings_.destinationExtent, settings_.destinationExtent};
-    dtPolyRef ref = 0;
     float nearest[3];
-    query_->findNearestPoly(&point.x, extents, crowd_->getFilter(0), &ref, nearest);
+    const dtPolyRef ref = DestinationPoly(*query_, *crowd_->getFilter(0), point, settings_.destinationExtent, nearest);
     if (!ref) return false;
     agent.destination_ = point;
     agent.target_ = ToVec(nearest);
