@@ -255,6 +255,13 @@ void Canvas::Refill() {
     meshChanged_ = false;
 }
 
+void Canvas::Reserve(std::size_t graphics, std::size_t vertices) {
+    graphics_.reserve(graphics);
+    firstVertex_.reserve(graphics);
+    batch_.vertices.reserve(vertices);
+    batch_.commands.reserve(graphics);
+}
+
 void Canvas::LateUpdate() {
     if (SortingCanvasOf(*this) != this) return;  // drawn with the canvas above
     UpdateRootLayout();

@@ -85,6 +85,9 @@ public:
     // Walks the hierarchy and fills the batch now.
     void Rebuild();
     const QuadBatch& batch() const { return batch_; }
+    // Room for this many graphics and triangle corners, so a canvas whose contents are bounded
+    // (a pool's) fills up for the first time without allocating.
+    void Reserve(std::size_t graphics, std::size_t vertices);
 
     // Enabled canvases of a scene, in the order they were enabled, into out (emptied first).
     static void EnabledCanvases(const Scene& scene, std::vector<Canvas*>& out);

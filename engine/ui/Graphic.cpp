@@ -42,6 +42,13 @@ void Graphic::SetRaycastTarget(bool target) {
 }
 void Graphic::SetMaterial(const Material* material) { Set(material_, material); }
 
+void Graphic::ReserveTriangles(std::size_t vertices, std::size_t commands) {
+    local_.vertices.reserve(vertices);
+    local_.commands.reserve(commands);
+    shape_.reserve(commands);
+    placed_.reserve(vertices);
+}
+
 void Graphic::SetVerticesDirty() {
     stale_ = true;
     Canvas::MarkRedraw(transform());
@@ -59,7 +66,9 @@ Graphic::Placement Graphic::Place(const Mat4& localToBatch, float alpha) {
     Placement result = Placement::Same;
     Rect area = rectTransform().rect();
     if (stale_ || area != populatedIn_) {
-        shape_.swap(local_.commands);
+        // Copied, not swapped: each list keeps the room it grew, so a graphic allocates only
+        // the first time it reaches a size.
+        shape_.assign(local_.commands.begin(), local_.commands.end());
         local_.Clear();
         MeshBuilder mesh(local_);
         mesh.Begin(Mat4(1), 1, material_);

@@ -59,6 +59,10 @@ protected:
         SetVerticesDirty();
     }
 
+    // Room for this many triangle corners and draw commands in the kept triangles, so a graphic
+    // whose size is bounded (a pooled text) fills them for the first time without allocating.
+    void ReserveTriangles(std::size_t vertices, std::size_t commands);
+
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -2,6 +2,8 @@
 // Appends a graphic's triangles to a quad batch: points in the graphic's local space go through
 // its matrix into the batch's space, colours get the canvas-group alpha. Consecutive triangles
 // with the same texture and material share one draw command.
+#include <cstddef>
+
 #include "engine/Math.h"
 #include "engine/render/QuadBatch.h"
 
@@ -12,6 +14,8 @@ class Texture;
 
 class MeshBuilder {
 public:
+    static constexpr std::size_t kCornersPerQuad = 6;  // two triangles
+
     explicit MeshBuilder(QuadBatch& batch) : batch_(batch) {}
 
     // The matrix, alpha and material (null: the plain UI shader) of the graphic about to be added.

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/MeshBuilder.h"
 #include "engine/ui/TextLayout.h"
 
 namespace engine {
@@ -33,6 +34,7 @@ public:
     void ReserveCharacters(std::size_t characters) {
         text_.reserve(characters);
         layout_.quads.reserve(characters);
+        ReserveTriangles(characters * MeshBuilder::kCornersPerQuad, characters);
     }
     const TextLayout& layout() const;
     float renderedWidth() const { return layout().renderedWidth(); }

@@ -72,7 +72,7 @@ void PoolManager::PrepareFor(int soldiers) {
     // Coins are bodies: the world has room for every one in flight besides what stands in it.
     if (auto* physics = engine::PhysicsWorld::Of(scene()))
         physics->Reserve(physics->bodyCount() + physics->colliderCount() + preparedFor_ / kSoldiersPerCoin);
-    if (UILerper* icons = UILerper::THIS(); icons && icons->pool) icons->pool->Reserve(preparedFor_ / kSoldiersPerCoin, icons->parent);
+    if (UILerper* icons = UILerper::THIS()) icons->Reserve(preparedFor_ / kSoldiersPerCoin);
     Internal::Core::Helper::PrepareColourTweens(preparedFor_ / kSoldiersPerFlash);
     KilledCallback::Reserve(static_cast<std::size_t>(preparedFor_ * kListenersPerSoldier));
     scene().tweens.Reserve(static_cast<std::size_t>(preparedFor_ * kTweensPerSoldier));

@@ -1,5 +1,8 @@
 #include "battle/templates/CoinCounterTemplate.h"
 
+#include <string>
+#include <string_view>
+
 #include "battle/templates/UiBuild.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -19,6 +22,9 @@ constexpr float kTextInset = 28;           // canvas units between the panel's r
 constexpr float kPanelPadding = -100 - 2 * kTextInset;  // the panel reaches kTextInset past the text's left end
 constexpr float kFontSize = 56;
 constexpr engine::Color kPanel{0.05f, 0.07f, 0.12f, 0.75f};
+constexpr std::string_view kIconTag = "<sprite name=\"coin\">";
+// The longest count (eleven characters), a space and the icon: coins earned never relay it with a new allocation.
+constexpr std::size_t kLongestText = 12 + kIconTag.size();
 
 }  // namespace
 
@@ -40,6 +46,7 @@ engine::GameObject* CoinCounterTemplate::BuildDisplay(engine::Scene& scene, engi
     textRect.SetOffsetMax({-kTextInset, 0});
     engine::Text& text = UiBuild::Label(textRect.gameObject(), "", kFontSize, true, UiBuild::kInk,
                                         engine::TextAlignment::Right);
+    text.ReserveCharacters(kLongestText);
 
     auto* wrapper = panel->AddComponent<Internal::SavedMeta::MetaWrapper>();
     wrapper->rectTransform = &panelRect;
@@ -50,7 +57,7 @@ engine::GameObject* CoinCounterTemplate::BuildDisplay(engine::Scene& scene, engi
     display->rectTransform = &rect;
     display->text = &text;
     display->key = kKey;
-    display->iconKey = "<sprite name=\"coin\">";
+    display->iconKey = std::string(kIconTag);
     display->metaWrapper = wrapper;
     return root;
 }

@@ -8,6 +8,7 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/MeshBuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {
@@ -43,7 +44,9 @@ void BrokenText::Prepare(engine::Scene& scene) {
     pool_ = std::make_unique<engine::ObjectPool>(scene, builder, "Broken Text", kCapacity, kCapacity);
     pool_->holder().SetParent(&holder->transform(), false);
     pool_->Reserve(kCapacity, &holder->transform());
-    canvas_ = holder->GetComponent<engine::Canvas>();
+    // Every copy in flight at once, both halves at their longest: the canvas never grows mid-fight.
+    canvas->Reserve(2 * kCapacity, 2 * kCapacity * kHalfDigits * engine::MeshBuilder::kCornersPerQuad);
+    canvas_ = canvas;
     poolObject_ = holder;
 }
 

@@ -24,6 +24,7 @@ class BrokenText : public engine::Component {
 public:
     static constexpr int kSortingOrder = -10;  // under the HUD's canvases, which sort at 0 and above
     static constexpr int kCapacity = 250;
+    static constexpr std::size_t kHalfDigits = 5;  // a half of a ten-digit number: any hit the game deals
     static constexpr float kThrowDuration = 0.75f;  // seconds of game time
 
     engine::Text* leftPivotedText = nullptr;

@@ -3,7 +3,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/MeshBuilder.h"
 #include "units/feedback/FlyingIcon.h"
 
 void UILerper::Move(std::string_view text, engine::Vec3 start, engine::Vec3 end, float duration, std::function<void()> endAction) {
@@ -29,4 +32,13 @@ void UILerper::Move(std::string_view text, engine::Vec3 start, engine::Vec3 end,
         if (action) action();
         pool->Despawn(&icon->gameObject());
     });
+}
+
+void UILerper::Reserve(int icons) {
+    if (!pool || !parent || icons <= 0) return;
+    pool->Reserve(icons, parent);
+    // An icon is one text drawing one picture.
+    const auto count = static_cast<std::size_t>(icons);
+    if (auto* canvas = parent->gameObject().GetComponentInParent<engine::Canvas>())
+        canvas->Reserve(count, count * engine::MeshBuilder::kCornersPerQuad);
 }

@@ -19,4 +19,6 @@ public:
 
     // The end action runs once, when the icon lands; the icon returns to the pool after it.
     void Move(std::string_view text, engine::Vec3 start, engine::Vec3 end, float duration, std::function<void()> endAction);
+    // Room for this many icons in flight at once: copies in the pool, their quads in the canvas.
+    void Reserve(int icons);
 };

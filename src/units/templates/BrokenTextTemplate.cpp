@@ -8,7 +8,6 @@ namespace {
 
 constexpr float kFontSize = 0.5f;  // world units at scale 1
 const engine::Color kDamageColor{1, 0.92f, 0.3f};
-constexpr std::size_t kHalfDigits = 5;  // a half of a ten-digit number: any hit the game deals
 
 engine::Text* Half(engine::Scene& scene, engine::Transform& parent, const char* name, float pivotX, engine::TextAlignment alignment) {
     engine::GameObject* go = scene.Create<engine::RectTransform>(name, &parent);
@@ -20,7 +19,7 @@ engine::Text* Half(engine::Scene& scene, engine::Transform& parent, const char* 
     text->SetFontSize(kFontSize);
     text->SetBold(true);
     text->SetAlignment(alignment);
-    text->ReserveCharacters(kHalfDigits);
+    text->ReserveCharacters(BrokenText::kHalfDigits);
     text->SetColor(kDamageColor);
     text->SetRaycastTarget(false);
     return text;
