@@ -213,6 +213,7 @@ const std::vector<CanvasGraphic>& Canvas::graphics() {
 
 void Canvas::Rebuild() {
     structureChanged_ = true;
+    PlaceBatch();
     Refill();
 }
 
@@ -239,7 +240,6 @@ bool Canvas::Patch() {
 }
 
 void Canvas::Refill() {
-    PlaceBatch();
     // Unchanged counts and textures: the changed graphics are written over their old triangles.
     if (!Patch()) {
         batch_.Clear();

@@ -109,7 +109,7 @@ protected:
 
 private:
     void PlaceBatch();  // space, camera and sorting: cheap, so set every frame
-    void Refill();
+    void Refill();  // after PlaceBatch
     bool Patch();  // false: the batch must be filled afresh
     void MarkParentsChanged();
 
