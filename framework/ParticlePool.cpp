@@ -9,25 +9,26 @@
 #include "engine/render/ParticleSystem.h"
 
 namespace framework {
-namespace {
 
-std::vector<engine::ParticleSystem*> SystemsOf(const engine::GameObject& effect) {
-    std::vector<engine::ParticleSystem*> systems;
-    effect.GetComponentsInChildren<engine::ParticleSystem>(systems, true);
-    return systems;
+const std::vector<engine::ParticleSystem*>& PoolableParticle::Systems() const {
+    // An effect's systems are fixed once its template is built; looked up each frame, they would
+    // cost a walk of the effect and a list.
+    if (!systemsFound_) {
+        gameObject().GetComponentsInChildren<engine::ParticleSystem>(systems_, true);
+        systemsFound_ = true;
+    }
+    return systems_;
 }
 
-}  // namespace
-
 void PoolableParticle::Restart() {
-    for (engine::ParticleSystem* system : SystemsOf(gameObject())) {
+    for (engine::ParticleSystem* system : Systems()) {
         system->Stop(true);
         system->Play();
     }
 }
 
 bool PoolableParticle::IsAlive() const {
-    for (engine::ParticleSystem* system : SystemsOf(gameObject()))
+    for (engine::ParticleSystem* system : Systems())
         if (system->IsAlive()) return true;
     return false;
 }

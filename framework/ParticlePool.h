@@ -5,12 +5,17 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/ObjectPool.h"
 #include "framework/Singleton.h"
+
+namespace engine {
+class ParticleSystem;
+}
 
 namespace framework {
 
@@ -28,8 +33,12 @@ protected:
 
 private:
     friend class ParticlePool;
+    const std::vector<engine::ParticleSystem*>& Systems() const;
+
     engine::Weak<ParticlePool> pool_;
     std::string path_;
+    mutable std::vector<engine::ParticleSystem*> systems_;
+    mutable bool systemsFound_ = false;
 };
 
 class ParticlePool : public Singleton<ParticlePool> {
