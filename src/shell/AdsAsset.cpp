@@ -1,6 +1,5 @@
 #include "shell/AdsAsset.h"
 
-#include "battle/AssetError.h"
 #include "battle/AssetLoader.h"
 #include "battle/AssetReader.h"
 #include "shell/AdsManager.h"

@@ -105,5 +105,5 @@ void AdsManager::OnRewardedVideoAdClosed(const std::string&) {
 
 void AdsManager::OnBannerAdLoadedEvent(const std::string&) {
     AdService* service = AdService::Instance();
-    if (BannersEnabled && AdsEnabled && service) service->ShowBanner();
+    if (CanDisplayBanner() && service) service->ShowBanner();
 }
