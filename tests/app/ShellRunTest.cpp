@@ -112,7 +112,7 @@ TEST_F(ShellRun, OpeningTheOptionsSoundsItsClick) {
     for (int i = 0; i < engine::Mixer::kVoiceCap; ++i)
         heard |= mixer.voice(i).clip == click && mixer.voice(i).group == engine::AudioGroup::Interface;
     EXPECT_TRUE(heard);
-    EXPECT_EQ(Logged("no sound named"), 0);
+    for (const std::string& error : log.errors) EXPECT_EQ(error.find("no sound named"), std::string::npos) << error;
 }
 
 }  // namespace
