@@ -10,26 +10,11 @@
 #include "framework/Parameters.h"
 #include "framework/StateMachineDescription.h"
 #include "framework/StateMachineRunner.h"
+#include "tests/engine/Support.h"
 
 namespace {
 
-class LogCapture {
-public:
-    LogCapture() {
-        engine::Log::SetQuiet(true);
-        previous_ = engine::Log::SetSink([this](engine::Log::Level level, std::string_view line) {
-            if (level == engine::Log::Level::Error) errors.emplace_back(line);
-        });
-    }
-    ~LogCapture() {
-        engine::Log::SetSink(previous_);
-        engine::Log::SetQuiet(false);
-    }
-    std::vector<std::string> errors;
-
-private:
-    engine::Log::Sink previous_;
-};
+using testsupport::LogCapture;
 
 // With the check on, a value equal to its type's default is refused with one error line
 // naming the key and leaves the key absent; the same value is stored with the check off.
