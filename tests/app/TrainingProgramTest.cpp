@@ -75,9 +75,10 @@ TEST_F(TrainingProgram, FromTheMenuThroughTheYardToTheWinWindowAndBackToTheBattl
     EXPECT_EQ(Logged("Training Lost"), 0);
 }
 
-// Without a pilot nobody pushes the stick: the character stands at the start.
+// Without a pilot nobody pushes the stick: the character stands at the start, for as long as
+// the bot takes to reach the flag (the next test).
 TEST_F(TrainingProgram, WithoutTheBotTheCharacterWaits) {
-    ProgramOutput out = RunProgram({"--headless", "--scene", "Training", "--seconds", "3", "--save-dir", Path("s")});
+    ProgramOutput out = RunProgram({"--headless", "--scene", "Training", "--seconds", "15", "--save-dir", Path("s")});
     EXPECT_EQ(out.exitCode, 0) << out.err;
     EXPECT_EQ(out.err.find("Training Win"), std::string::npos);
 }
