@@ -8,7 +8,6 @@
 #include "shell/EndGameWindow.h"
 #include "shell/GameWindowDirectory.h"
 #include "shell/OptionsWindow.h"
-#include "sound/GameSounds.h"
 
 namespace {
 
@@ -69,7 +68,6 @@ TEST_F(WindowsTest, OptionsWindowRefusesToOpenWithoutAnyParameter) {
 TEST_F(WindowsTest, OptionsTogglesSetSilentlyThenReportChanges) {
     Build();
     engine::Mixer& mixer = engine::Audio::mixer();
-    GameSounds::Load(mixer);
     mixer.SetPaused(false);
     mixer.SetSoundOn(true);
     auto clicking = [&mixer, &options = Window<OptionsWindow>("OptionsWindow")] {
