@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -27,24 +26,17 @@
 #include "shell/ShellData.h"
 #include "shell/SkeletonGameUI.h"
 #include "shell/templates/ShellUITemplate.h"
+#include "tests/engine/Support.h"
 
 class ShellFixture : public testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 64.0f;  // seconds per stepped frame, exact in binary
     static constexpr int kWindowFrames = 20;      // more than a window's open or close animation
 
-    void SetUp() override {
-        engine::Log::SetQuiet(true);
-        previousSink_ = engine::Log::SetSink([this](engine::Log::Level level, std::string_view line) {
-            (level == engine::Log::Level::Error ? errors : infos).emplace_back(line);
-        });
-        ResetShellState();
-    }
+    void SetUp() override { ResetShellState(); }
     void TearDown() override {
         scene.reset();
         ResetShellState();
-        engine::Log::SetSink(previousSink_);
-        engine::Log::SetQuiet(false);
     }
     static void ResetShellState() {
         PauseGameHelper::ForceUnpauseGame();
@@ -101,18 +93,14 @@ protected:
     }
     int CountInfo(std::string_view needle) const {
         int n = 0;
-        for (const std::string& line : infos) n += line.find(needle) != std::string::npos ? 1 : 0;
+        for (const std::string& line : log.infos) n += line.find(needle) != std::string::npos ? 1 : 0;
         return n;
     }
 
-    std::vector<std::string> infos;
-    std::vector<std::string> errors;
+    testsupport::LogCapture log;  // first: it outlives every part of the shell
     ShellData data;
     ShellMachine machine;
     ShellUI shellUI;
     GameController* controller = nullptr;
     std::unique_ptr<engine::Scene> scene;
-
-private:
-    engine::Log::Sink previousSink_;
 };

@@ -50,7 +50,7 @@ TEST_F(ShellHelpersTest, LevelHelperLoadsThroughTheLoadingManager) {
     Frame(3);
     EXPECT_EQ(framework::LoadingManager::CurrentLevel(), nullptr);
     EXPECT_EQ(scene->pendingLoad(), "");
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(log.errors.empty());
 
     struct Case {
         const char* what;
@@ -68,11 +68,11 @@ TEST_F(ShellHelpersTest, LevelHelperLoadsThroughTheLoadingManager) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         framework::LoadingManager::SetCurrentLevel(c.loaded);
-        errors.clear();
+        log.errors.clear();
         c.act(*helper, *data.levels);
         Frame(3);
         EXPECT_EQ(scene->pendingLoad(), c.scene);
-        EXPECT_EQ(errors.size(), std::string(c.scene).empty() ? 1u : 0u);
+        EXPECT_EQ(log.errors.size(), std::string(c.scene).empty() ? 1u : 0u);
         scene->LoadScene("");
         Frame(kWindowFrames);
     }

@@ -21,12 +21,12 @@ TEST_F(WindowsTest, WinRewardLineShowsPositiveRewardsOnly) {
     ASSERT_NE(GameWindowDirectory::OpenEndGameWindow(true, static_cast<GameLevelInfo*>(Level(0).get()), [] {}), nullptr);
     EXPECT_TRUE(window.m_rewardsParent->activeSelf());
     EXPECT_EQ(window.m_rewardsLabel->text(), "+100");
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(log.errors.empty());
 
     ASSERT_NE(GameWindowDirectory::OpenEndGameWindow(true, static_cast<GameLevelInfo*>(Level(1).get()), [] {}), nullptr);
     EXPECT_FALSE(window.m_rewardsParent->activeSelf());
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("CoinsReward"), std::string::npos);
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("CoinsReward"), std::string::npos);
 }
 
 // Without a button callback the end-game window refuses to open, and the directory hands
