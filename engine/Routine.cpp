@@ -127,6 +127,8 @@ void RoutineScheduler::MoveTo(RoutineScheduler& other, const std::vector<const C
             e.handle = nullptr;
         }
     std::erase_if(entries_, [](const Entry& e) { return !e.handle; });
+    // Ids are unique across schedulers: in id order the moved routines stay findable by bisection.
+    std::sort(other.entries_.begin(), other.entries_.end(), [](const Entry& a, const Entry& b) { return a.id < b.id; });
 }
 
 Component* RoutineScheduler::LiveOwner(const Entry& e) {
@@ -165,11 +167,6 @@ const RoutineScheduler::Entry* RoutineScheduler::Find(RoutineHandle handle) cons
         auto it = std::lower_bound(list->begin(), list->end(), handle.id, byId);
         if (it != list->end() && it->id == handle.id) return &*it;
     }
-    // Out of id order only where a routine's first step started another, or a scene load
-    // brought routines over: rare enough for a plain search.
-    for (const auto* list : {&entries_, &started_})
-        for (const Entry& e : *list)
-            if (e.id == handle.id) return &e;
     return nullptr;
 }
 

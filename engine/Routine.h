@@ -126,7 +126,7 @@ private:
     const Entry* Find(RoutineHandle handle) const;
     Entry* Find(RoutineHandle handle) { return const_cast<Entry*>(std::as_const(*this).Find(handle)); }
     Scene& scene_;
-    // Both lists are in start order, which is id order but where noted in Find.
+    // Both lists are in id order (ids are unique across schedulers), which Find bisects.
     std::vector<Entry> entries_;
     std::vector<Entry> started_;  // started during Update, merged after it
     bool updating_ = false;

@@ -351,3 +351,30 @@ TEST_F(RoutineTest, RoomMadeFromInsideAStepLeavesTheRunningRoutinesIntact) {
     EXPECT_EQ(ticks, 4);
     EXPECT_EQ(scene.routines.count(), 2u);
 }
+
+// A load carries a survivor's routines into a scene that started its own since: both kinds are
+// still found by their handles there, and stopping one ends only that one.
+TEST(RoutineMove, RoutinesBroughtByALoadAreFoundBesideTheNewScenesOwn) {
+    Scene before, after;
+    GameObject* survivor = before.Create("survivor");
+    survivor->dontDestroyOnLoad = true;
+    Host* carried = survivor->AddComponent<Host>();
+    Host* native = after.Create("native")->AddComponent<Host>();
+    int oldTicks = 0, newTicks = 0, lateTicks = 0;
+    bool oldEnded = false, newEnded = false, lateEnded = false;
+    RoutineHandle old = before.routines.Start(*carried, Ticker(&oldTicks, &oldEnded));
+    RoutineHandle own = after.routines.Start(*native, Ticker(&newTicks, &newEnded));
+    RoutineHandle late = before.routines.Start(*carried, Ticker(&lateTicks, &lateEnded));
+    before.MoveSurvivorsTo(after);
+    before.Unload();
+
+    for (RoutineHandle h : {old, own, late}) EXPECT_TRUE(after.routines.IsRunning(h)) << h.id;
+    after.routines.Stop(old);
+    after.Step(0.1f);
+    EXPECT_TRUE(oldEnded);
+    EXPECT_FALSE(newEnded);
+    EXPECT_FALSE(lateEnded);
+    EXPECT_FALSE(after.routines.IsRunning(old));
+    EXPECT_TRUE(after.routines.IsRunning(own));
+    EXPECT_TRUE(after.routines.IsRunning(late));
+}
