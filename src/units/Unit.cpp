@@ -65,6 +65,7 @@ bool Unit::HasArrived() const {
 void Unit::SetPosAndForward(engine::Vec3 position, engine::Vec3 forward) {
     transform().SetPosition(position);
     transform().SetForward(forward);
+    if (UnitManager* registry = UnitManager::THIS()) registry->UnitMoved();
 }
 
 void Unit::Follow(engine::Transform& target, float range, std::function<void()> onArrival, std::function<void()> onOutOfRange) {

@@ -30,7 +30,10 @@ void UnitManager::Awake() {
     }
     MPB_UNIT = std::make_unique<engine::MaterialPropertyBlock>();
     MPB_UNIT_SKIN = std::make_unique<engine::MaterialPropertyBlock>();
+    scene().AddSystem(&positions_);
 }
+
+void UnitManager::OnDestroy() { scene().RemoveSystem(&positions_); }
 
 UnitManager::UnitCluster& UnitManager::Cluster(UnitType unitType) {
     return unitClusters[static_cast<std::size_t>(Key2Hash(unitType))];
@@ -43,11 +46,13 @@ std::int32_t UnitManager::Key2Hash(UnitType unitType) const {
     return unitDic[index];
 }
 
-std::vector<Unit*>& UnitManager::TeamUnits(Team team) {
-    for (auto& [key, list] : spawnedUnitsDic)
-        if (key == team) return list;
+std::size_t UnitManager::TeamIndex(Team team) const {
+    for (std::size_t i = 0; i < spawnedUnitsDic.size(); ++i)
+        if (spawnedUnitsDic[i].first == team) return i;
     throw std::out_of_range("UnitManager: no registry list for " + std::string(TeamName(team)));
 }
+
+std::vector<Unit*>& UnitManager::TeamUnits(Team team) { return spawnedUnitsDic[TeamIndex(team)].second; }
 
 int UnitManager::RegisteredCount() const {
     int n = 0;
@@ -64,6 +69,7 @@ void UnitManager::GenerateTeams(const Deck::Data& playerDeck, const std::vector<
     }
     spawnedUnitsDic.clear();
     for (Team team : teams) spawnedUnitsDic.emplace_back(team, std::vector<Unit*>{});
+    positions_.Reset(spawnedUnitsDic.size());
     ConstructBuildings(playerDeck, timedDecks);
 }
 
@@ -87,7 +93,9 @@ void UnitManager::ConstructBuildings(const Deck::Data& playerDeck, const std::ve
 }
 
 void UnitManager::AddUnit(Unit& unit) {
-    TeamUnits(unit.teamTag).push_back(&unit);
+    const std::size_t at = TeamIndex(unit.teamTag);
+    spawnedUnitsDic[at].second.push_back(&unit);
+    positions_.Added(at, unit);
     if (PoolManager* pools = PoolManager::THIS()) {
         int soldiers = 0;
         for (const auto& [team, list] : spawnedUnitsDic) soldiers += static_cast<int>(list.size());
@@ -104,27 +112,21 @@ void UnitManager::AddUnit(Unit& unit) {
 }
 
 void UnitManager::RemoveUnit(Unit& unit) {
-    std::vector<Unit*>& list = TeamUnits(unit.teamTag);
+    const std::size_t at = TeamIndex(unit.teamTag);
+    std::vector<Unit*>& list = spawnedUnitsDic[at].second;
     auto it = std::find(list.begin(), list.end(), &unit);
-    if (it != list.end()) list.erase(it);
+    if (it == list.end()) return;
+    positions_.Removed(at, static_cast<std::size_t>(it - list.begin()));
+    list.erase(it);
 }
 
 Unit* UnitManager::GetEnemyUnit(Unit& member) { return GetEnemyUnit(member.teamTag, member.transform().position()); }
 
 Unit* UnitManager::GetEnemyUnit(Team teamTag, engine::Vec3 memberPosition) {
-    for (auto& [team, list] : spawnedUnitsDic) {
+    for (std::size_t i = 0; i < spawnedUnitsDic.size(); ++i) {
+        auto& [team, list] = spawnedUnitsDic[i];
         if (team == teamTag) continue;
-        Unit* best = nullptr;
-        float bestDistance = std::numeric_limits<float>::max();
-        for (Unit* u : list) {
-            engine::Vec3 d = u->transform().position() - memberPosition;
-            float distance = glm::dot(d, d);
-            if (distance < bestDistance) {
-                best = u;
-                bestDistance = distance;
-            }
-        }
-        if (best) return best;
+        if (int nearest = positions_.Nearest(i, list, memberPosition); nearest >= 0) return list[static_cast<std::size_t>(nearest)];
     }
     switch (teamTag) {
         case Team::TEAM_RED: return playerBuilding;
@@ -158,7 +160,10 @@ void UnitManager::Deconstruct() {
     for (auto& entry : spawnedUnitsDic)
         for (Unit* unit : entry.second) unit->Deconstruct();
     // A torn-down unit is back in its pool; leaving it listed would hand it out as an enemy.
-    for (auto& entry : spawnedUnitsDic) entry.second.clear();
+    for (std::size_t i = 0; i < spawnedUnitsDic.size(); ++i) {
+        spawnedUnitsDic[i].second.clear();
+        positions_.Clear(i);
+    }
 }
 
 void UnitManager::OnPlayerBuildingKilled() {

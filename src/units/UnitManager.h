@@ -7,7 +7,8 @@
 // and every enemy busy with a building onto the newcomer.
 //
 // A fallen player base loses the level at once; a fallen enemy base bursts ten coins and wins
-// the level 1.5 s of real time later. Missing keys (a unit type without a pool, a team without a
+// the level 1.5 s of real time later. The lookup scans a compact copy of each team's positions
+// (TeamPositions) rather than every enemy's transform. Missing keys (a unit type without a pool, a team without a
 // registry list) are errors thrown to the caller.
 #include <array>
 #include <cstdint>
@@ -24,6 +25,7 @@
 #include "engine/ObjectPool.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "units/Team.h"
+#include "units/TeamPositions.h"
 #include "units/Building.h"
 #include "units/Unit.h"
 #include "units/UnitType.h"
@@ -75,6 +77,8 @@ public:
     // The registry list of a team; a team without one throws std::out_of_range.
     std::vector<Unit*>& TeamUnits(Team team);
     int RegisteredCount() const;
+    // A registered unit was moved by the game itself (a teleport): lookups must see it at once.
+    void UnitMoved() { positions_.Moved(); }
 
     // What the bases' kill callbacks run.
     void OnPlayerBuildingKilled();
@@ -82,12 +86,16 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     UnitCluster& Cluster(UnitType unitType);
+    std::size_t TeamIndex(Team team) const;
     void ConstructBuildings(const Deck::Data& playerDeck, const std::vector<const TimedDeck*>& timedDecks);
     template <class T>
     static T* Typed(Unit* unit);
+
+    TeamPositions positions_;  // in step with spawnedUnitsDic, entry for entry
 };
 
 template <class T>

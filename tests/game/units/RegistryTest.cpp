@@ -1,5 +1,7 @@
 #include "UnitsFixture.h"
 
+#include <limits>
+#include <random>
 #include <stdexcept>
 
 namespace unitstest {
@@ -28,6 +30,83 @@ TEST_F(Registry, EnemyLookupTakesTheNearestLivingEnemyElseTheBase) {
     EXPECT_TRUE(right.gameObject().activeSelf());
     EXPECT_EQ(units().GetEnemyUnit(Team::TEAM_BLUE, between), &left);
     EXPECT_EQ(units().GetEnemyUnit(Team::TEAM_RED, between), units().playerBuilding);
+}
+
+// The answer a walk over every enemy's transform gives: the first other team in registry order
+// that has units, the nearest of them by squared distance, the first registered among equals.
+Unit* NearestByWalk(UnitManager& units, Team asking, Vec3 point) {
+    for (auto& [team, list] : units.spawnedUnitsDic) {
+        if (team == asking) continue;
+        Unit* best = nullptr;
+        float bestDistance = std::numeric_limits<float>::max();
+        for (Unit* u : list) {
+            Vec3 d = u->transform().position() - point;
+            if (float distance = glm::dot(d, d); distance < bestDistance) {
+                best = u;
+                bestDistance = distance;
+            }
+        }
+        if (best) return best;
+    }
+    if (asking == Team::TEAM_RED) return units.playerBuilding;
+    return asking == Team::TEAM_BLUE ? units.enemyBuilding : nullptr;
+}
+
+// Three teams of soldiers on a coarse lattice (so equal distances are common), asked from
+// lattice points and from anywhere, while soldiers join, die, are teleported by the game, are
+// moved behind the registry's back and then a frame passes, or are pushed by the crowd.
+TEST_F(Registry, EnemyLookupAgreesWithAWalkOverEveryEnemy) {
+    Build();
+    Deck::Data player;
+    player.Fill(assets.constants.playerDefaultDeck);
+    TimedDeck red;
+    red.maxBuildingHealh = 100;
+    TimedDeck gray;
+    gray.teamTag = Team::TEAM_GRAY;
+    gray.maxBuildingHealh = 100;
+    units().GenerateTeams(player, {&red, &gray});
+
+    std::mt19937 random(19);
+    auto lattice = [&random] {
+        std::uniform_int_distribution<int> x(-3, 3), z(-5, 5);
+        return Vec3(static_cast<float>(x(random)), 0, static_cast<float>(z(random)));
+    };
+    auto anywhere = [&random] {
+        std::uniform_real_distribution<float> x(-5, 5), z(-8, 8);
+        return Vec3(x(random), kHeight, z(random));
+    };
+    const Team teams[] = {Team::TEAM_BLUE, Team::TEAM_RED, Team::TEAM_GRAY};
+    std::vector<Soldier*> living;
+    auto join = [&](Team team) {
+        Soldier& s = Spawn(team, *basic, lattice());
+        units().AddUnit(s);
+        living.push_back(&s);
+    };
+    for (int i = 0; i < 150; ++i) join(teams[i % 3]);
+
+    for (int round = 0; round < 400; ++round) {
+        std::uniform_int_distribution<int> pick(0, 99);
+        const int what = pick(random);
+        if (what < 10 && living.size() < 180) {
+            join(teams[pick(random) % 3]);
+        } else if (what < 20 && !living.empty()) {
+            Soldier* dying = living[static_cast<std::size_t>(pick(random)) % living.size()];
+            dying->GetHit({0, 0, 1}, dying->maxHealth);
+            std::erase(living, dying);
+        } else if (what < 30 && !living.empty()) {
+            living[static_cast<std::size_t>(pick(random)) % living.size()]->SetPosAndForward(lattice() + Vec3(0, kHeight, 0), {0, 0, 1});
+        } else if (what < 33 && !living.empty()) {
+            living[static_cast<std::size_t>(pick(random)) % living.size()]->transform().SetPosition(anywhere());
+            Step();
+        } else if (what < 35) {
+            Step();
+        }
+        for (Team team : teams) {
+            for (Vec3 point : {lattice() + Vec3(0, kHeight, 0), anywhere()}) {
+                ASSERT_EQ(units().GetEnemyUnit(team, point), NearestByWalk(units(), team, point)) << "round " << round;
+            }
+        }
+    }
 }
 
 // A newcomer turns every enemy that is idle or busy with a building; an enemy already fighting
