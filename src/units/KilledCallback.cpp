@@ -128,6 +128,32 @@ void KilledCallback::Invoke(Unit& unit) {
 }
 
 void KilledCallback::InvokeAndClear(Unit& unit) {
-    Invoke(unit);
+    // The entries leave the list before they run, so a listener that takes its entry out (every
+    // hunter of a fallen unit does, as it turns to its next target) finds an empty list at once
+    // instead of walking past all the hunters ahead of it; nothing is copied aside. Entries
+    // added while they run are cleared after them, as a copy-then-clear firing would.
+    Store& s = TheStore();
+    std::int32_t i = head_;
+    head_ = tail_ = kNone;
+    count_ = 0;
+    struct Rest {
+        Store& store;
+        std::int32_t& at;
+        ~Rest() {  // a throwing handler leaves no entry out of both the lists and the free chain
+            while (at != kNone) {
+                const std::int32_t next = store.at(at).next;
+                store.Give(at);
+                at = next;
+            }
+        }
+    } rest{s, i};
+    while (i != kNone) {
+        Node& node = s.at(i);
+        const std::int32_t next = node.next;
+        Handler handler = std::move(node.entry.handler);
+        s.Give(i);
+        i = next;
+        if (handler) handler(unit);
+    }
     Clear();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // A unit's multicast kill notification. Each party adds its own entry under a key (usually its
-// own address) and can take that one entry out again; the others stay. Entries are copied aside
-// before they run (into scratch lists shared by every unit, one per depth of nested kills), so
-// a handler may add or remove entries of the same list.
+// own address) and can take that one entry out again; the others stay. A handler may add or
+// remove entries of the same list while it runs: Invoke copies the entries aside first (into
+// scratch lists shared by every unit, one per depth of nested kills), InvokeAndClear takes them
+// out of the list first.
 // Every list links its entries through one store shared by all units: a target hunted by a
 // thousand soldiers takes a thousand entries of it, not a list of its own that size. Once the
 // store and the scratch lists are reserved for the battle (Reserve), and a handler of two
@@ -36,7 +37,7 @@ public:
 
     // Tells every entry, in the order added; the entries stay.
     void Invoke(Unit& unit);
-    // Tells every entry once, then clears the list.
+    // Tells every entry once, then clears the list (entries added meanwhile too).
     void InvokeAndClear(Unit& unit);
 
 private:

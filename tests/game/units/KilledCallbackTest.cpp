@@ -1,5 +1,6 @@
 #include "UnitsFixture.h"
 
+#include <stdexcept>
 #include <string>
 
 namespace unitstest {
@@ -48,6 +49,31 @@ TEST_F(KillListeners, ListsSharingOneStoreKeepTheirOrderAndTheirOwnEntries) {
     b.OnKilledCallback.Invoke(b);
     EXPECT_EQ(told, "xy") << "the other list is untouched";
     b.OnKilledCallback.Clear();
+}
+
+// A handler that throws ends its firing; the fired list is left empty, and the entries it gave
+// up are reused by other lists without tying the lists together.
+TEST_F(KillListeners, AThrowingHandlerLeavesEveryListWhole) {
+    Build();
+    Soldier& a = Spawn(Team::TEAM_RED, *basic, {2, 0, 0});
+    Soldier& b = Spawn(Team::TEAM_RED, *basic, {-2, 0, 0});
+    std::string told;
+    const int keys[3] = {};
+    auto add = [&](Unit& u, int k, char mark) { u.OnKilledCallback.Add(&keys[k], [&told, mark](Unit&) { told += mark; }); };
+    a.OnKilledCallback.Add(&keys[0], [](Unit&) { throw std::runtime_error("handler failed"); });
+    add(a, 1, 'a');
+    add(a, 2, 'b');
+    add(b, 0, 'x');
+    EXPECT_THROW(a.OnKilledCallback.InvokeAndClear(a), std::runtime_error);
+    EXPECT_TRUE(a.OnKilledCallback.empty());
+    add(b, 1, 'y');
+    add(b, 2, 'z');
+    add(a, 1, '1');
+    a.OnKilledCallback.InvokeAndClear(a);
+    EXPECT_EQ(told, "1");
+    told.clear();
+    b.OnKilledCallback.InvokeAndClear(b);
+    EXPECT_EQ(told, "xyz");
 }
 
 }  // namespace unitstest
