@@ -46,6 +46,8 @@ GameObject* Scene::Adopt(std::unique_ptr<GameObject> go, Transform* parent) {
 
 namespace {
 
+constexpr std::size_t kPrefetchAhead = 4;
+
 // The frame phases each class was seen to leave to the defaults. Idleness belongs to the class,
 // so once one instance has shown it, the others (pooled copies that have never run among them)
 // stay off that phase's list instead of being visited every frame.
@@ -163,9 +165,11 @@ void Scene::Step(float realDelta) {
 void Scene::RunPhase(std::vector<Component*>& list, const char* phase, void (Component::*call)(), unsigned char idle) {
     // Components added during this pass join it next frame.
     for (std::size_t i = 0, n = list.size(); i < n; ++i) {
+        // Components lie all over the heap: the ones a few places ahead are fetched while this one runs.
+        if (i + kPrefetchAhead < n) __builtin_prefetch(list[i + kPrefetchAhead]);
         Component* c = list[i];
         if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
-        Guarded(phase, c->gameObject().name, [c, call] { (c->*call)(); });
+        Guarded(phase, [c]() -> std::string_view { return c->gameObject().name; }, [c, call] { (c->*call)(); });
         if (c->idlePhases_ & idle) {
             list[i] = nullptr;
             holesInLists_ = true;
