@@ -1,6 +1,8 @@
 // The enemy lookup that every soldier runs when it needs a new target: GetEnemyUnit for a
 // player soldier against 10 to 5,000 registered enemy soldiers spread over the field, asked
-// from points all over the field. Reported as time per lookup.
+// from points all over the field. Reported as time per lookup: BM_GetEnemyUnit while nobody
+// moves (every lookup of a frame but its first), BM_GetEnemyUnitAfterMove with the soldiers
+// reported moved before every lookup (the first of a frame, which reads every enemy's position).
 //
 //   build-rel/enemy_lookup_bench
 #include <benchmark/benchmark.h>
@@ -19,7 +21,7 @@ engine::Vec3 FieldPoint() {
     return {engine::Random::Range(-5.5f, 5.5f), 0, engine::Random::Range(-9.0f, 9.0f)};
 }
 
-void BM_GetEnemyUnit(benchmark::State& state) {
+void Lookups(benchmark::State& state, bool moveEveryTime) {
     engine::Random::Seed(11);
     const int enemies = static_cast<int>(state.range(0));
     bench::BenchBattle battle;
@@ -35,12 +37,17 @@ void BM_GetEnemyUnit(benchmark::State& state) {
 
     std::size_t i = 0;
     for (auto _ : state) {
+        if (moveEveryTime) units.UnitMoved();
         benchmark::DoNotOptimize(units.GetEnemyUnit(Team::TEAM_BLUE, asking[i]));
         i = (i + 1) % asking.size();
     }
     state.counters["enemies"] = enemies;
 }
+
+void BM_GetEnemyUnit(benchmark::State& state) { Lookups(state, false); }
+void BM_GetEnemyUnitAfterMove(benchmark::State& state) { Lookups(state, true); }
 BENCHMARK(BM_GetEnemyUnit)->Arg(10)->Arg(100)->Arg(500)->Arg(1000)->Arg(2000)->Arg(5000)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_GetEnemyUnitAfterMove)->Arg(10)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kNanosecond);
 
 }  // namespace
 
