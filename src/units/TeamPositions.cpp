@@ -1,6 +1,25 @@
 #include "units/TeamPositions.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <limits>
+
 #include "units/Unit.h"
+
+namespace {
+
+// Blocks of the scan: the smallest distance of a block is found without branches, and only a
+// block that beats the best so far is searched again for its first unit at that distance.
+constexpr std::size_t kBlock = 64;
+
+// Squared distances are never negative, and the bits of non-negative floats order as integers
+// do (infinity and not-a-number above every finite value; the sign bit, which a not-a-number may
+// carry, is dropped), so the smallest is found with integer minima, which vectorise where float
+// ones would need relaxed float rules.
+std::int32_t Bits(float distance) { return std::bit_cast<std::int32_t>(distance) & 0x7fffffff; }
+
+}  // namespace
 
 void TeamPositions::Reset(std::size_t teams) {
     copies_.assign(teams, Copy{});
@@ -22,7 +41,6 @@ void TeamPositions::Take(Copy& copy, const std::vector<Unit*>& list) const {
         copy.z.push_back(p.z);
     }
     copy.epoch = epoch_;
-    copy.indexed = false;
 }
 
 void TeamPositions::Added(std::size_t team, const Unit& unit) {
@@ -33,7 +51,6 @@ void TeamPositions::Added(std::size_t team, const Unit& unit) {
     copy.x.push_back(p.x);
     copy.y.push_back(p.y);
     copy.z.push_back(p.z);
-    copy.indexed = false;
 }
 
 void TeamPositions::Removed(std::size_t team, std::size_t index) {
@@ -46,7 +63,6 @@ void TeamPositions::Removed(std::size_t team, std::size_t index) {
     copy.x.erase(copy.x.begin() + at);
     copy.y.erase(copy.y.begin() + at);
     copy.z.erase(copy.z.begin() + at);
-    copy.indexed = false;
 }
 
 void TeamPositions::Clear(std::size_t team) {
@@ -54,15 +70,38 @@ void TeamPositions::Clear(std::size_t team) {
     copy.x.clear();
     copy.y.clear();
     copy.z.clear();
-    copy.indexed = false;
 }
 
 int TeamPositions::Nearest(std::size_t team, const std::vector<Unit*>& list, engine::Vec3 point) {
     Copy& copy = At(team);
     if (copy.epoch != epoch_ || copy.x.size() != list.size()) Take(copy, list);
-    if (!copy.indexed) {
-        copy.grid.Build(copy.x.data(), copy.y.data(), copy.z.data(), copy.x.size());
-        copy.indexed = true;
+    const float* xs = copy.x.data();
+    const float* ys = copy.y.data();
+    const float* zs = copy.z.data();
+    // The same arithmetic as the squared length of (position - point), so equal inputs give
+    // equal distances and ties break exactly as a walk over the transforms would.
+    auto distance = [&](std::size_t i) {
+        const float dx = xs[i] - point.x;
+        const float dy = ys[i] - point.y;
+        const float dz = zs[i] - point.z;
+        return dx * dx + dy * dy + dz * dz;
+    };
+    const std::size_t n = copy.x.size();
+    // Strictly below the largest finite float, as a walk starting from it would take.
+    std::int32_t best = Bits(std::numeric_limits<float>::max());
+    int bestIndex = -1;
+    for (std::size_t start = 0; start < n; start += kBlock) {
+        const std::size_t end = std::min(n, start + kBlock);
+        std::int32_t blockBest = best;
+        for (std::size_t i = start; i < end; ++i) {
+            const std::int32_t d = Bits(distance(i));
+            blockBest = d < blockBest ? d : blockBest;
+        }
+        if (blockBest >= best) continue;
+        std::size_t i = start;
+        while (Bits(distance(i)) != blockBest) ++i;
+        best = blockBest;
+        bestIndex = static_cast<int>(i);
     }
-    return copy.grid.Nearest(point);
+    return bestIndex;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The world positions of the registry's units, one compact copy per team list in the list's
-// order with a grid over it (PositionGrid), so that the nearest-enemy lookup looks at the few
-// enemies around the asking point instead of visiting every enemy's transform. A team's copy is taken again at its first lookup after registered units may
+// order, so that the nearest-enemy lookup scans three float arrays instead of visiting every
+// enemy's transform. A team's copy is taken again at its first lookup after registered units may
 // have moved: every fixed step and crowd step (it steps with the scene's systems, and no game
 // code runs among them), and every move the game reports through Moved (a teleport). Units
 // added or removed keep their copy in step with the list. A registered unit moved in any other
@@ -11,7 +11,6 @@
 
 #include "engine/Math.h"
 #include "engine/Scene.h"
-#include "units/PositionGrid.h"
 
 class Unit;
 
@@ -38,8 +37,6 @@ private:
     struct Copy {
         std::vector<float> x, y, z;
         std::uint64_t epoch = 0;  // the epoch it was taken in
-        PositionGrid grid;
-        bool indexed = false;  // the grid is of the copy as it stands
     };
     void Take(Copy& copy, const std::vector<Unit*>& list) const;
     Copy& At(std::size_t team);
