@@ -45,12 +45,12 @@ void ProgressBar::Billboard() {
     // The bar's own forward follows from its parent's rotation and its local one: while neither
     // they nor the camera turned, the bar is left as it is without computing its world pose.
     const engine::Transform* parent = transform().parent();
-    Facing now{parent ? parent->rotation() : engine::Quat(1, 0, 0, 0), transform().localRotation(), billboardTarget->forward()};
+    Facing now{parent ? parent->rotation() : engine::Quat(1, 0, 0, 0), transform().localRotation(), billboardTarget->rotation()};
     if (now == checked_) return;
     checked_ = now;
     engine::Quat world = parent ? glm::normalize(now.parentRotation * now.localRotation) : now.localRotation;
-    engine::Vec3 own = world * engine::Vec3(0, 0, 1);
-    if (glm::dot(own, now.targetForward) < kParallelTolerance) transform().SetForward(now.targetForward);
+    engine::Vec3 forward = now.targetRotation * engine::Vec3(0, 0, 1);
+    if (glm::dot(world * engine::Vec3(0, 0, 1), forward) < kParallelTolerance) transform().SetForward(forward);
 }
 
 void ProgressBar::PlaceText() {

@@ -49,7 +49,7 @@ private:
     struct Facing {
         engine::Quat parentRotation{0, 0, 0, 0};
         engine::Quat localRotation{0, 0, 0, 0};
-        engine::Vec3 targetForward{0};
+        engine::Quat targetRotation{0, 0, 0, 0};
         bool operator==(const Facing&) const = default;
     };
     Facing checked_;
