@@ -42,7 +42,6 @@ void SkinPose::Bind() {
     shoot_ = animator->StateIndex("Shoot");
     death_ = animator->StateIndex("Death");
     speed_ = animator->FloatId("speed");
-    posedFrom_ = Inputs{-2};
 }
 
 SkinPose::Motion SkinPose::MotionAt(int stateIndex) const {
@@ -56,15 +55,13 @@ SkinPose::Motion SkinPose::MotionAt(int stateIndex) const {
 void SkinPose::LateUpdate() {
     if (!animator || !model) return;
     if (animator != bound_ || animator->stateCount() != boundStates_) Bind();
-    const Inputs now{animator->currentStateIndex(), animator->normalizedTime(), animator->previousStateIndex(),
-                     animator->previousNormalizedTime(), animator->transitionWeight(), animator->GetFloat(speed_)};
-    if (now == posedFrom_) return;  // a held last frame (a shot, a fall) or a paused game
-    posedFrom_ = now;
-    Pose pose = Evaluate(MotionAt(now.state), now.time, now.speed);
-    if (now.previousState >= 0) {
-        Pose from = Evaluate(MotionAt(now.previousState), now.previousTime, now.speed);
-        pose.offset = from.offset + (pose.offset - from.offset) * now.weight;
-        pose.pitch = from.pitch + (pose.pitch - from.pitch) * now.weight;
+    float speed = animator->GetFloat(speed_);
+    Pose pose = Evaluate(MotionAt(animator->currentStateIndex()), animator->normalizedTime(), speed);
+    if (animator->isInTransition()) {
+        Pose from = Evaluate(MotionAt(animator->previousStateIndex()), animator->previousNormalizedTime(), speed);
+        float w = animator->transitionWeight();
+        pose.offset = from.offset + (pose.offset - from.offset) * w;
+        pose.pitch = from.pitch + (pose.pitch - from.pitch) * w;
     }
     if (pose == shown_) return;
     shown_ = pose;

@@ -31,17 +31,6 @@ private:
     void Bind();
     Motion MotionAt(int stateIndex) const;
 
-    // What a pose is made of: while it stays the same, so does the pose.
-    struct Inputs {
-        int state = -1;
-        float time = 0;
-        int previousState = -1;
-        float previousTime = 0;
-        float weight = 0;
-        float speed = 0;
-        bool operator==(const Inputs&) const = default;
-    };
-    Inputs posedFrom_{-2};  // matches no animator's playback, so the first frame poses
     Pose shown_;  // what the model shows; an unchanged pose is not written again
     const engine::Animator* bound_ = nullptr;
     int boundStates_ = 0;  // the bound animator's state count
