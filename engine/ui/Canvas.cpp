@@ -22,8 +22,10 @@ std::vector<Canvas*>& Enabled() {
     return list;
 }
 
-std::unordered_map<const Transform*, Canvas*>& ByTransform() {
-    static std::unordered_map<const Transform*, Canvas*> map;
+// Canvases by the transform of their object: every change of a watched transform asks for the
+// canvases above it, which a type test of each component there would make costly.
+std::unordered_multimap<const Transform*, Canvas*>& ByTransform() {
+    static std::unordered_multimap<const Transform*, Canvas*> map;
     return map;
 }
 
@@ -58,19 +60,17 @@ void Canvas::Awake() {
         throw std::logic_error("Canvas on '" + gameObject().name + "' needs a RectTransform (create it with Create<RectTransform>)");
     Transform::SetChangeHook(&Canvas::MarkChanged);
     transform().SetCollectsChanges(true);
-    ByTransform().try_emplace(&transform(), this);
+    ByTransform().emplace(&transform(), this);
     changedBranches_.reserve(kMaxChangedBranches);
 }
 
 Canvas::~Canvas() {
-    auto& map = ByTransform();
-    if (auto it = map.find(&transform()); it != map.end() && it->second == this) map.erase(it);
-}
-
-Canvas* Canvas::On(const Transform& t) {
-    auto& map = ByTransform();
-    auto it = map.find(&t);
-    return it == map.end() ? nullptr : it->second;
+    auto [first, last] = ByTransform().equal_range(&transform());
+    for (auto it = first; it != last; ++it)
+        if (it->second == this) {
+            ByTransform().erase(it);
+            return;
+        }
 }
 
 void Canvas::OnEnable() {
@@ -116,12 +116,16 @@ void Canvas::MarkRedraw(const Transform& t, TransformChange change) {
     const Transform* below = nullptr;  // the child of at on the way up from t
     for (const Transform* at = &t; at; below = at, at = at->parent()) {
         if (!at->collectsChanges()) continue;
-        Canvas* c = On(*at);
-        if (!c) continue;
-        if (change == TransformChange::Hierarchy) c->BranchChanged(below);
-        c->meshChanged_ = true;
-        // One that is going away passes the change on to the canvas that will draw its graphics.
-        if (c->isActiveAndEnabled() && c->overrideSorting_) return;
+        bool drawsItself = false;
+        auto [first, last] = ByTransform().equal_range(at);
+        for (auto it = first; it != last; ++it) {
+            Canvas* c = it->second;
+            if (change == TransformChange::Hierarchy) c->BranchChanged(below);
+            c->meshChanged_ = true;
+            // One that is going away passes the change on to the canvas that will draw its graphics.
+            drawsItself = drawsItself || (c->isActiveAndEnabled() && c->overrideSorting_);
+        }
+        if (drawsItself) return;
     }
 }
 

@@ -120,9 +120,6 @@ private:
     void BranchChanged(const Transform* child);
     // Walks only the changed children again and keeps the graphics of the others.
     void Splice();
-    // The canvas on t's object (the first one added), or null; found without a type test, as
-    // every change of a watched transform asks it for each canvas above.
-    static Canvas* On(const Transform& t);
 
     // Children changed since graphics_ was collected; never dereferenced, as they may be gone.
     static constexpr std::size_t kMaxChangedBranches = 64;

@@ -276,5 +276,20 @@ TEST_F(CanvasRedrawTest, ChangedChildrenAreWalkedAgainAndTheRestKeepTheirPlace) 
     }
 }
 
+// A canvas replaced by another on the same object in one frame: the new one hears of changes.
+TEST_F(CanvasRedrawTest, ACanvasAddedWhereOneWasRemovedRedrawsOnChange) {
+    Canvas* old = MakeCanvas("ui");
+    GameObject& object = old->gameObject();
+    scene.Destroy(old);
+    auto* canvas = object.AddComponent<Canvas>();
+    Frame();
+    CountingQuad* quad = MakeQuad("late", object.transform(), {0, 0});
+    Frame();
+    EXPECT_EQ(canvas->batch().vertices.size(), 6u);
+    quad->gameObject().SetActive(false);
+    Frame();
+    EXPECT_EQ(canvas->batch().vertices.size(), 0u);
+}
+
 }  // namespace
 }  // namespace uitest
