@@ -121,8 +121,7 @@ private:
     // Walks only the changed children again and keeps the graphics of the others.
     void Splice();
 
-    // Children changed since graphics_ was collected; never dereferenced, as they may be gone.
-    static constexpr std::size_t kMaxChangedBranches = 64;
+    static constexpr std::size_t kMaxChangedBranches = 64;  // more in one frame: walk everything
 
     bool overrideSorting_ = false;
     float referencePixelsPerUnit_ = 100;
@@ -133,6 +132,7 @@ private:
     std::vector<CanvasGraphic> graphics_;
     std::vector<std::uint32_t> firstVertex_;  // where each of graphics_ starts in the batch
     std::vector<CanvasGraphic> spliced_;  // the list being spliced, kept for its room
+    // Children changed since graphics_ was collected; never dereferenced, as they may be gone.
     std::vector<const Transform*> changedBranches_;
     bool structureChanged_ = true;  // graphics_ must be collected again
     bool meshChanged_ = true;       // the batch must be refilled
