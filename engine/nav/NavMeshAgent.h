@@ -59,6 +59,8 @@ private:
 
     NavWorld* world_ = nullptr;
     int crowdIndex_ = -1;       // slot in the crowd, -1 when not in it
+    bool entering_ = false;     // placed on the mesh, joins the crowd when the worker's step is back
+    bool standQueued_ = false;  // told to stand while the worker's step is out
     bool queued_ = false;       // a path request waits in the world's queue
     bool standing_ = true;      // no move target in the crowd: idle, arrived or stopped
     bool wasStopped_ = false;   // isStopped as last seen
@@ -68,6 +70,11 @@ private:
     std::uint32_t targetRef_ = 0;
     Vec3 goal_{0};              // where a standing agent stands for: its path's end
     bool pathFailed_ = false;   // no path to the destination; waits for a new one
+    // What the game sees of the crowd, taken when it last moved (or when the agent joined).
+    bool onMesh_ = false;
+    bool targetPending_ = false;  // the crowd still plans the path
+    Vec3 crowdPosition_{0};
+    std::uint32_t crowdPoly_ = 0;  // the polygon it walks on; 0 when not walking on the mesh
     float remainingDistance_ = 0;
     Vec3 velocity_{0};
     Vec3 writtenPosition_{0};   // where the agent last put its transform
