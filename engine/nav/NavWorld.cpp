@@ -425,10 +425,11 @@ void NavWorld::Step(float dt) {
     dt = std::min(dt, settings_.maxDeltaTime);
     if (!(dt > 0)) return;
     // The crowd runs ahead by the frames it covers at once; the transforms catch up with it
-    // frame by frame, an equal part of the way each time.
+    // frame by frame, an equal part of the way each time from the frame its step is taken back.
     const int every = std::max(1, settings_.steerEvery);
     const int phase = static_cast<int>(steps_++ % static_cast<std::uint64_t>(every));
-    if (phase == 0) Finish();
+    const int collect = settings_.worker && every > 1 ? 1 : 0;
+    if (phase == collect) Finish();
     if (!inFlight_) {
         for (std::size_t i = 0; i < agents_.size(); ++i) BeforeStep(*agents_[i]);
         ServeRequests();
@@ -443,7 +444,7 @@ void NavWorld::Step(float dt) {
             Collect();
         }
     }
-    const float share = 1.0f / static_cast<float>(every - phase);
+    const float share = 1.0f / static_cast<float>(every - (phase - collect + every) % every);
     for (std::size_t i = 0; i < agents_.size(); ++i) Follow(*agents_[i], dt, share);
 }
 

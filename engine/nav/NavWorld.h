@@ -2,11 +2,11 @@
 // The navigation of one scene: the mesh, its path queries and one crowd in which every agent of
 // every team steers around the others and the obstacles. Stepped after the components' Update.
 // Without the worker, destinations set there move agents in the same frame. With it, a steering
-// frame hands the crowd's step to a thread of its own and takes the result back at the next
-// steering frame, while the game does the rest of its work; the agents follow that result. What
-// the game sees only changes at those two points, and whatever it asks of the crowd in between is
-// queued and applied there in the order asked, so a run repeats exactly whatever the thread's
-// timing. Zero heap allocations per steady frame: every buffer is sized by the crowd capacity.
+// frame hands the crowd's step to a thread of its own and the next frame takes the result back,
+// so the step runs while the game does the rest of its work; the agents follow that result. What
+// the game sees of the crowd only changes where a step is taken back, and what it asks of the
+// crowd while a step is out is queued and applied there in the order asked, so a run repeats
+// exactly whatever the thread's timing. Zero heap allocations per steady frame: every buffer is sized by the crowd capacity.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -62,7 +62,9 @@ struct CrowdSettings {
     // follow it over those frames, so a soldier still moves a little every frame.
     int steerEvery = 2;
     // The crowd steps on a thread of its own, overlapped with the game's frame; the agents then
-    // move one step later than they would in the same frame.
+    // move a frame later than they would in the same frame. (Taking the step back a whole step
+    // later overlaps more, but soldiers that follow a crowd two frames behind reach their
+    // targets less often.)
     bool worker = true;
 
     // The navigation library's own crowd configuration: its avoidance parameters, every update
@@ -108,7 +110,9 @@ public:
     std::optional<Vec3> SamplePosition(Vec3 point, float maxDistance) const;
 
     int agentCount() const { return static_cast<int>(agents_.size()); }
-    // Takes back a step handed to the worker now rather than at the next steering frame.
+    // A step is on the worker and not yet taken back.
+    bool stepOut() const { return inFlight_; }
+    // Takes back a step handed to the worker now rather than at the next frame.
     void Finish();
     // Time the worker spent stepping the crowd, and the main thread waiting for it, since start.
     std::chrono::nanoseconds workerTime() const { return std::chrono::nanoseconds(workerNs_.load()); }

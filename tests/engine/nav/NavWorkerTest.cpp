@@ -82,7 +82,7 @@ TEST_F(NavFixture, WhatIsAskedDuringAStepIsAppliedInOrderWhenItIsBack) {
     world->SetSettings(two);
     NavMeshAgent* leaving = Agent({-5, 0, 0}, "leaving");
     NavMeshAgent* walker = Agent({5, 0, -5}, "walker");
-    Run(1);  // a step is out now
+    RunToAStepOut();
 
     // A slot freed and taken in one step: the leave comes first, so the newcomer finds room.
     leaving->gameObject().SetActive(false);
@@ -101,7 +101,7 @@ TEST_F(NavFixture, WhatIsAskedDuringAStepIsAppliedInOrderWhenItIsBack) {
     EXPECT_NEAR(newcomer->transform().position().z, 5, 0.01f);
     EXPECT_NEAR(walker->transform().position().z, -5, 0.01f) << "stood";
 
-    Run(1);
+    RunToAStepOut();
     walker->ResetPath();
     ASSERT_TRUE(walker->SetDestination({5, 0, 5}));
     Run(300);
@@ -109,7 +109,7 @@ TEST_F(NavFixture, WhatIsAskedDuringAStepIsAppliedInOrderWhenItIsBack) {
     EXPECT_NEAR(walker->transform().position().z, 5, 0.01f) << "walked";
 
     // Taken before the slot is freed, the crowd is still full.
-    Run(1);
+    RunToAStepOut();
     NavMeshAgent* early = Agent({0, 0, 0}, "early");
     newcomer->gameObject().SetActive(false);
     Run(2);
@@ -126,7 +126,8 @@ TEST_F(NavFixture, AgentsDestroyedDuringAStepAreNeverTouchedAgain) {
         a->SetDestination({0, 0, 8});
         objects.push_back(&a->gameObject());
     }
-    Run(3);
+    Run(2);
+    RunToAStepOut();
     // Joined and told to walk while the step is out, then gone before it comes back.
     for (int i = 0; i < 10; ++i) {
         NavMeshAgent* brief = Agent({0, 0, -8}, "brief");
@@ -152,6 +153,7 @@ TEST(NavWorker, TearsDownWhileAStepIsOut) {
             go->AddComponent<NavMeshAgent>()->SetDestination({0, 0, 18});
         }
         scene->Step(kFrame);
+        ASSERT_TRUE(world->stepOut());
         if (unloadFirst) scene->Unload();
         EXPECT_EQ(world->agentCount(), unloadFirst ? 0 : 500);
         world.reset();
