@@ -4,23 +4,29 @@
 // one component met bad data.
 #include <exception>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/Log.h"
 
 namespace engine {
 
-// objectName is a view: callers pass literals ("an engine system") and names alike, and a frame
-// must not build a string for a call that did not fail.
 void LogFailure(const char* phase, std::string_view objectName, const char* what);
 
-template <class F>
-void Guarded(const char* phase, std::string_view objectName, F&& call) {
+// objectName: a literal ("an engine system"), a name, or a callable that gives one, for callers
+// whose name is a cache miss away: a frame visits thousands of components and needs a name only
+// when a call failed. Nothing builds a string for a call that did not fail.
+template <class Name, class F>
+void Guarded(const char* phase, const Name& objectName, F&& call) {
+    auto name = [&objectName]() -> std::string_view {
+        if constexpr (std::is_invocable_v<const Name&>) return objectName();
+        else return objectName;
+    };
     try {
         call();
     } catch (const std::exception& e) {
-        LogFailure(phase, objectName, e.what());
+        LogFailure(phase, name(), e.what());
     } catch (...) {
-        LogFailure(phase, objectName, "unknown failure");
+        LogFailure(phase, name(), "unknown failure");
     }
 }
 

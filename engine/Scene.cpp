@@ -1,6 +1,7 @@
 #include "engine/Scene.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/Guard.h"
 #include "engine/audio/SceneAudio.h"
@@ -43,11 +44,49 @@ GameObject* Scene::Adopt(std::unique_ptr<GameObject> go, Transform* parent) {
     return raw;
 }
 
+namespace {
+
+constexpr std::size_t kPrefetchAhead = 4;
+
+// The frame phases each class was seen to leave to the defaults. Idleness belongs to the class,
+// so once one instance has shown it, the others (pooled copies that have never run among them)
+// stay off that phase's list instead of being visited every frame.
+struct IdleClass {
+    const std::type_info* type;
+    unsigned char phases;
+};
+
+std::vector<IdleClass>& IdleClasses() {
+    static std::vector<IdleClass> classes;
+    return classes;
+}
+
+unsigned char KnownIdlePhases(const std::type_info& type) {
+    for (const IdleClass& k : IdleClasses())
+        if (*k.type == type) return k.phases;
+    return 0;
+}
+
+// True when the class was not yet known to leave this phase to the default.
+bool LearnIdlePhase(const std::type_info& type, unsigned char phase) {
+    for (IdleClass& k : IdleClasses())
+        if (*k.type == type) {
+            if (k.phases & phase) return false;
+            k.phases |= phase;
+            return true;
+        }
+    IdleClasses().push_back({&type, phase});
+    return true;
+}
+
+}  // namespace
+
 void Scene::Register(Component* c) {
+    c->idlePhases_ |= KnownIdlePhases(typeid(*c));
     behaviours_.push_back(c);
-    fixedUpdaters_.push_back(c);
-    updaters_.push_back(c);
-    lateUpdaters_.push_back(c);
+    if (!(c->idlePhases_ & Component::kIdleFixedUpdate)) fixedUpdaters_.push_back(c);
+    if (!(c->idlePhases_ & Component::kIdleUpdate)) updaters_.push_back(c);
+    if (!(c->idlePhases_ & Component::kIdleLateUpdate)) lateUpdaters_.push_back(c);
 }
 
 void Scene::Destroy(GameObject* go) {
@@ -126,14 +165,25 @@ void Scene::Step(float realDelta) {
 void Scene::RunPhase(std::vector<Component*>& list, const char* phase, void (Component::*call)(), unsigned char idle) {
     // Components added during this pass join it next frame.
     for (std::size_t i = 0, n = list.size(); i < n; ++i) {
+        // Components lie all over the heap: the ones a few places ahead are fetched while this one runs.
+        if (i + kPrefetchAhead < n) __builtin_prefetch(list[i + kPrefetchAhead]);
         Component* c = list[i];
         if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
-        Guarded(phase, c->gameObject().name, [c, call] { (c->*call)(); });
+        Guarded(phase, [c]() -> std::string_view { return c->gameObject().name; }, [c, call] { (c->*call)(); });
         if (c->idlePhases_ & idle) {
             list[i] = nullptr;
             holesInLists_ = true;
+            if (LearnIdlePhase(typeid(*c), idle)) UnlistClass(list, typeid(*c), idle);
         }
     }
+}
+
+void Scene::UnlistClass(std::vector<Component*>& list, const std::type_info& type, unsigned char idle) {
+    for (Component*& other : list)
+        if (other && typeid(*other) == type) {
+            other->idlePhases_ |= idle;
+            other = nullptr;
+        }
 }
 
 void Scene::Unlist() {

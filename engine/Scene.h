@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -132,6 +133,8 @@ private:
     void RunPhase(std::vector<Component*>& list, const char* phase, void (Component::*call)(), unsigned char idle);
     // Takes every component in leaving_ out of the scene's lists (their places become null).
     void Unlist();
+    // Takes every component of the class out of one phase's list, marked idle in that phase.
+    static void UnlistClass(std::vector<Component*>& list, const std::type_info& type, unsigned char idle);
     void CompactLists();
     void FlushDestroyed();
     // Marks the object's tree, children first, and lists it in doomed.

@@ -140,3 +140,45 @@ TEST(PhaseList, SurvivorsOfALoadRunInTheNewSceneOnlyAndLeaveItWhenDestroyed) {
     after.Step(0.1f);
     EXPECT_EQ(log, (Log{"native:Update", "native:LateUpdate"}));
 }
+
+// Pooled copies are made long before they first run; once one copy of a class has shown which
+// phases it leaves to the defaults, the others must still get the phases their class overrides.
+TEST(PhaseList, CopiesThatWaitedInactiveRunTheirPhasesAfterTheirClassWasSeen) {
+    struct PooledUpdate : UpdateOnly {
+        using UpdateOnly::UpdateOnly;
+    };
+    struct PooledLate : LateOnly {
+        using LateOnly::LateOnly;
+    };
+    Log log;
+    Scene scene;
+    scene.time.fixedDeltaTime = kStep;
+    std::vector<GameObject*> pool;
+    for (int i = 0; i < 2; ++i) {
+        GameObject* copy = scene.Create("copy");
+        copy->SetActive(false);
+        copy->AddComponent<PooledLate>(&log, "late" + std::to_string(i));
+        copy->AddComponent<PooledUpdate>(&log, "update" + std::to_string(i));
+        pool.push_back(copy);
+    }
+    GameObject* live = scene.Create("live");
+    live->AddComponent<PooledUpdate>(&log, "live");
+    live->AddComponent<PooledLate>(&log, "liveLate");
+    scene.Step(kStep);
+    EXPECT_EQ(log, (Log{"live:Update", "liveLate:LateUpdate"}));
+
+    for (GameObject* copy : pool) copy->SetActive(true);
+    scene.Step(kStep);  // they start
+    log.clear();
+    scene.Step(kStep);
+    EXPECT_EQ(log, (Log{"update0:Update", "update1:Update", "live:Update", "late0:LateUpdate", "late1:LateUpdate", "liveLate:LateUpdate"}));
+
+    GameObject* later = scene.Create("later");
+    later->AddComponent<PooledLate>(&log, "laterLate");
+    later->AddComponent<PooledUpdate>(&log, "later");
+    scene.Step(kStep);
+    log.clear();
+    scene.Step(kStep);
+    EXPECT_EQ(log, (Log{"update0:Update", "update1:Update", "live:Update", "later:Update", "late0:LateUpdate", "late1:LateUpdate",
+                        "liveLate:LateUpdate", "laterLate:LateUpdate"}));
+}
