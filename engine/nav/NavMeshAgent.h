@@ -4,7 +4,9 @@
 // agents. It stops, standing still, once the remaining path is within its stopping distance, and
 // walks again if a new destination or a push takes it out of it. Moving the transform yourself
 // teleports the agent. Disabled, it leaves the crowd and forgets its destination; enabled, it
-// joins at its transform. Its radius is held to the crowd's largest agent radius.
+// joins at its transform. Its radius is held to the crowd's largest agent radius. What it reports
+// of the crowd (on the mesh, pending, distance, velocity) is as of the crowd's last step taken
+// back, also while the world's worker runs the next one.
 #include <cstdint>
 
 #include "engine/Component.h"
