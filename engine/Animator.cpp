@@ -8,8 +8,9 @@
 
 namespace engine {
 
-void Animator::AddState(std::string name, float lengthSeconds, bool loop, std::string speedParameter) {
-    State state{std::move(name), std::max(lengthSeconds, 1e-4f), loop, std::move(speedParameter)};
+void Animator::AddState(std::string name, float lengthSeconds, bool loop, std::string_view speedParameter) {
+    int speedFloat = speedParameter.empty() ? -1 : FloatId(speedParameter);
+    State state{std::move(name), std::max(lengthSeconds, 1e-4f), loop, speedFloat};
     if (int i = Find(state.name); i >= 0) states_[static_cast<std::size_t>(i)] = std::move(state);
     else states_.push_back(std::move(state));
 }
@@ -20,13 +21,13 @@ int Animator::Find(std::string_view name) const {
     return -1;
 }
 
-void Animator::SetFloat(std::string_view name, float value) {
-    for (auto& [key, v] : floats_)
-        if (key == name) {
-            v = value;
-            return;
-        }
-    floats_.emplace_back(std::string(name), value);
+void Animator::SetFloat(std::string_view name, float value) { SetFloat(FloatId(name), value); }
+
+int Animator::FloatId(std::string_view name) {
+    for (std::size_t i = 0; i < floats_.size(); ++i)
+        if (floats_[i].first == name) return static_cast<int>(i);
+    floats_.emplace_back(std::string(name), 0.0f);
+    return static_cast<int>(floats_.size() - 1);
 }
 
 float Animator::GetFloat(std::string_view name) const {
@@ -84,7 +85,7 @@ float Animator::transitionWeight() const {
 
 void Animator::AdvancePlayback(StatePlayback& playback, float dt) const {
     const State& s = states_[static_cast<std::size_t>(playback.state)];
-    float rate = s.speedParameter.empty() ? 1.0f : GetFloat(s.speedParameter);
+    float rate = s.speedFloat < 0 ? 1.0f : GetFloat(s.speedFloat);
     playback.normalizedTime += dt * rate / s.length;
     if (!s.loop) playback.normalizedTime = std::min(playback.normalizedTime, 1.0f);
 }

@@ -2,7 +2,8 @@
 // Plays named states of a model on scaled game time, with cross-fades between them and named
 // float parameters. It computes no skeleton: the model poses itself from what the animator reports
 // (the current state, its normalized time, the state fading out and the blend weight), either by
-// reading it each frame or in onPose, called after every advance.
+// reading it each frame or in onPose, called after every advance. Code that runs every frame
+// reaches states and floats by index (StateIndex, FloatId), never by comparing names.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -22,11 +23,18 @@ public:
 
     // A state that lasts lengthSeconds per pass. A looping state runs on; one that does not holds
     // its last frame. A named speed parameter multiplies its playback rate.
-    void AddState(std::string name, float lengthSeconds, bool loop = true, std::string speedParameter = {});
+    void AddState(std::string name, float lengthSeconds, bool loop = true, std::string_view speedParameter = {});
     bool HasState(std::string_view name) const { return Find(name) >= 0; }
+    // The index of a state, -1 when there is none; it stays the same when the state is added again.
+    int StateIndex(std::string_view name) const { return Find(name); }
+    int stateCount() const { return static_cast<int>(states_.size()); }
 
     void SetFloat(std::string_view name, float value);
     float GetFloat(std::string_view name) const;  // 0 when never set
+    // The id of a float, made (at 0) when new; valid for the animator's life.
+    int FloatId(std::string_view name);
+    void SetFloat(int id, float value) { floats_[static_cast<std::size_t>(id)].second = value; }
+    float GetFloat(int id) const { return floats_[static_cast<std::size_t>(id)].second; }
 
     // Switches at once, from normalizedTime of the new state. An unknown state is logged and ignored.
     void Play(std::string_view state, float normalizedTime = 0);
@@ -37,10 +45,12 @@ public:
     void CrossFadeNormalized(std::string_view state, float normalizedDuration, float normalizedTimeOffset = 0);
 
     std::string_view currentState() const;   // empty before the first Play or CrossFade
+    int currentStateIndex() const { return current_.state; }  // -1 before the first Play or CrossFade
     float normalizedTime() const { return current_.normalizedTime; }
     bool IsInState(std::string_view name) const { return currentState() == name; }
     bool isInTransition() const { return previous_.state >= 0; }
     std::string_view previousState() const;  // the state fading out, empty when none
+    int previousStateIndex() const { return previous_.state; }  // -1 when none
     float previousNormalizedTime() const { return previous_.normalizedTime; }
     // Weight of the current state in a running cross-fade, 0 to 1; 1 when none runs.
     float transitionWeight() const;
@@ -61,7 +71,7 @@ private:
         std::string name;
         float length;  // seconds per pass
         bool loop;
-        std::string speedParameter;
+        int speedFloat;  // FloatId of the speed parameter, -1 for none
     };
     int Find(std::string_view name) const;
     void AdvancePlayback(StatePlayback& playback, float dt) const;

@@ -39,6 +39,8 @@ public:
     bool Has(std::string_view name) const { return Find(name) != nullptr; }
     void Remove(std::string_view name);
     void Clear() { properties_.clear(); }
+    // Room for this many properties, so that setting up to that many never allocates.
+    void Reserve(std::size_t count) { properties_.reserve(count); }
     bool empty() const { return properties_.empty(); }
     const std::vector<ShaderProperty>& properties() const { return properties_; }
 

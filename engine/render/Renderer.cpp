@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -32,7 +33,9 @@ void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) { rendererBl
 void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block, int materialSlot) {
     CheckSlot(materialSlot);
     auto slot = static_cast<std::size_t>(materialSlot);
-    if (slotBlocks_.size() <= slot) slotBlocks_.resize(slot + 1);
+    // Every material slot's block at once: the other slots' first overrides then allocate nothing.
+    std::size_t slots = std::max(slot + 1, sharedMaterials.size());
+    if (slotBlocks_.size() < slots) slotBlocks_.resize(slots);
     slotBlocks_[slot] = block;
 }
 

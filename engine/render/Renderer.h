@@ -31,7 +31,9 @@ public:
     void GetPropertyBlock(MaterialPropertyBlock& block) const;
     void GetPropertyBlock(MaterialPropertyBlock& block, int materialSlot) const;
     // Replace the renderer's overrides with a copy of `block`; an empty block clears them.
-    // Slots need not have a material yet. A negative slot throws std::out_of_range.
+    // Slots need not have a material yet. A negative slot throws std::out_of_range. The first
+    // override of a slot makes a block for every material slot, so that a renderer set up once
+    // (a team colour) takes its later overrides (a hit flash on other slots) without allocating.
     void SetPropertyBlock(const MaterialPropertyBlock& block);
     void SetPropertyBlock(const MaterialPropertyBlock& block, int materialSlot);
     bool HasPropertyBlock() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -19,6 +20,13 @@ namespace {
 std::vector<Canvas*>& Enabled() {
     static std::vector<Canvas*> list;
     return list;
+}
+
+// Canvases by the transform of their object: every change of a watched transform asks for the
+// canvases above it, which a type test of each component there would make costly.
+std::unordered_multimap<const Transform*, Canvas*>& ByTransform() {
+    static std::unordered_multimap<const Transform*, Canvas*> map;
+    return map;
 }
 
 const Canvas* ParentCanvas(const Canvas& c) {
@@ -52,6 +60,17 @@ void Canvas::Awake() {
         throw std::logic_error("Canvas on '" + gameObject().name + "' needs a RectTransform (create it with Create<RectTransform>)");
     Transform::SetChangeHook(&Canvas::MarkChanged);
     transform().SetCollectsChanges(true);
+    ByTransform().emplace(&transform(), this);
+    changedBranches_.reserve(kMaxChangedBranches);
+}
+
+Canvas::~Canvas() {
+    auto [first, last] = ByTransform().equal_range(&transform());
+    for (auto it = first; it != last; ++it)
+        if (it->second == this) {
+            ByTransform().erase(it);
+            return;
+        }
 }
 
 void Canvas::OnEnable() {
@@ -94,14 +113,30 @@ void Canvas::MarkChanged(const Transform& t, TransformChange change) {
 }
 
 void Canvas::MarkRedraw(const Transform& t, TransformChange change) {
-    for (const Transform* at = &t; at; at = at->parent()) {
+    const Transform* below = nullptr;  // the child of at on the way up from t
+    for (const Transform* at = &t; at; below = at, at = at->parent()) {
         if (!at->collectsChanges()) continue;
-        Canvas* c = at->gameObject().GetComponent<Canvas>();
-        if (!c) continue;
-        if (change == TransformChange::Hierarchy) c->structureChanged_ = true;
-        c->meshChanged_ = true;
-        if (c->enabled() && c->overrideSorting_) return;
+        bool drawsItself = false;
+        auto [first, last] = ByTransform().equal_range(at);
+        for (auto it = first; it != last; ++it) {
+            Canvas* c = it->second;
+            if (change == TransformChange::Hierarchy) c->BranchChanged(below);
+            c->meshChanged_ = true;
+            // One that is going away passes the change on to the canvas that will draw its graphics.
+            drawsItself = drawsItself || (c->isActiveAndEnabled() && c->overrideSorting_);
+        }
+        if (drawsItself) return;
     }
+}
+
+void Canvas::BranchChanged(const Transform* child) {
+    if (structureChanged_) return;
+    if (!child || changedBranches_.size() == kMaxChangedBranches) {
+        structureChanged_ = true;
+        changedBranches_.clear();
+        return;
+    }
+    if (std::find(changedBranches_.begin(), changedBranches_.end(), child) == changedBranches_.end()) changedBranches_.push_back(child);
 }
 
 void Canvas::EnabledCanvases(const Scene& scene, std::vector<Canvas*>& out) {
@@ -183,7 +218,9 @@ void Canvas::MarkGroupChanged(const Transform& t) {
 }
 
 namespace {
-void Collect(GameObject& go, const Canvas& owner, CanvasGroup::State parentState, std::vector<CanvasGraphic>& out) {
+// branch: the canvas's child go lies under, null for the canvas's own object.
+void Collect(GameObject& go, const Canvas& owner, CanvasGroup::State parentState, const Transform* branch,
+             std::vector<CanvasGraphic>& out) {
     if (!go.activeInHierarchy() || go.destroyPending()) return;
     go.transform().Watch();  // a plain transform between rectangles moves them too
     if (auto* nested = go.GetComponent<Canvas>(); nested && nested != &owner && nested->enabled() && nested->overrideSorting())
@@ -191,8 +228,9 @@ void Collect(GameObject& go, const Canvas& owner, CanvasGroup::State parentState
     CanvasGroup::State state = CanvasGroup::Apply(parentState, go);
     for (const auto& c : go.components())
         if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled())
-            out.push_back({g, state.alpha, state.blocksRaycasts, state.interactable, static_cast<int>(out.size())});
-    for (const Transform* child : go.transform().children()) Collect(child->gameObject(), owner, state, out);
+            out.push_back({g, state.alpha, state.blocksRaycasts, state.interactable, static_cast<int>(out.size()), branch});
+    for (const Transform* child : go.transform().children())
+        Collect(child->gameObject(), owner, state, branch ? branch : child, out);
 }
 }  // namespace
 
@@ -200,15 +238,42 @@ void Canvas::CollectGraphics(std::vector<CanvasGraphic>& out) const {
     out.clear();
     const Transform* parent = transform().parent();
     CanvasGroup::State above = parent ? CanvasGroup::StateOf(*parent) : CanvasGroup::State{};
-    Collect(gameObject(), *this, above, out);
+    Collect(gameObject(), *this, above, nullptr, out);
 }
 
 const std::vector<CanvasGraphic>& Canvas::graphics() {
+    if (!structureChanged_ && !changedBranches_.empty()) Splice();
     if (structureChanged_) {
         CollectGraphics(graphics_);
         structureChanged_ = false;
+        changedBranches_.clear();
     }
     return graphics_;
+}
+
+void Canvas::Splice() {
+    auto changed = [this](const Transform* branch) {
+        return std::find(changedBranches_.begin(), changedBranches_.end(), branch) != changedBranches_.end();
+    };
+    std::erase_if(graphics_, [&](const CanvasGraphic& e) { return e.branch && changed(e.branch); });
+    // The kept graphics are in the order of the children they lie under, which only a changed
+    // child can have broken: merge them with the changed children walked afresh.
+    spliced_.clear();
+    std::size_t kept = 0;
+    while (kept < graphics_.size() && !graphics_[kept].branch) spliced_.push_back(graphics_[kept++]);
+    const CanvasGroup::State state = CanvasGroup::StateOf(transform());
+    for (const Transform* child : transform().children()) {
+        if (changed(child)) Collect(child->gameObject(), *this, state, child, spliced_);
+        else
+            while (kept < graphics_.size() && graphics_[kept].branch == child) spliced_.push_back(graphics_[kept++]);
+    }
+    changedBranches_.clear();
+    if (kept != graphics_.size() || !gameObject().activeInHierarchy() || gameObject().destroyPending()) {
+        structureChanged_ = true;  // a change that did not reach us: walk everything
+        return;
+    }
+    std::swap(graphics_, spliced_);
+    for (std::size_t i = 0; i < graphics_.size(); ++i) graphics_[i].depth = static_cast<int>(i);
 }
 
 void Canvas::Rebuild() {
@@ -226,7 +291,7 @@ void Canvas::PlaceBatch() {
 }
 
 bool Canvas::Patch() {
-    if (structureChanged_ || firstVertex_.size() != graphics_.size()) return false;
+    if (structureChanged_ || !changedBranches_.empty() || firstVertex_.size() != graphics_.size()) return false;
     for (std::size_t i = 0; i < graphics_.size(); ++i) {
         const CanvasGraphic& e = graphics_[i];
         if (e.alpha <= 0) continue;
@@ -257,6 +322,7 @@ void Canvas::Refill() {
 
 void Canvas::Reserve(std::size_t graphics, std::size_t vertices) {
     graphics_.reserve(graphics);
+    spliced_.reserve(graphics);
     firstVertex_.reserve(graphics);
     batch_.vertices.reserve(vertices);
     batch_.commands.reserve(graphics);

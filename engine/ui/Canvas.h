@@ -12,7 +12,8 @@
 // after a change under the canvas reached it: the transforms it draws report pose, rectangle
 // and hierarchy changes, graphics and canvas groups report theirs, and a canvas that moved as a
 // whole re-places its graphics. Only stale graphics are populated again; a structural change
-// (activation, parenting, order, components, groups) walks the hierarchy again.
+// (activation, parenting, order, components, groups) walks again only the children of the
+// canvas it happened under, and the canvas's own object or too many children at once walk all.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -39,10 +40,13 @@ struct CanvasGraphic {
     bool blocksRaycasts = true;  // no group above it blocks nothing
     bool interactable = true;    // no group above it is non-interactable
     int depth = 0;               // drawing order within its canvas
+    const Transform* branch = nullptr;  // the canvas's child it lies under; null on the canvas itself
 };
 
 class Canvas : public Component {
 public:
+    ~Canvas() override;
+
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     Weak<Camera> worldCamera;
     float planeDistance = 100;  // world units in front of the camera (screen camera mode)
@@ -112,6 +116,12 @@ private:
     void Refill();  // after PlaceBatch
     bool Patch();  // false: the batch must be filled afresh
     void MarkParentsChanged();
+    // A structural change under child (null: on the canvas itself or unknown).
+    void BranchChanged(const Transform* child);
+    // Walks only the changed children again and keeps the graphics of the others.
+    void Splice();
+
+    static constexpr std::size_t kMaxChangedBranches = 64;  // more in one frame: walk everything
 
     bool overrideSorting_ = false;
     float referencePixelsPerUnit_ = 100;
@@ -121,6 +131,9 @@ private:
     QuadBatch batch_;
     std::vector<CanvasGraphic> graphics_;
     std::vector<std::uint32_t> firstVertex_;  // where each of graphics_ starts in the batch
+    std::vector<CanvasGraphic> spliced_;  // the list being spliced, kept for its room
+    // Children changed since graphics_ was collected; never dereferenced, as they may be gone.
+    std::vector<const Transform*> changedBranches_;
     bool structureChanged_ = true;  // graphics_ must be collected again
     bool meshChanged_ = true;       // the batch must be refilled
     Mat4 filledAt_{0};              // this canvas's matrix when the batch was filled

@@ -73,6 +73,8 @@ Graphic::Placement Graphic::Place(const Mat4& localToBatch, float alpha) {
         MeshBuilder mesh(local_);
         mesh.Begin(Mat4(1), 1, material_);
         Populate(mesh);
+        // The list before must take the next population's commands without growing.
+        shape_.reserve(local_.commands.capacity());
         stale_ = false;
         populatedIn_ = area;
         placedValid_ = false;

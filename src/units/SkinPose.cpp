@@ -15,19 +15,19 @@ constexpr float kFallSink = 0.2f;     // local units down once fallen
 
 }  // namespace
 
-SkinPose::Pose SkinPose::Evaluate(std::string_view state, float normalizedTime, float speed) {
+SkinPose::Pose SkinPose::Evaluate(Motion motion, float normalizedTime, float speed) {
     Pose pose;
     float t = std::clamp(normalizedTime, 0.0f, 1.0f);
-    if (state == "Sprint") {
+    if (motion == Motion::Sprint) {
         float run = std::clamp(speed, 0.0f, 1.0f);
         float phase = normalizedTime - std::floor(normalizedTime);
         pose.offset.y = kBobHeight * run * std::abs(std::sin(2 * std::numbers::pi_v<float> * phase));
         pose.pitch = kLean * run;
-    } else if (state == "Shoot") {
+    } else if (motion == Motion::Shoot) {
         float kick = 1 - t;  // sharp at the shot, back at rest by the end of the state
         pose.offset.z = -kRecoil * kick * kick;
         pose.pitch = kRecoilPitch * kick * kick;
-    } else if (state == "Death") {
+    } else if (motion == Motion::Death) {
         float fall = 1 - (1 - t) * (1 - t);  // falls fast, settles slowly
         pose.pitch = kFallPitch * fall;
         pose.offset.y = -kFallSink * fall;
@@ -35,12 +35,30 @@ SkinPose::Pose SkinPose::Evaluate(std::string_view state, float normalizedTime, 
     return pose;
 }
 
+void SkinPose::Bind() {
+    bound_ = animator;
+    boundStates_ = animator->stateCount();
+    sprint_ = animator->StateIndex("Sprint");
+    shoot_ = animator->StateIndex("Shoot");
+    death_ = animator->StateIndex("Death");
+    speed_ = animator->FloatId("speed");
+}
+
+SkinPose::Motion SkinPose::MotionAt(int stateIndex) const {
+    if (stateIndex < 0) return Motion::Rest;
+    if (stateIndex == sprint_) return Motion::Sprint;
+    if (stateIndex == shoot_) return Motion::Shoot;
+    if (stateIndex == death_) return Motion::Death;
+    return Motion::Rest;
+}
+
 void SkinPose::LateUpdate() {
     if (!animator || !model) return;
-    float speed = animator->GetFloat("speed");
-    Pose pose = Evaluate(animator->currentState(), animator->normalizedTime(), speed);
+    if (animator != bound_ || animator->stateCount() != boundStates_) Bind();
+    float speed = animator->GetFloat(speed_);
+    Pose pose = Evaluate(MotionAt(animator->currentStateIndex()), animator->normalizedTime(), speed);
     if (animator->isInTransition()) {
-        Pose from = Evaluate(animator->previousState(), animator->previousNormalizedTime(), speed);
+        Pose from = Evaluate(MotionAt(animator->previousStateIndex()), animator->previousNormalizedTime(), speed);
         float w = animator->transitionWeight();
         pose.offset = from.offset + (pose.offset - from.offset) * w;
         pose.pitch = from.pitch + (pose.pitch - from.pitch) * w;

@@ -1,7 +1,8 @@
 #pragma once
 // Poses a skin's model from its animator, so the drawing side sees only transforms: a bob and a
 // forward lean while sprinting (scaled by the "speed" float), a kick back at every shot, and a
-// fall onto the back at death. Cross-fades blend the outgoing pose into the incoming one.
+// fall onto the back at death. Cross-fades blend the outgoing pose into the incoming one. The
+// animator's states and its "speed" float are looked up once by name and then read by index.
 #include "engine/Animator.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -17,12 +18,22 @@ public:
         float pitch = 0;         // degrees about the model's x axis, positive leans forward
         bool operator==(const Pose&) const = default;
     };
+    // The states that move the model; any other state leaves it at rest.
+    enum class Motion { Rest, Sprint, Shoot, Death };
     // The pose of one state at a normalized time, with the animator's "speed" float.
-    static Pose Evaluate(std::string_view state, float normalizedTime, float speed);
+    static Pose Evaluate(Motion motion, float normalizedTime, float speed);
 
 protected:
     void LateUpdate() override;
 
 private:
+    // Finds the indices of the animator's states and its speed float again when it changed.
+    void Bind();
+    Motion MotionAt(int stateIndex) const;
+
     Pose shown_;  // what the model shows; an unchanged pose is not written again
+    const engine::Animator* bound_ = nullptr;
+    int boundStates_ = 0;  // the bound animator's state count
+    int sprint_ = -1, shoot_ = -1, death_ = -1;  // state indices, -1 when the animator has none
+    int speed_ = -1;  // FloatId of "speed"
 };

@@ -96,3 +96,28 @@ TEST_F(AnimatorFixture, PoseCallbackSeesEachAdvance) {
     Run(0.03f);
     EXPECT_EQ(weights, (std::vector<float>{0.5f, 1, 1}));
 }
+
+TEST_F(AnimatorFixture, IdsAndNamesReachTheSameParametersAndStates) {
+    Animator* fresh = scene.Create("fresh")->AddComponent<Animator>();
+    fresh->AddState("Run", 1.0f, true, "pace");  // the speed parameter exists before anyone sets it
+    int pace = fresh->FloatId("pace");
+    EXPECT_FLOAT_EQ(fresh->GetFloat(pace), 0);
+    fresh->SetFloat("pace", 3);
+    EXPECT_FLOAT_EQ(fresh->GetFloat(pace), 3);
+    fresh->SetFloat(pace, 0.5f);
+    EXPECT_FLOAT_EQ(fresh->GetFloat("pace"), 0.5f);
+    EXPECT_EQ(fresh->FloatId("pace"), pace);
+    fresh->Play("Run");
+    fresh->Advance(1);
+    EXPECT_NEAR(fresh->normalizedTime(), 0.5f, 1e-5f) << "the speed parameter set by id drives playback";
+
+    int shoot = animator->StateIndex("Shoot");
+    animator->AddState("Shoot", 0.25f, false);
+    EXPECT_EQ(animator->StateIndex("Shoot"), shoot) << "a state added again keeps its index";
+    EXPECT_EQ(animator->StateIndex("Missing"), -1);
+    EXPECT_EQ(animator->currentStateIndex(), -1);
+    animator->Play("Sprint");
+    animator->CrossFade("Shoot", 0.1f);
+    EXPECT_EQ(animator->currentStateIndex(), shoot);
+    EXPECT_EQ(animator->previousStateIndex(), animator->StateIndex("Sprint"));
+}

@@ -37,11 +37,20 @@ void ProgressBar::SetPercent(int amount, int max) {
 void ProgressBar::SetFillColor(engine::Color color) { Helper::SetColor(*rend, Block(), "_FillColor", color); }
 
 void ProgressBar::Update() {
-    if (billboardTarget) {
-        engine::Vec3 forward = billboardTarget->forward();
-        if (glm::dot(transform().forward(), forward) < kParallelTolerance) transform().SetForward(forward);
-    }
-    if (transform().changeStamp() != placedStamp_) PlaceText();
+    if (billboardTarget) Billboard();
+    if (textObject_ && transform().changeStamp() != placedStamp_) PlaceText();
+}
+
+void ProgressBar::Billboard() {
+    // The bar's own forward follows from its parent's rotation and its local one: while neither
+    // they nor the camera turned, the bar is left as it is without computing its world pose.
+    const engine::Transform* parent = transform().parent();
+    Facing now{parent ? parent->rotation() : engine::Quat(1, 0, 0, 0), transform().localRotation(), billboardTarget->rotation()};
+    if (now == checked_) return;
+    checked_ = now;
+    engine::Quat world = parent ? glm::normalize(now.parentRotation * now.localRotation) : now.localRotation;
+    engine::Vec3 forward = now.targetRotation * engine::Vec3(0, 0, 1);
+    if (glm::dot(world * engine::Vec3(0, 0, 1), forward) < kParallelTolerance) transform().SetForward(forward);
 }
 
 void ProgressBar::PlaceText() {

@@ -43,7 +43,16 @@ protected:
 
 private:
     static engine::MaterialPropertyBlock& Block();
+    void Billboard();
     void PlaceText();
+    // What the bar's facing was last worked out from.
+    struct Facing {
+        engine::Quat parentRotation{0, 0, 0, 0};
+        engine::Quat localRotation{0, 0, 0, 0};
+        engine::Quat targetRotation{0, 0, 0, 0};
+        bool operator==(const Facing&) const = default;
+    };
+    Facing checked_;
     std::uint64_t placedStamp_ = 0;  // the bar's change stamp when the number was last placed
     engine::Weak<engine::GameObject> textObject_;  // the number's object may go first at the scene's end
 };

@@ -69,6 +69,7 @@ TEST_F(PropertyBlocks, SlotWritesLeaveOtherSlotsAndTheRendererBlockAlone) {
     EXPECT_EQ(read.GetColor("_BaseColor"), (Color{0, 1, 0}));
     r->GetPropertyBlock(read, 1);
     EXPECT_TRUE(read.isEmpty()) << "slot 1 was never written";
+    EXPECT_EQ(r->slotBlock(1), nullptr) << "room made for it is no override";
     r->GetPropertyBlock(read, 2);
     EXPECT_EQ(read.GetColor("_BaseColor"), (Color{1, 0, 0}));
     EXPECT_FALSE(read.Has("_Tint")) << "a slot read returns only that slot's overrides";

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Camera.h"
 #include "engine/ui/CanvasGroup.h"
@@ -207,6 +210,85 @@ TEST_F(CanvasRedrawTest, RestingPointerSeesChangesUnderIt) {
     MakeQuad("cover", canvas->transform(), {0, 0});
     Frame();
     EXPECT_EQ(TakeLog(), Events{"exit:target"}) << "a graphic added on top takes the pointer";
+}
+
+
+// A canvas of pooled-looking children: after any mix of structural changes in a frame, the list
+// it keeps (walking only the children that changed) is the one a whole walk gives, and the batch
+// draws it in that order.
+TEST_F(CanvasRedrawTest, ChangedChildrenAreWalkedAgainAndTheRestKeepTheirPlace) {
+    Canvas* canvas = MakeCanvas("ui");
+    Canvas* other = MakeCanvas("other", 1);
+    std::vector<CountingQuad*> quads;
+    for (int i = 0; i < 6; ++i) quads.push_back(MakeQuad("q" + std::to_string(i), canvas->transform(), {-250.0f + 100 * i, 0}));
+    GameObject* faded = scene.Create<RectTransform>("faded", &canvas->transform());
+    auto* group = faded->AddComponent<CanvasGroup>();
+    group->SetAlpha(0.5f);
+    CountingQuad* inFaded = MakeQuad("in faded", faded->transform(), {0, 200});
+    GameObject* nestedObject = scene.Create<RectTransform>("nested", &canvas->transform());
+    auto* nested = nestedObject->AddComponent<Canvas>();
+    nested->SetOverrideSorting(true);
+    MakeQuad("in nested", nestedObject->transform(), {0, -200});
+    GameObject* holder = scene.Create<RectTransform>("holder", &canvas->transform());
+    holder->SetActive(false);  // as a pool keeps its idle copies
+    Frame();
+
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"one switched off", [&] { quads[2]->gameObject().SetActive(false); }},
+        {"switched on again", [&] { quads[2]->gameObject().SetActive(true); }},
+        {"one off and one away to the idle holder",
+         [&] {
+             quads[0]->gameObject().SetActive(false);
+             quads[4]->transform().SetParent(&holder->transform(), false);
+         }},
+        {"back from the holder, drawn last", [&] { quads[4]->transform().SetParent(&canvas->transform(), false); }},
+        {"moved to the front", [&] { quads[5]->transform().SetAsFirstSibling(); }},
+        {"a graphic disabled under a group", [&] { inFaded->SetEnabled(false); }},
+        {"enabled again", [&] { inFaded->SetEnabled(true); }},
+        {"nested canvas stops sorting", [&] { nested->SetOverrideSorting(false); }},
+        {"to the other canvas and one destroyed",
+         [&] {
+             quads[1]->transform().SetParent(&other->transform(), false);
+             scene.Destroy(&quads[3]->gameObject());
+         }},
+        {"a new child", [&] { quads.push_back(MakeQuad("new", canvas->transform(), {0, 300})); }},
+        {"the group fades out", [&] { group->SetAlpha(0); }},
+        {"many at once",
+         [&] {
+             for (CountingQuad* q : {quads[0], quads[2], quads[4], quads[5], quads[6]}) q->gameObject().SetActive(!q->gameObject().activeSelf());
+         }},
+    };
+    for (const auto& [name, step] : steps) {
+        step();
+        Frame();
+        std::vector<CanvasGraphic> walked;
+        canvas->CollectGraphics(walked);
+        const std::vector<CanvasGraphic>& kept = canvas->graphics();
+        ASSERT_EQ(kept.size(), walked.size()) << name;
+        std::vector<Vec2> expected;
+        for (std::size_t i = 0; i < walked.size(); ++i) {
+            EXPECT_EQ(kept[i].graphic, walked[i].graphic) << name << " at " << i;
+            EXPECT_EQ(kept[i].alpha, walked[i].alpha) << name << " at " << i;
+            EXPECT_EQ(kept[i].depth, static_cast<int>(i)) << name;
+            if (walked[i].alpha > 0) expected.emplace_back(walked[i].graphic->placedVertices().at(0).position);
+        }
+        EXPECT_EQ(Corners(*canvas), expected) << name << ": the batch draws the list in order";
+    }
+}
+
+// A canvas replaced by another on the same object in one frame: the new one hears of changes.
+TEST_F(CanvasRedrawTest, ACanvasAddedWhereOneWasRemovedRedrawsOnChange) {
+    Canvas* old = MakeCanvas("ui");
+    GameObject& object = old->gameObject();
+    scene.Destroy(old);
+    auto* canvas = object.AddComponent<Canvas>();
+    Frame();
+    CountingQuad* quad = MakeQuad("late", object.transform(), {0, 0});
+    Frame();
+    EXPECT_EQ(canvas->batch().vertices.size(), 6u);
+    quad->gameObject().SetActive(false);
+    Frame();
+    EXPECT_EQ(canvas->batch().vertices.size(), 0u);
 }
 
 }  // namespace

@@ -67,10 +67,17 @@ TEST_F(Feedback, HealthBarsShowTheirValueAndFaceTheGameCamera) {
     EXPECT_TRUE(bar.Enabled());
     EXPECT_EQ(Fill(bar), 0);
     EXPECT_EQ(bar.rend->slotBlock(0)->GetColor("_FillColor"), kBlue);
-    s.transform().SetForward({1, 0, 0});
-    Step();
     engine::Camera& camera = *SceneManager::THIS()->gameCamera;
-    EXPECT_NEAR(glm::dot(bar.transform().forward(), camera.transform().forward()), 1, 1e-4f);
+    // Whatever turns, the soldier or the camera, the bar turns back to the camera by the next frame.
+    const std::pair<engine::Transform*, Vec3> turns[] = {{&s.transform(), {1, 0, 0}},
+                                                         {&s.transform(), {1, 0, 0}},
+                                                         {&camera.transform(), {0.2f, -0.6f, 1}},
+                                                         {&s.transform(), {-1, 0, 0.5f}}};
+    for (const auto& [turned, forward] : turns) {
+        turned->SetForward(forward);
+        Step();
+        EXPECT_NEAR(glm::dot(bar.transform().forward(), camera.transform().forward()), 1, 1e-4f) << turned->gameObject().name;
+    }
 
     ProgressBar& base = *units().enemyBuilding->healthBar;
     base.SetPercent(37, 100);
