@@ -1,8 +1,10 @@
 // Battle scaling: N soldiers a side on the game's battle scene, widened to hold them, stepped
 // headless at 1/60 s while the armies walk, meet, fight and die. For each N:
 //   frame_ms, frame_p99_ms   the mean and 99th-percentile time of a whole game frame
-//   crowd_ms                 the navigation crowd's update alone, in the same frames (the floor:
-//                            the game's own work is the difference); frame_per_crowd their ratio
+//   crowd_ms                 the navigation crowd's update alone, in the same frames, on whichever
+//                            thread it ran (the floor: the game's own work is the difference);
+//                            frame_per_crowd their ratio
+//   crowd_wait_ms            of a frame, the main thread's wait for the crowd's worker
 //   allocs_per_frame         heap allocations of a steady frame (every form of operator new)
 //   burst_ms                 one frame in which an enemy wave of 200 soldiers is placed (each
 //                            placement turns idle enemies onto the newcomer), mean of 5 bursts
@@ -45,19 +47,28 @@ constexpr int kSampleEvery = 30;      // frames between quality samples
 constexpr int kBursts = 5;
 constexpr int kBurstSize = 200;
 constexpr int kBurstGap = 60;         // frames between bursts
-// Stands in for the scene's navigation world in the frame and times its crowd update.
+// Stands in for the scene's navigation world in the frame and times its crowd update: the part
+// on the main thread, less its wait for the worker, plus the steps the worker ran.
 class TimedNav final : public engine::System {
 public:
     explicit TimedNav(engine::NavWorld& nav) : nav_(nav) {}
     void AfterUpdate(const engine::Time& time) override {
         Clock::time_point start = Clock::now();
         nav_.AfterUpdate(time);
-        elapsed += Clock::now() - start;
+        mainThread_ += Clock::now() - start;
     }
-    Clock::duration elapsed{};
+    void Restart() {
+        mainThread_ = {};
+        waitAtStart_ = nav_.waitTime();
+        workerAtStart_ = nav_.workerTime();
+    }
+    Clock::duration wait() const { return nav_.waitTime() - waitAtStart_; }
+    Clock::duration crowd() const { return mainThread_ - wait() + (nav_.workerTime() - workerAtStart_); }
 
 private:
     engine::NavWorld& nav_;
+    Clock::duration mainThread_{};
+    std::chrono::nanoseconds waitAtStart_{}, workerAtStart_{};
 };
 
 struct Quality {
@@ -157,7 +168,7 @@ void RunBattle(benchmark::State& state, int perSide, const std::function<void(en
     Quality quality;
     std::vector<double> frameMs;
     frameMs.reserve(kMeasuredFrames);
-    timed.elapsed = {};
+    timed.Restart();
     std::size_t allocations = 0;
     const int agentsAtStart = nav.agentCount();
     // BENCH_TRACE_ALLOCS=F: the call stacks of the allocations of the first F measured frames
@@ -177,7 +188,12 @@ void RunBattle(benchmark::State& state, int perSide, const std::function<void(en
         if (frameMs.size() % kSampleEvery == 0) quality.Sample(units);
     }
     const double frames = static_cast<double>(frameMs.size());
-    const double crowdMs = std::chrono::duration<double, std::milli>(timed.elapsed).count() / frames;
+    const double waitMs = std::chrono::duration<double, std::milli>(timed.wait()).count() / frames;
+    // The last step handed over is still out: taken back, its time joins the worker's (not as a wait).
+    const Clock::duration lastWait = timed.wait();
+    nav.Finish();
+    const Clock::duration crowd = timed.crowd() + (timed.wait() - lastWait);
+    const double crowdMs = std::chrono::duration<double, std::milli>(crowd).count() / frames;
     double meanMs = 0;
     for (double ms : frameMs) meanMs += ms / frames;
     std::sort(frameMs.begin(), frameMs.end());
@@ -199,6 +215,7 @@ void RunBattle(benchmark::State& state, int perSide, const std::function<void(en
     state.counters["frame_ms"] = meanMs;
     state.counters["frame_p99_ms"] = p99;
     state.counters["crowd_ms"] = crowdMs;
+    state.counters["crowd_wait_ms"] = waitMs;
     state.counters["frame_per_crowd"] = meanMs / crowdMs;
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
     state.counters["burst_ms"] = burstMs;

@@ -1,7 +1,5 @@
 #include "engine/nav/NavMeshAgent.h"
 
-#include <DetourCrowd.h>
-
 #include "engine/GameObject.h"
 #include "engine/nav/NavWorld.h"
 
@@ -20,7 +18,7 @@ void NavMeshAgent::OnDisable() {
 }
 
 bool NavMeshAgent::SetDestination(Vec3 point) {
-    if (!world_ || crowdIndex_ < 0) return false;
+    if (!world_ || (crowdIndex_ < 0 && !entering_)) return false;
     if (hasDestination_ && point == destination_) return true;
     return world_->SetDestination(*this, point);
 }
@@ -29,22 +27,15 @@ void NavMeshAgent::ResetPath() {
     hasDestination_ = false;
     pathFailed_ = false;
     remainingDistance_ = 0;
-    if (!world_) return;
-    world_->Unqueue(*this);
-    if (crowdIndex_ >= 0) world_->Stand(*this, transform().position());
+    if (world_) world_->ResetPath(*this);
 }
 
-bool NavMeshAgent::isOnNavMesh() const {
-    if (!world_ || crowdIndex_ < 0) return false;
-    return world_->crowd()->getAgent(crowdIndex_)->state != DT_CROWDAGENT_STATE_INVALID;
-}
+bool NavMeshAgent::isOnNavMesh() const { return world_ && (crowdIndex_ >= 0 || entering_) && onMesh_; }
 
 bool NavMeshAgent::pathPending() const {
     if (queued_) return true;
     if (!world_ || crowdIndex_ < 0 || standing_) return false;
-    unsigned char state = world_->crowd()->getAgent(crowdIndex_)->targetState;
-    return state == DT_CROWDAGENT_TARGET_REQUESTING || state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
-           state == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+    return targetPending_;
 }
 
 bool NavMeshAgent::Warp(Vec3 position) {
@@ -52,6 +43,7 @@ bool NavMeshAgent::Warp(Vec3 position) {
         transform().SetPosition(position);
         return false;
     }
+    world_->Finish();
     pathFailed_ = false;
     world_->Leave(*this);
     if (!world_->Join(*this, position)) {

@@ -4,7 +4,9 @@
 // agents. It stops, standing still, once the remaining path is within its stopping distance, and
 // walks again if a new destination or a push takes it out of it. Moving the transform yourself
 // teleports the agent. Disabled, it leaves the crowd and forgets its destination; enabled, it
-// joins at its transform. Its radius is held to the crowd's largest agent radius.
+// joins at its transform. Its radius is held to the crowd's largest agent radius. What it reports
+// of the crowd (on the mesh, pending, distance, velocity) is as of the crowd's last step taken
+// back, also while the world's worker runs the next one.
 #include <cstdint>
 
 #include "engine/Component.h"
@@ -59,6 +61,8 @@ private:
 
     NavWorld* world_ = nullptr;
     int crowdIndex_ = -1;       // slot in the crowd, -1 when not in it
+    bool entering_ = false;     // placed on the mesh, joins the crowd when the worker's step is back
+    bool standQueued_ = false;  // told to stand while the worker's step is out
     bool queued_ = false;       // a path request waits in the world's queue
     bool standing_ = true;      // no move target in the crowd: idle, arrived or stopped
     bool wasStopped_ = false;   // isStopped as last seen
@@ -68,6 +72,11 @@ private:
     std::uint32_t targetRef_ = 0;
     Vec3 goal_{0};              // where a standing agent stands for: its path's end
     bool pathFailed_ = false;   // no path to the destination; waits for a new one
+    // What the game sees of the crowd, taken when it last moved (or when the agent joined).
+    bool onMesh_ = false;
+    bool targetPending_ = false;  // the crowd still plans the path
+    Vec3 crowdPosition_{0};
+    std::uint32_t crowdPoly_ = 0;  // the polygon it walks on; 0 when not walking on the mesh
     float remainingDistance_ = 0;
     Vec3 velocity_{0};
     Vec3 writtenPosition_{0};   // where the agent last put its transform

@@ -59,7 +59,7 @@ void ZeroVelocity(dtCrowdAgent& ag) {
 }  // namespace
 
 NavWorld::NavWorld(Scene& scene, CrowdSettings settings)
-    : scene_(&scene), settings_(settings), query_(dtAllocNavMeshQuery()), crowd_(dtAllocCrowd()) {
+    : scene_(&scene), settings_(settings), query_(dtAllocNavMeshQuery()), stepQuery_(dtAllocNavMeshQuery()), crowd_(dtAllocCrowd()) {
     Reserve();
     pathBuffer_.resize(kMaxStraightPolys);
     scene.AddSystem(this);
@@ -68,8 +68,18 @@ NavWorld::NavWorld(Scene& scene, CrowdSettings settings)
 }
 
 NavWorld::~NavWorld() {
+    Finish();
+    if (thread_.joinable()) {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        handedCv_.notify_one();
+        thread_.join();
+    }
     while (!agents_.empty()) Unregister(*agents_.back());
     dtFreeCrowd(crowd_);
+    dtFreeNavMeshQuery(stepQuery_);
     dtFreeNavMeshQuery(query_);
     mesh_.reset();
     scene_->RemoveSystem(this);
@@ -78,14 +88,17 @@ NavWorld::~NavWorld() {
 NavWorld* NavWorld::Of(const Scene& scene) { return scene.GetSystem<NavWorld>(); }
 
 void NavWorld::SetNavMesh(std::unique_ptr<NavMesh> mesh) {
+    Finish();
     for (NavMeshAgent* agent : agents_) Leave(*agent);
     mesh_ = std::move(mesh);
     if (!mesh_) return;
     query_->init(&mesh_->detour(), kQueryNodes);
+    stepQuery_->init(&mesh_->detour(), kQueryNodes);
     RebuildCrowd();
 }
 
 void NavWorld::SetSettings(const CrowdSettings& settings) {
+    Finish();
     // The library's sampling parameters come back only with a new crowd.
     bool rebuild = settings.capacity != settings_.capacity || settings.maxAgentRadius != settings_.maxAgentRadius ||
                    settings.libraryAvoidance != settings_.libraryAvoidance;
@@ -108,6 +121,8 @@ void NavWorld::Reserve() {
     agents_.reserve(capacity);
     requests_.reserve(capacity);
     members_.reserve(capacity);
+    // An agent queues at most an entry and a stand, and a slot one leave.
+    commands_.reserve(3 * capacity);
     separation_.Reserve(settings_.capacity);
 }
 
@@ -155,44 +170,82 @@ void NavWorld::Register(NavMeshAgent& agent) {
     agent.writtenPosition_ = agent.transform().position();
     agent.writtenStamp_ = agent.transform().changeStamp();
     agent.yawKnown_ = false;
-    Join(agent, agent.writtenPosition_);
+    if (!inFlight_) {
+        Join(agent, agent.writtenPosition_);
+    } else if (std::optional<Vec3> point = Place(agent, agent.writtenPosition_)) {
+        agent.entering_ = true;
+        commands_.push_back({Command::Enter, &agent, -1, *point});
+    }
 }
 
 void NavWorld::Unregister(NavMeshAgent& agent) {
     Unqueue(agent);
-    Leave(agent);
+    if (inFlight_) {
+        Forget(agent);
+        agent.entering_ = false;
+        agent.standQueued_ = false;
+        if (agent.crowdIndex_ >= 0) commands_.push_back({Command::Leave, nullptr, agent.crowdIndex_, Vec3(0)});
+        agent.crowdIndex_ = -1;
+        agent.standing_ = true;
+        agent.velocity_ = Vec3(0);
+        agent.onMesh_ = false;
+    } else {
+        Leave(agent);
+    }
     std::erase(agents_, &agent);
     agent.world_ = nullptr;
     agent.hasDestination_ = false;
     agent.remainingDistance_ = 0;
 }
 
+void NavWorld::Forget(const NavMeshAgent& agent) {
+    std::erase_if(commands_, [&](const Command& c) { return c.agent == &agent; });
+}
+
 bool NavWorld::Join(NavMeshAgent& agent, Vec3 position) {
-    if (!mesh_) return false;
+    std::optional<Vec3> point = Place(agent, position);
+    return point && Enter(agent, *point);
+}
+
+std::optional<Vec3> NavWorld::Place(NavMeshAgent& agent, Vec3 position) {
+    if (!mesh_) return std::nullopt;
     const float extents[3] = {settings_.placementExtent, settings_.placementExtent, settings_.placementExtent};
     dtPolyRef ref = 0;
     float nearest[3];
     query_->findNearestPoly(&position.x, extents, crowd_->getFilter(0), &ref, nearest);
     // Added off the mesh, a crowd agent would be invalid and never move: keep it out instead.
-    if (!ref || !WithinBox(ToVec(nearest), position, settings_.placementExtent)) return false;
+    if (!ref || !WithinBox(ToVec(nearest), position, settings_.placementExtent)) return std::nullopt;
     agent.standing_ = true;
+    agent.velocity_ = Vec3(0);
+    agent.onMesh_ = true;
+    agent.targetPending_ = false;
+    agent.crowdPosition_ = ToVec(nearest);
+    agent.crowdPoly_ = 0;
+    Transform& t = agent.transform();
+    t.SetPosition(agent.crowdPosition_);
+    agent.writtenPosition_ = t.position();
+    agent.writtenStamp_ = t.changeStamp();
+    agent.yawKnown_ = false;
+    return agent.crowdPosition_;
+}
+
+bool NavWorld::Enter(NavMeshAgent& agent, Vec3 point) {
+    agent.entering_ = false;
     agent.pushed_ = {};
     dtCrowdAgentParams params{};
-    int index = crowd_->addAgent(nearest, &params);
+    int index = crowd_->addAgent(&point.x, &params);
     if (index < 0) {
+        agent.onMesh_ = false;
         Log::Error("NavWorld: the crowd is full (capacity " + std::to_string(settings_.capacity) + "); \"" +
                    agent.gameObject().name + "\" stays off the mesh");
         return false;
     }
     agent.crowdIndex_ = index;
-    agent.velocity_ = Vec3(0);
+    const dtCrowdAgent* ag = crowd_->getAgent(index);
+    agent.onMesh_ = ag->state != DT_CROWDAGENT_STATE_INVALID;
+    agent.crowdPoly_ = ag->state == DT_CROWDAGENT_STATE_WALKING ? ag->corridor.getFirstPoly() : 0;
     agent.wasStopped_ = agent.isStopped;
     Push(agent);
-    Transform& t = agent.transform();
-    t.SetPosition(ToVec(nearest));
-    agent.writtenPosition_ = t.position();
-    agent.writtenStamp_ = t.changeStamp();
-    agent.yawKnown_ = false;
     return true;
 }
 
@@ -202,6 +255,7 @@ void NavWorld::Leave(NavMeshAgent& agent) {
     agent.crowdIndex_ = -1;
     agent.standing_ = true;
     agent.velocity_ = Vec3(0);
+    agent.onMesh_ = false;
 }
 
 float NavWorld::StopRadius(const NavMeshAgent& agent) const { return std::max(agent.stoppingDistance, kArriveTolerance); }
@@ -230,6 +284,35 @@ bool NavWorld::SetDestination(NavMeshAgent& agent, Vec3 point) {
     return true;
 }
 
+void NavWorld::ResetPath(NavMeshAgent& agent) {
+    Unqueue(agent);
+    if (!inFlight_) {
+        if (agent.crowdIndex_ >= 0) Stand(agent, agent.transform().position());
+        return;
+    }
+    if (agent.crowdIndex_ < 0 && !agent.entering_) return;
+    agent.goal_ = agent.transform().position();
+    agent.standing_ = true;
+    agent.velocity_ = Vec3(0);
+    if (agent.standQueued_) return;
+    agent.standQueued_ = true;
+    commands_.push_back({Command::Stand, &agent, -1, Vec3(0)});
+}
+
+void NavWorld::ApplyCommands() {
+    for (const Command& c : commands_) {
+        switch (c.kind) {
+            case Command::Enter: Enter(*c.agent, c.point); break;
+            case Command::Leave: crowd_->removeAgent(c.index); break;
+            case Command::Stand:
+                c.agent->standQueued_ = false;
+                if (c.agent->crowdIndex_ >= 0) StandInCrowd(*c.agent);
+                break;
+        }
+    }
+    commands_.clear();
+}
+
 void NavWorld::Queue(NavMeshAgent& agent) {
     if (agent.queued_) return;
     agent.queued_ = true;
@@ -253,16 +336,15 @@ void NavWorld::ServeRequests() {
 
 float NavWorld::StraightPath(NavMeshAgent& agent, int& polyCount) {
     polyCount = 0;
-    const dtCrowdAgent* ag = crowd_->getAgent(agent.crowdIndex_);
-    if (ag->state != DT_CROWDAGENT_STATE_WALKING) return -1;
+    if (agent.crowdIndex_ < 0 || !agent.crowdPoly_) return -1;
     float t = 0;
     float normal[3];
-    dtStatus status = query_->raycast(ag->corridor.getFirstPoly(), ag->npos, &agent.target_.x, crowd_->getFilter(0), &t,
+    dtStatus status = query_->raycast(agent.crowdPoly_, &agent.crowdPosition_.x, &agent.target_.x, crowd_->getFilter(0), &t,
                                       normal, pathBuffer_.data(), &polyCount, static_cast<int>(pathBuffer_.size()));
     if (dtStatusFailed(status) || dtStatusDetail(status, DT_BUFFER_TOO_SMALL) || polyCount == 0) return -1;
     // The target's polygon reached: the rest of the segment lies inside that convex polygon.
     if (pathBuffer_[static_cast<std::size_t>(polyCount - 1)] != agent.targetRef_ || t < 0.999f) return -1;
-    return dtVdist2D(ag->npos, &agent.target_.x);
+    return dtVdist2D(&agent.crowdPosition_.x, &agent.target_.x);
 }
 
 void NavWorld::Retarget(NavMeshAgent& agent) {
@@ -287,6 +369,7 @@ void NavWorld::Retarget(NavMeshAgent& agent) {
         agent.remainingDistance_ = length;
     }
     agent.standing_ = false;
+    agent.targetPending_ = crowd_->getAgent(index)->targetState != DT_CROWDAGENT_TARGET_VALID;
     Push(agent);
 }
 
@@ -294,7 +377,10 @@ void NavWorld::Stand(NavMeshAgent& agent, Vec3 goal) {
     agent.goal_ = goal;
     agent.standing_ = true;
     agent.velocity_ = Vec3(0);
-    if (agent.crowdIndex_ < 0) return;
+    if (agent.crowdIndex_ >= 0) StandInCrowd(agent);
+}
+
+void NavWorld::StandInCrowd(NavMeshAgent& agent) {
     crowd_->resetMoveTarget(agent.crowdIndex_);
     ZeroVelocity(*crowd_->getEditableAgent(agent.crowdIndex_));
     Push(agent);
@@ -338,23 +424,78 @@ void NavWorld::Step(float dt) {
     if (!mesh_) return;
     dt = std::min(dt, settings_.maxDeltaTime);
     if (!(dt > 0)) return;
-    for (std::size_t i = 0; i < agents_.size(); ++i) BeforeStep(*agents_[i]);
-    ServeRequests();
     // The crowd runs ahead by the frames it covers at once; the transforms catch up with it
-    // frame by frame, an equal part of the way each time.
+    // frame by frame, an equal part of the way each time from the frame its step is taken back.
     const int every = std::max(1, settings_.steerEvery);
     const int phase = static_cast<int>(steps_++ % static_cast<std::uint64_t>(every));
-    if (phase == 0) {
-        crowd_->update(dt * static_cast<float>(every), nullptr);
-        Separate();
+    const int collect = settings_.worker && every > 1 ? 1 : 0;
+    if (phase == collect) Finish();
+    if (!inFlight_) {
+        for (std::size_t i = 0; i < agents_.size(); ++i) BeforeStep(*agents_[i]);
+        ServeRequests();
     }
-    const float share = 1.0f / static_cast<float>(every - phase);
-    for (std::size_t i = 0; i < agents_.size(); ++i) AfterStep(*agents_[i], dt, phase == 0, share);
+    if (phase == 0) {
+        Gather();
+        const float stepDt = dt * static_cast<float>(every);
+        if (settings_.worker) {
+            Hand(stepDt);
+        } else {
+            Advance(stepDt);
+            Collect();
+        }
+    }
+    const float share = 1.0f / static_cast<float>(every - (phase - collect + every) % every);
+    for (std::size_t i = 0; i < agents_.size(); ++i) Follow(*agents_[i], dt, share);
 }
 
-void NavWorld::Separate() {
-    if (settings_.separationPasses <= 0) return;
+void NavWorld::Advance(float dt) {
+    crowd_->update(dt, nullptr);
+    if (settings_.separationPasses > 0) separation_.Apply(members_, *stepQuery_, *crowd_->getFilter(0), settings_.separationPasses);
+}
+
+void NavWorld::Hand(float dt) {
+    if (!thread_.joinable()) thread_ = std::thread([this] { Work(); });
+    {
+        std::lock_guard lock(mutex_);
+        handedDt_ = dt;
+        handed_ = true;
+    }
+    handedCv_.notify_one();
+    inFlight_ = true;
+}
+
+void NavWorld::Work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        handedCv_.wait(lock, [this] { return handed_ || stop_; });
+        if (stop_) return;
+        const float dt = handedDt_;
+        lock.unlock();
+        const auto start = std::chrono::steady_clock::now();
+        Advance(dt);
+        workerNs_ += std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
+        lock.lock();
+        handed_ = false;
+        doneCv_.notify_one();
+    }
+}
+
+void NavWorld::Finish() {
+    if (!inFlight_) return;
+    const auto start = std::chrono::steady_clock::now();
+    {
+        std::unique_lock lock(mutex_);
+        doneCv_.wait(lock, [this] { return !handed_; });
+    }
+    waitTime_ += std::chrono::steady_clock::now() - start;
+    inFlight_ = false;
+    Collect();
+    ApplyCommands();
+}
+
+void NavWorld::Gather() {
     members_.clear();
+    if (settings_.separationPasses <= 0) return;
     for (NavMeshAgent* agent : agents_) {
         if (agent->crowdIndex_ < 0) continue;
         dtCrowdAgent* ag = crowd_->getEditableAgent(agent->crowdIndex_);
@@ -372,21 +513,25 @@ void NavWorld::Separate() {
         }
         members_.push_back(member);
     }
-    separation_.Apply(members_, *query_, *crowd_->getFilter(0), settings_.separationPasses);
+}
+
+bool NavWorld::Teleported(NavMeshAgent& agent) {
+    Transform& t = agent.transform();
+    if (t.changeStamp() == agent.writtenStamp_) return false;
+    if (glm::distance(t.position(), agent.writtenPosition_) > 1e-4f) return true;
+    agent.writtenStamp_ = t.changeStamp();
+    agent.yawKnown_ = false;
+    return false;
 }
 
 void NavWorld::BeforeStep(NavMeshAgent& agent) {
-    Transform& t = agent.transform();
-    if (t.changeStamp() != agent.writtenStamp_) {
+    if (Teleported(agent)) {
+        Transform& t = agent.transform();
         agent.writtenStamp_ = t.changeStamp();
         agent.yawKnown_ = false;
-        Vec3 position = t.position();
-        if (glm::distance(position, agent.writtenPosition_) > 1e-4f) {
-            // Moved by someone else: a teleport.
-            agent.writtenPosition_ = position;
-            Leave(agent);
-            if (Join(agent, position) && agent.hasDestination_) Queue(agent);
-        }
+        agent.writtenPosition_ = t.position();
+        Leave(agent);
+        if (Join(agent, agent.writtenPosition_) && agent.hasDestination_) Queue(agent);
     }
     if (agent.crowdIndex_ < 0) return;
     if (agent.isStopped != agent.wasStopped_) {
@@ -406,15 +551,19 @@ float NavWorld::CornerDistance(const NavMeshAgent& agent) const {
     return d;
 }
 
-void NavWorld::AfterStep(NavMeshAgent& agent, float dt, bool planned, float share) {
-    if (agent.crowdIndex_ < 0) return;
-    dtCrowdAgent* ag = crowd_->getEditableAgent(agent.crowdIndex_);
-    if (ag->state == DT_CROWDAGENT_STATE_INVALID) {
-        agent.velocity_ = Vec3(0);
-        return;
+void NavWorld::Collect() {
+    for (NavMeshAgent* agent : agents_) {
+        if (agent->crowdIndex_ < 0) continue;
+        dtCrowdAgent* ag = crowd_->getEditableAgent(agent->crowdIndex_);
+        agent->onMesh_ = ag->state != DT_CROWDAGENT_STATE_INVALID;
+        agent->crowdPoly_ = ag->state == DT_CROWDAGENT_STATE_WALKING ? ag->corridor.getFirstPoly() : 0;
+        if (!agent->onMesh_) continue;
+        Settle(*agent, *ag);
+        agent->crowdPosition_ = ToVec(ag->npos);
+        agent->targetPending_ = ag->targetState == DT_CROWDAGENT_TARGET_REQUESTING ||
+                                ag->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+                                ag->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
     }
-    if (planned) Settle(agent, *ag);
-    WriteBack(agent, *ag, dt, share);
 }
 
 void NavWorld::Settle(NavMeshAgent& agent, dtCrowdAgent& ag) {
@@ -454,10 +603,17 @@ void NavWorld::Settle(NavMeshAgent& agent, dtCrowdAgent& ag) {
     }
 }
 
-void NavWorld::WriteBack(NavMeshAgent& agent, const dtCrowdAgent& ag, float dt, float share) {
+void NavWorld::Follow(NavMeshAgent& agent, float dt, float share) {
+    if (agent.crowdIndex_ < 0) return;
+    if (!agent.onMesh_) {
+        agent.velocity_ = Vec3(0);
+        return;
+    }
+    // Moved away while the crowd is on the worker: it re-joins there at the next steering frame.
+    if (inFlight_ && Teleported(agent)) return;
     Transform& t = agent.transform();
     // A standing agent is where the crowd has it at once: arrived means standing still.
-    Vec3 position = agent.standing_ ? ToVec(ag.npos) : glm::mix(agent.writtenPosition_, ToVec(ag.npos), share);
+    Vec3 position = agent.standing_ ? agent.crowdPosition_ : glm::mix(agent.writtenPosition_, agent.crowdPosition_, share);
     Vec3 flat(agent.velocity_.x, 0, agent.velocity_.z);
     bool moved = glm::distance(position, agent.writtenPosition_) > 1e-6f;
     bool turn = glm::length(flat) > 0.05f && agent.angularSpeed > 0;

@@ -1,11 +1,20 @@
 #pragma once
 // The navigation of one scene: the mesh, its path queries and one crowd in which every agent of
-// every team steers around the others and the obstacles. Stepped after the components' Update, so
-// destinations set there move agents in the same frame. Zero heap allocations per steady frame:
-// every buffer is sized by the crowd capacity.
+// every team steers around the others and the obstacles. Stepped after the components' Update.
+// Without the worker, destinations set there move agents in the same frame. With it, a steering
+// frame hands the crowd's step to a thread of its own and the next frame takes the result back,
+// so the step runs while the game does the rest of its work; the agents follow that result. What
+// the game sees of the crowd only changes where a step is taken back, and what it asks of the
+// crowd while a step is out is queued and applied there in the order asked, so a run repeats
+// exactly whatever the thread's timing. Zero heap allocations per steady frame: every buffer is sized by the crowd capacity.
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "engine/Scene.h"
@@ -52,6 +61,11 @@ struct CrowdSettings {
     // The crowd moves every this many frames, by all of their time at once; the transforms
     // follow it over those frames, so a soldier still moves a little every frame.
     int steerEvery = 2;
+    // The crowd steps on a thread of its own, overlapped with the game's frame; the agents then
+    // move a frame later than they would in the same frame. (Taking the step back a whole step
+    // later overlaps more, but soldiers that follow a crowd two frames behind reach their
+    // targets less often.)
+    bool worker = true;
 
     // The navigation library's own crowd configuration: its avoidance parameters, every update
     // flag on (separation too) and the ranges of its sample set-up. Benchmarks measure the
@@ -64,6 +78,7 @@ struct CrowdSettings {
         s.libraryAvoidance = true;
         s.separationPasses = 0;
         s.steerEvery = 1;
+        s.worker = false;
         return s;
     }
 };
@@ -95,32 +110,58 @@ public:
     std::optional<Vec3> SamplePosition(Vec3 point, float maxDistance) const;
 
     int agentCount() const { return static_cast<int>(agents_.size()); }
-    dtCrowd* crowd() const { return crowd_; }
-    dtNavMeshQuery* query() const { return query_; }
+    // A step is on the worker and not yet taken back.
+    bool stepOut() const { return inFlight_; }
+    // Takes back a step handed to the worker now rather than at the next frame.
+    void Finish();
+    // Time the worker spent stepping the crowd, and the main thread waiting for it, since start.
+    std::chrono::nanoseconds workerTime() const { return std::chrono::nanoseconds(workerNs_.load()); }
+    std::chrono::nanoseconds waitTime() const { return waitTime_; }
 
 private:
     friend class NavMeshAgent;
+    // What the game asked of the crowd while a step was on the worker.
+    struct Command {
+        enum Kind : std::uint8_t { Enter, Leave, Stand } kind;
+        NavMeshAgent* agent;  // null for Leave, whose agent may be gone
+        int index;            // Leave: the crowd slot
+        Vec3 point;           // Enter: where; Stand: the goal
+    };
+
     void Register(NavMeshAgent& agent);
     void Unregister(NavMeshAgent& agent);
     bool Join(NavMeshAgent& agent, Vec3 position);  // into the crowd at the mesh point nearest position
+    // The mesh point nearest position within the placement extent, where the transform goes.
+    std::optional<Vec3> Place(NavMeshAgent& agent, Vec3 position);
+    bool Enter(NavMeshAgent& agent, Vec3 point);
     void Leave(NavMeshAgent& agent);
     bool SetDestination(NavMeshAgent& agent, Vec3 point);
+    void ResetPath(NavMeshAgent& agent);
+    void Forget(const NavMeshAgent& agent);  // drops its queued commands
+    void ApplyCommands();
     void Queue(NavMeshAgent& agent);
     void Unqueue(NavMeshAgent& agent);
     void ServeRequests();
     void Retarget(NavMeshAgent& agent);
     // Length of the unobstructed straight path from the agent to its target, or a negative
-    // number when the straight line leaves the mesh.
+    // number when the straight line leaves the mesh. From where the crowd last had the agent,
+    // so it needs nothing of the crowd while a step is out.
     float StraightPath(NavMeshAgent& agent, int& polyCount);
     void Stand(NavMeshAgent& agent, Vec3 goal);
+    void StandInCrowd(NavMeshAgent& agent);
     void Push(NavMeshAgent& agent);  // agent settings into the crowd when they changed
+    // Someone else moved the transform since the agent last wrote it.
+    bool Teleported(NavMeshAgent& agent);
     void BeforeStep(NavMeshAgent& agent);
-    // planned: the crowd has just moved; share: the part of the way from the transform to the
-    // crowd's position that this frame takes.
-    void AfterStep(NavMeshAgent& agent, float dt, bool planned, float share);
+    void Advance(float dt);  // the step itself: touches nothing but the crowd and members_
+    // The crowd has moved: what the game sees of each agent is taken from it.
+    void Collect();
     void Settle(NavMeshAgent& agent, dtCrowdAgent& ag);  // arrival, standing and the distance left
-    void WriteBack(NavMeshAgent& agent, const dtCrowdAgent& ag, float dt, float share);
-    void Separate();
+    // share: the part of the way from the transform to the crowd's position that this frame takes.
+    void Follow(NavMeshAgent& agent, float dt, float share);
+    void Gather();  // the members of the separation pass
+    void Hand(float dt);
+    void Work();
     void Reserve();
     float CornerDistance(const NavMeshAgent& agent) const;
     float StopRadius(const NavMeshAgent& agent) const;
@@ -130,7 +171,8 @@ private:
     Scene* scene_;
     CrowdSettings settings_;
     std::unique_ptr<NavMesh> mesh_;
-    dtNavMeshQuery* query_ = nullptr;
+    dtNavMeshQuery* query_ = nullptr;      // the main thread's
+    dtNavMeshQuery* stepQuery_ = nullptr;  // the step's (the separation pass)
     dtCrowd* crowd_ = nullptr;
     std::vector<NavMeshAgent*> agents_;    // registered (enabled on an active object)
     std::vector<NavMeshAgent*> requests_;  // waiting to be handed to the crowd, oldest first
@@ -138,6 +180,17 @@ private:
     CrowdSeparation separation_;
     std::vector<CrowdSeparation::Member> members_;  // scratch: the agents the separation pass moves
     std::uint64_t steps_ = 0;
+    std::vector<Command> commands_;  // in the order asked
+    bool inFlight_ = false;          // a step is handed to the worker and not yet collected
+
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable handedCv_, doneCv_;
+    bool handed_ = false;  // under mutex_: the worker has a step to run
+    bool stop_ = false;
+    float handedDt_ = 0;
+    std::atomic<std::int64_t> workerNs_{0};
+    std::chrono::nanoseconds waitTime_{0};
 };
 
 }  // namespace engine

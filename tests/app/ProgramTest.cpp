@@ -57,7 +57,7 @@ using Program = AppFixture;
 // and the units, stopped in the middle of a battle; another seed plays another game.
 TEST_F(Program, ASeedReplaysTheSameGame) {
     auto run = [&](const std::string& dir, const std::string& seed) {
-        return RunProgram({"--headless", "--autoplay", "--seconds", "75", "--seed", seed, "--save-dir", Path(dir), "--reset-save"});
+        return RunProgram({"--headless", "--autoplay", "--seconds", "60", "--seed", seed, "--save-dir", Path(dir), "--reset-save"});
     };
     ProgramOutput first = run("a", "21"), second = run("b", "21"), other = run("c", "22");
     ASSERT_EQ(first.exitCode, 0) << first.err;

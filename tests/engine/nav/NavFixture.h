@@ -44,6 +44,11 @@ protected:
     void Run(int frames) {
         for (int i = 0; i < frames; ++i) scene.Step(kFrame);
     }
+    // Until a crowd step is on the world's worker.
+    void RunToAStepOut() {
+        for (int i = 0; i < 2 * world->settings().steerEvery && !world->stepOut(); ++i) Run(1);
+        ASSERT_TRUE(world->stepOut());
+    }
 
     engine::Scene scene;
     std::unique_ptr<engine::NavWorld> world;  // after the scene: destroyed first

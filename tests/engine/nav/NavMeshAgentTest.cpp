@@ -68,6 +68,10 @@ TEST_F(NavFixture, LargeStoppingDistanceStopsThereAndStandsStill) {
 }
 
 TEST_F(NavFixture, NewDestinationWithinReachKeepsAnArrivedAgentArrived) {
+    // In the same frame: with the worker, a destination asked during a step waits for it.
+    CrowdSettings sameFrame = world->settings();
+    sameFrame.worker = false;
+    world->SetSettings(sameFrame);
     BuildField({20, 40});
     NavMeshAgent* a = Agent({0, 0, 0});
     a->stoppingDistance = 5;
