@@ -22,4 +22,14 @@ public:
     engine::Transform* shootLocation = nullptr;     // muzzle point: where bullets start
     engine::ParticleSystem* particleOnShoot = nullptr;  // muzzle flash
     engine::Transform* headTarget = nullptr;        // what the rifle view looks at
+
+    // The animator's "speed", set by every walking soldier every frame: its float is found once.
+    void SetSpeed(float speed) {
+        if (!animator) return;
+        if (speedFloat_ < 0) speedFloat_ = animator->FloatId("speed");
+        animator->SetFloat(speedFloat_, speed);
+    }
+
+private:
+    int speedFloat_ = -1;
 };

@@ -163,7 +163,7 @@ void Unit::Update() {
         }
         HasArrivedCalled = false;
         OutOfRangeCalled = false;
-        if (skin) skin->animator->SetFloat("speed", std::max(0.0f, glm::length(agent->velocity())));
+        if (skin) skin->SetSpeed(std::max(0.0f, glm::length(agent->velocity())));
         return;
     }
 
@@ -171,7 +171,7 @@ void Unit::Update() {
     if (HasArrivedCalled) return;
     HasArrivedCalled = true;
     if (OnArrivalCallback) OnArrivalCallback();
-    if (skin) skin->animator->SetFloat("speed", 1);
+    if (skin) skin->SetSpeed(1);
 }
 
 void Unit::TurnTowardsTarget() {
