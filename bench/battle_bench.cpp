@@ -57,6 +57,11 @@ public:
         nav_.AfterUpdate(time);
         mainThread_ += Clock::now() - start;
     }
+    void BeforeLateUpdate(const engine::Time& time) override {
+        Clock::time_point start = Clock::now();
+        nav_.BeforeLateUpdate(time);
+        mainThread_ += Clock::now() - start;
+    }
     void Restart() {
         mainThread_ = {};
         waitAtStart_ = nav_.waitTime();

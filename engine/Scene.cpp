@@ -155,6 +155,7 @@ void Scene::Step(float realDelta) {
 
     routines.Update(time.time, time.unscaledTime, time.frameCount);
     tweens.Update(time.deltaTime, time.unscaledDeltaTime);
+    for (System* s : systems_) Guarded("BeforeLateUpdate", "an engine system", [s, this] { s->BeforeLateUpdate(time); });
 
     RunPhase(lateUpdaters_, "LateUpdate", &Component::LateUpdate, Component::kIdleLateUpdate);
 

@@ -25,6 +25,7 @@ public:
     virtual ~System() = default;
     virtual void FixedStep(float /*fixedDeltaTime*/) {}  // after the components' FixedUpdate
     virtual void AfterUpdate(const Time& /*time*/) {}     // after the components' Update
+    virtual void BeforeLateUpdate(const Time& /*time*/) {}  // after routines and tweens
 };
 
 class Scene {
@@ -57,7 +58,8 @@ public:
     void Destroy(GameObject* go);
     void Destroy(Component* component);
 
-    // One frame: fixed steps, Update, systems, routines, tweens, LateUpdate, render, destruction.
+    // One frame: fixed steps, Update, systems, routines, tweens, systems, LateUpdate, render,
+    // destruction.
     // realDelta is the real seconds since the last frame (clamped to time.maximumDeltaTime).
     void Step(float realDelta);
 

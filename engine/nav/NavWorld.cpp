@@ -418,7 +418,19 @@ void NavWorld::Push(NavMeshAgent& agent) {
     crowd_->updateAgentParameters(agent.crowdIndex_, &params);
 }
 
-void NavWorld::AfterUpdate(const Time& time) { Step(time.deltaTime); }
+void NavWorld::AfterUpdate(const Time& time) {
+    // The frame that takes the worker's step back does it as late as the game allows, so the
+    // step has the frame's routines and tweens to run beside too.
+    const int every = std::max(1, settings_.steerEvery);
+    stepLate_ = settings_.worker && every > 1 && steps_ % static_cast<std::uint64_t>(every) == 1;
+    if (!stepLate_) Step(time.deltaTime);
+}
+
+void NavWorld::BeforeLateUpdate(const Time& time) {
+    if (!stepLate_) return;
+    stepLate_ = false;
+    Step(time.deltaTime);
+}
 
 void NavWorld::Step(float dt) {
     if (!mesh_) return;

@@ -2,11 +2,13 @@
 // The navigation of one scene: the mesh, its path queries and one crowd in which every agent of
 // every team steers around the others and the obstacles. Stepped after the components' Update.
 // Without the worker, destinations set there move agents in the same frame. With it, a steering
-// frame hands the crowd's step to a thread of its own and the next frame takes the result back,
-// so the step runs while the game does the rest of its work; the agents follow that result. What
+// frame hands the crowd's step to a thread of its own and the next frame takes the result back
+// after its routines and tweens, so the step runs while the game does the rest of its work; the
+// agents follow that result before the LateUpdate that places what is drawn on them. What
 // the game sees of the crowd only changes where a step is taken back, and what it asks of the
 // crowd while a step is out is queued and applied there in the order asked, so a run repeats
-// exactly whatever the thread's timing. Zero heap allocations per steady frame: every buffer is sized by the crowd capacity.
+// exactly whatever the thread's timing. Zero heap allocations per steady frame: every buffer
+// is sized by the crowd capacity.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -103,6 +105,7 @@ public:
     void SetSettings(const CrowdSettings& settings);
 
     void AfterUpdate(const Time& time) override;
+    void BeforeLateUpdate(const Time& time) override;
     // One crowd step of dt scaled seconds (clamped to settings().maxDeltaTime).
     void Step(float dt);
 
@@ -180,6 +183,7 @@ private:
     CrowdSeparation separation_;
     std::vector<CrowdSeparation::Member> members_;  // scratch: the agents the separation pass moves
     std::uint64_t steps_ = 0;
+    bool stepLate_ = false;  // this frame's step waits for BeforeLateUpdate
     std::vector<Command> commands_;  // in the order asked
     bool inFlight_ = false;          // a step is handed to the worker and not yet collected
 

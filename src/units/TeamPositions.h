@@ -20,6 +20,7 @@ public:
     void Moved() { ++epoch_; }
     void FixedStep(float) override { Moved(); }
     void AfterUpdate(const engine::Time&) override { Moved(); }
+    void BeforeLateUpdate(const engine::Time&) override { Moved(); }
 
     // Room for this many team lists, each copy empty.
     void Reset(std::size_t teams);

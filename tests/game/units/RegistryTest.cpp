@@ -109,6 +109,25 @@ TEST_F(Registry, EnemyLookupAgreesWithAWalkOverEveryEnemy) {
     }
 }
 
+// Kills re-target from the frame's tweens, and the crowd may move soldiers after them in the
+// same frame: a lookup there must not leave the next frame's lookups answering from before.
+TEST_F(Registry, LookupsMadeDuringAFrameDoNotHideTheMovesAfterThem) {
+    Build();
+    for (int i = 0; i < 12; ++i) {
+        Place(Team::TEAM_BLUE, *basic, {static_cast<float>(i % 6) - 2.5f, 0, -6.0f - static_cast<float>(i / 6)});
+        Place(Team::TEAM_RED, *basic, {static_cast<float>(i % 6) - 2.5f, 0, 6.0f + static_cast<float>(i / 6)});
+    }
+    const Vec3 asked[] = {{0, kHeight, 0}, {-2, kHeight, -3}, {2.5f, kHeight, 3}};
+    for (int frame = 0; frame < 90; ++frame) {
+        scene->tweens.DelayedCall(0, [this, &asked] {
+            for (Vec3 point : asked) units().GetEnemyUnit(Team::TEAM_BLUE, point);
+        });
+        Step();
+        for (Vec3 point : asked)
+            ASSERT_EQ(units().GetEnemyUnit(Team::TEAM_BLUE, point), NearestByWalk(units(), Team::TEAM_BLUE, point)) << "frame " << frame;
+    }
+}
+
 // A newcomer turns every enemy that is idle or busy with a building; an enemy already fighting
 // a unit keeps its target. Distance plays no part.
 TEST_F(Registry, ANewcomerDrawsIdleAndBuildingAttackersOnly) {
