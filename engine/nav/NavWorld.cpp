@@ -50,6 +50,15 @@ dtPolyRef DestinationPoly(const dtNavMeshQuery& query, const dtQueryFilter& filt
     return ref;
 }
 
+// Whether point lies over the polygon at its height, as DestinationPoly's small search asks;
+// nearest is then the point on it.
+bool OverPoly(const dtNavMeshQuery& query, dtPolyRef ref, Vec3 point, float nearest[3]) {
+    float height = 0;
+    if (!ref || dtStatusFailed(query.getPolyHeight(ref, &point.x, &height)) || std::abs(height - point.y) >= 1e-4f) return false;
+    dtVset(nearest, point.x, height, point.z);
+    return true;
+}
+
 void ZeroVelocity(dtCrowdAgent& ag) {
     dtVset(ag.vel, 0, 0, 0);
     dtVset(ag.nvel, 0, 0, 0);
@@ -262,7 +271,11 @@ float NavWorld::StopRadius(const NavMeshAgent& agent) const { return std::max(ag
 
 bool NavWorld::SetDestination(NavMeshAgent& agent, Vec3 point) {
     float nearest[3];
-    const dtPolyRef ref = DestinationPoly(*query_, *crowd_->getFilter(0), point, settings_.destinationExtent, nearest);
+    // A walking target is followed by destinations a little apart, nearly always over the
+    // polygon of the last one: that needs no search of the mesh.
+    const dtPolyRef ref = agent.hasDestination_ && OverPoly(*query_, agent.targetRef_, point, nearest)
+                              ? agent.targetRef_
+                              : DestinationPoly(*query_, *crowd_->getFilter(0), point, settings_.destinationExtent, nearest);
     if (!ref) return false;
     agent.destination_ = point;
     agent.target_ = ToVec(nearest);
