@@ -137,8 +137,14 @@ const Mat4& Transform::localToWorldMatrix() const {
 Vec3 Transform::position() const { return Vec3(localToWorldMatrix()[3]); }
 
 void Transform::SetPosition(Vec3 p) {
-    if (parent_) localPosition_ = Vec3(parent_->worldToLocalMatrix() * Vec4(p, 1));
-    else localPosition_ = p;
+    if (parent_) {
+        // Objects mostly hang under a holder that stands at the origin unturned: the inverse of
+        // its matrix is the matrix itself, and the product the same point, so it is skipped.
+        const Mat4& parentWorld = parent_->localToWorldMatrix();
+        localPosition_ = parentWorld == Mat4(1) ? p : Vec3(glm::inverse(parentWorld) * Vec4(p, 1));
+    } else {
+        localPosition_ = p;
+    }
     MarkDirty();
 }
 
