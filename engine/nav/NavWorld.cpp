@@ -435,7 +435,7 @@ void NavWorld::AfterUpdate(const Time& time) {
     // The frame that takes the worker's step back does it as late as the game allows, so the
     // step has the frame's routines and tweens to run beside too.
     const int every = std::max(1, settings_.steerEvery);
-    stepLate_ = settings_.worker && every > 1 && steps_ % static_cast<std::uint64_t>(every) == 1;
+    stepLate_ = settings_.worker && every > 1 && static_cast<int>(steps_ % static_cast<std::uint64_t>(every)) == CollectPhase();
     if (!stepLate_) Step(time.deltaTime);
 }
 
@@ -453,7 +453,7 @@ void NavWorld::Step(float dt) {
     // frame by frame, an equal part of the way each time from the frame its step is taken back.
     const int every = std::max(1, settings_.steerEvery);
     const int phase = static_cast<int>(steps_++ % static_cast<std::uint64_t>(every));
-    const int collect = settings_.worker && every > 1 ? 1 : 0;
+    const int collect = CollectPhase();
     if (phase == collect) Finish();
     if (!inFlight_) {
         for (std::size_t i = 0; i < agents_.size(); ++i) BeforeStep(*agents_[i]);
@@ -472,6 +472,8 @@ void NavWorld::Step(float dt) {
     const float share = 1.0f / static_cast<float>(every - (phase - collect + every) % every);
     for (std::size_t i = 0; i < agents_.size(); ++i) Follow(*agents_[i], dt, share);
 }
+
+int NavWorld::CollectPhase() const { return settings_.worker && settings_.steerEvery > 1 ? 1 : 0; }
 
 void NavWorld::Advance(float dt) {
     crowd_->update(dt, nullptr);

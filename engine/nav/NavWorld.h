@@ -156,6 +156,8 @@ private:
     // Someone else moved the transform since the agent last wrote it.
     bool Teleported(NavMeshAgent& agent);
     void BeforeStep(NavMeshAgent& agent);
+    // The phase of the steering cycle whose frame takes the worker's step back (0 without one).
+    int CollectPhase() const;
     void Advance(float dt);  // the step itself: touches nothing but the crowd and members_
     // The crowd has moved: what the game sees of each agent is taken from it.
     void Collect();
