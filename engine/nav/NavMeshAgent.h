@@ -35,9 +35,10 @@ public:
     bool hasPath() const { return hasDestination_; }
     void ResetPath();
 
-    bool isOnNavMesh() const;
+    // Both asked of every walking unit every frame: kept inline.
+    bool isOnNavMesh() const { return world_ && (crowdIndex_ >= 0 || entering_) && onMesh_; }
     // A destination was set and its path is not yet computed.
-    bool pathPending() const;
+    bool pathPending() const { return queued_ || (world_ && crowdIndex_ >= 0 && !standing_ && targetPending_); }
     // World units of path left (flat distance along the path's corners); infinity while unknown
     // (the end lies beyond the next corners or no path was found), 0 without a destination.
     float remainingDistance() const { return remainingDistance_; }

@@ -81,6 +81,6 @@ protected:
     void TellKilled() { OnKilledCallback.InvokeAndClear(*this); }
 
 private:
-    void TurnTowardsTarget();
+    void TurnTowardsTarget(engine::Vec3 targetPosition);
     engine::Weak<engine::GameObject> followObject_;  // guards followTransform
 };
