@@ -35,28 +35,11 @@ public:
     int Nearest(std::size_t team, const std::vector<Unit*>& list, engine::Vec3 point);
 
 private:
-    // A coarse square grid over the copy's ground plane, built at the first lookup after the
-    // copy changed: the hunters of one fallen unit look up one after another in the same copy,
-    // and each visits the cells around it instead of the whole team.
-    static constexpr int kSide = 16;  // cells along each side of the grid
-    struct Grid {
-        bool built = false;
-        bool usable = false;  // false for a small copy or one with a position not finite: it is scanned
-        float minX = 0, minZ = 0;
-        float cell = 1, perCell = 1;       // world units per cell and its inverse
-        std::vector<std::int32_t> starts = std::vector<std::int32_t>(kSide * kSide + 1);  // per cell, where its indices begin in items; one past the end last
-        std::vector<std::int32_t> items;   // indices into the copy, cell by cell, ascending within a cell
-    };
     struct Copy {
         std::vector<float> x, y, z;
         std::uint64_t epoch = 0;  // the epoch it was taken in
-        Grid grid;
     };
     void Take(Copy& copy, const std::vector<Unit*>& list) const;
-    static bool Build(Copy& copy);
-    static int NearestByScan(const Copy& copy, engine::Vec3 point);
-    static int NearestByGrid(const Copy& copy, engine::Vec3 point);
-    static int CellIndex(const Grid& grid, float x, float z);  // clamped onto the grid
     Copy& At(std::size_t team);
 
     std::vector<Copy> copies_;

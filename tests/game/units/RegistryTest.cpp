@@ -109,43 +109,6 @@ TEST_F(Registry, EnemyLookupAgreesWithAWalkOverEveryEnemy) {
     }
 }
 
-// A crowd large enough to be looked up through cells: ties on a lattice, stragglers far off
-// that stretch the cells, points asked from inside, from far outside and from exactly where
-// soldiers stand, while soldiers die between the lookups; and a crowd all on one spot.
-TEST_F(Registry, EnemyLookupInACrowdAgreesWithAWalkOverEveryEnemy) {
-    Build();
-    std::mt19937 random(23);
-    std::uniform_int_distribution<int> x(-8, 8), z(-10, 10);
-    auto lattice = [&] { return Vec3(static_cast<float>(x(random)), 0, static_cast<float>(z(random))); };
-    std::vector<Soldier*> living;
-    for (int i = 0; i < 300; ++i) {
-        Soldier& s = Spawn(Team::TEAM_RED, *basic, lattice());
-        units().AddUnit(s);
-        living.push_back(&s);
-    }
-    for (Vec3 far : {Vec3(60, 0, -90), Vec3(-45, 0, 70)}) {
-        Soldier& s = Spawn(Team::TEAM_RED, *basic, far);
-        units().AddUnit(s);
-        living.push_back(&s);
-    }
-    std::uniform_real_distribution<float> anywhere(-120, 120);
-    for (int round = 0; round < 200; ++round) {
-        const Vec3 asked[] = {lattice() + Vec3(0, kHeight, 0), {anywhere(random), kHeight, anywhere(random)},
-                              {1e6f, 0, -1e6f}, living[static_cast<std::size_t>(round) % living.size()]->transform().position()};
-        for (Vec3 point : asked) ASSERT_EQ(units().GetEnemyUnit(Team::TEAM_BLUE, point), NearestByWalk(units(), Team::TEAM_BLUE, point)) << "round " << round;
-        if (round % 4 == 0) {
-            Soldier* dying = living[static_cast<std::size_t>(round * 7) % living.size()];
-            dying->GetHit({0, 0, 1}, dying->maxHealth);
-            std::erase(living, dying);
-        }
-    }
-
-    units().Deconstruct();
-    for (int i = 0; i < 40; ++i) units().AddUnit(Spawn(Team::TEAM_RED, *basic, {2, 0, 3}));
-    EXPECT_EQ(units().GetEnemyUnit(Team::TEAM_BLUE, {0, 0, 0}), units().TeamUnits(Team::TEAM_RED).front());
-    EXPECT_EQ(units().GetEnemyUnit(Team::TEAM_BLUE, {5, 0, -4}), units().TeamUnits(Team::TEAM_RED).front());
-}
-
 // Kills re-target from the frame's tweens, and the crowd may move soldiers after them in the
 // same frame: a lookup there must not leave the next frame's lookups answering from before.
 TEST_F(Registry, LookupsMadeDuringAFrameDoNotHideTheMovesAfterThem) {
