@@ -30,14 +30,6 @@ void NavMeshAgent::ResetPath() {
     if (world_) world_->ResetPath(*this);
 }
 
-bool NavMeshAgent::isOnNavMesh() const { return world_ && (crowdIndex_ >= 0 || entering_) && onMesh_; }
-
-bool NavMeshAgent::pathPending() const {
-    if (queued_) return true;
-    if (!world_ || crowdIndex_ < 0 || standing_) return false;
-    return targetPending_;
-}
-
 bool NavMeshAgent::Warp(Vec3 position) {
     if (!world_) {
         transform().SetPosition(position);

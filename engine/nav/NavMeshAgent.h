@@ -35,9 +35,10 @@ public:
     bool hasPath() const { return hasDestination_; }
     void ResetPath();
 
-    bool isOnNavMesh() const;
+    // Both asked of every walking unit every frame: kept inline.
+    bool isOnNavMesh() const { return world_ && (crowdIndex_ >= 0 || entering_) && onMesh_; }
     // A destination was set and its path is not yet computed.
-    bool pathPending() const;
+    bool pathPending() const { return queued_ || (world_ && crowdIndex_ >= 0 && !standing_ && targetPending_); }
     // World units of path left (flat distance along the path's corners); infinity while unknown
     // (the end lies beyond the next corners or no path was found), 0 without a destination.
     float remainingDistance() const { return remainingDistance_; }
@@ -68,17 +69,18 @@ private:
     bool wasStopped_ = false;   // isStopped as last seen
     bool hasDestination_ = false;
     Vec3 destination_{0};       // as asked
+    // What the game sees of the crowd, taken when it last moved (or when the agent joined).
+    // These and the flags above are what a follower asks every frame: kept on one cache line.
+    bool onMesh_ = false;
+    bool targetPending_ = false;  // the crowd still plans the path
+    float remainingDistance_ = 0;
+    Vec3 velocity_{0};
+    Vec3 crowdPosition_{0};
+    std::uint32_t crowdPoly_ = 0;  // the polygon it walks on; 0 when not walking on the mesh
     Vec3 target_{0};            // the mesh point nearest the destination
     std::uint32_t targetRef_ = 0;
     Vec3 goal_{0};              // where a standing agent stands for: its path's end
     bool pathFailed_ = false;   // no path to the destination; waits for a new one
-    // What the game sees of the crowd, taken when it last moved (or when the agent joined).
-    bool onMesh_ = false;
-    bool targetPending_ = false;  // the crowd still plans the path
-    Vec3 crowdPosition_{0};
-    std::uint32_t crowdPoly_ = 0;  // the polygon it walks on; 0 when not walking on the mesh
-    float remainingDistance_ = 0;
-    Vec3 velocity_{0};
     Vec3 writtenPosition_{0};   // where the agent last put its transform
     std::uint64_t writtenStamp_ = 0;
     float writtenYaw_ = 0;      // radians, the yaw last written, while yawKnown_

@@ -167,15 +167,15 @@ void Unit::Update() {
         return;
     }
 
-    TurnTowardsTarget();
+    TurnTowardsTarget(targetPosition);
     if (HasArrivedCalled) return;
     HasArrivedCalled = true;
     if (OnArrivalCallback) OnArrivalCallback();
     if (skin) skin->SetSpeed(1);
 }
 
-void Unit::TurnTowardsTarget() {
-    engine::Vec3 direction = engine::NormalizedOrZero(followTransform->position() - transform().position());
+void Unit::TurnTowardsTarget(engine::Vec3 targetPosition) {
+    engine::Vec3 direction = engine::NormalizedOrZero(targetPosition - transform().position());
     float t = std::clamp(scene().time.deltaTime * kTurnRate, 0.0f, 1.0f);
     engine::Vec3 forward = transform().forward();
     engine::Vec3 blended = forward + (direction - forward) * t;

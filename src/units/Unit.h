@@ -35,9 +35,7 @@ public:
 
     UnitType unitType = UnitType::SOLDIER_BASIC;
     std::string shaderHighlightKey;               // shader colour property the hit flash animates
-    engine::NavMeshAgent* agent = nullptr;        // none for buildings and the dummy
     std::vector<engine::Transform*> shootTargets; // where bullets aim; at least one
-    engine::Transform* followTransform = nullptr;
     engine::Tween hitColorTween;
     bool Killed = false;
     Team teamTag = Team::TEAM_BLUE;
@@ -45,13 +43,17 @@ public:
     ProgressBar* healthBar = nullptr;
     std::int32_t currentHealth = 0;
     std::int32_t maxHealth = 0;
-    bool HasArrivedCalled = false;
-    bool OutOfRangeCalled = false;
     std::function<void()> OnArrivalCallback;
     std::function<void()> OnOutOfRangeCallback;
     KilledCallback OnKilledCallback;
-    Skin* skin = nullptr;
     engine::Tween deathCall;
+    // What every frame's Update reads, kept together (with followObject_ after them) so that a
+    // crowd of units costs one cache line each rather than four.
+    engine::NavMeshAgent* agent = nullptr;        // none for buildings and the dummy
+    engine::Transform* followTransform = nullptr;
+    Skin* skin = nullptr;
+    bool HasArrivedCalled = false;
+    bool OutOfRangeCalled = false;
 
     void SetUnitType(UnitType type, bool setSkin = true);
     void SetMaxHealth(int health);
@@ -81,6 +83,6 @@ protected:
     void TellKilled() { OnKilledCallback.InvokeAndClear(*this); }
 
 private:
-    void TurnTowardsTarget();
+    void TurnTowardsTarget(engine::Vec3 targetPosition);
     engine::Weak<engine::GameObject> followObject_;  // guards followTransform
 };

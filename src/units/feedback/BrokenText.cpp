@@ -52,6 +52,8 @@ void BrokenText::Prepare(engine::Scene& scene) {
 
 BrokenText* BrokenText::SpawnCopy() {
     Prepare(*engine::Scene::Current());
+    // All out: the oldest is recycled first, which spares the pool a vain search of its copies.
+    if (inFlight_.size() >= static_cast<std::size_t>(kCapacity)) Despawn(inFlight_.front());
     engine::GameObject* copy = pool_->Spawn(&poolObject_->transform());
     if (!copy) {
         Despawn(inFlight_.front());
