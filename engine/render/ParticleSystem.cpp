@@ -175,6 +175,8 @@ int ParticleSystem::TileOf(const Particle& p) const {
 }
 
 void ParticleSystem::Update() {
+    // A step would change nothing: not even the scene's clock is read.
+    if (!IsAlive()) return;
     const Time& time = scene().time;
     Simulate(main.useUnscaledTime ? time.unscaledDeltaTime : time.deltaTime);
 }
