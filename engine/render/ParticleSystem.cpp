@@ -121,29 +121,7 @@ void ParticleSystem::EmitAt(int count, Vec3 position, Vec3 forward) {
 
 void ParticleSystem::Simulate(float dt) {
     if (dt <= 0) return;
-    // Age and move the living; the dead leave (and may spawn their death sub-emitters).
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < particles_.size(); ++i) {
-        Particle p = particles_[i];
-        p.age += dt;
-        if (p.age >= p.lifetime) {
-            if (subEmitters.enabled)
-                for (const SubEmitter& s : subEmitters.subEmitters)
-                    if (s.type == SubEmitterType::Death && s.system && s.system.get() != this)
-                        s.system->EmitAt(s.emitCount, p.position, p.velocity);
-            continue;
-        }
-        p.velocity.y -= kGravity * main.gravityModifier * dt;
-        p.position += p.velocity * dt;
-        float t = p.age / p.lifetime;
-        p.color = colorOverLifetime.enabled ? Multiply(p.startColor, colorOverLifetime.color.Evaluate(t)) : p.startColor;
-        p.size = sizeOverLifetime.enabled
-                     ? p.startSize * (sizeOverLifetime.startMultiplier +
-                                      (sizeOverLifetime.endMultiplier - sizeOverLifetime.startMultiplier) * t)
-                     : p.startSize;
-        particles_[kept++] = p;
-    }
-    particles_.resize(kept);
+    Age(dt);
 
     if (playing_) {
         cycleTime_ += dt;
@@ -164,6 +142,42 @@ void ParticleSystem::Simulate(float dt) {
             playing_ = false;
         }
     }
+}
+
+void ParticleSystem::Age(float dt) {
+    // The modules hold still through the pass (sub-emitters emit without calling onEmit), so
+    // what every particle reads of them is read once. Particles are changed where they lie: the
+    // blood of a big battle is thousands of them a frame.
+    const bool deathEmitters = subEmitters.enabled && !subEmitters.subEmitters.empty();
+    const bool colorOverLife = colorOverLifetime.enabled;
+    const bool sizeOverLife = sizeOverLifetime.enabled;
+    const float fall = kGravity * main.gravityModifier * dt;
+    const float sizeFrom = sizeOverLifetime.startMultiplier;
+    const float sizeSpan = sizeOverLifetime.endMultiplier - sizeOverLifetime.startMultiplier;
+    std::size_t kept = 0;
+    // A sub-emitter may emit back into this system (its birth emitter is this one), so the list
+    // is reread after every death; what it adds is aged in this pass.
+    for (std::size_t i = 0; i < particles_.size(); ++i) {
+        Particle& p = particles_[i];
+        p.age += dt;
+        if (p.age >= p.lifetime) {
+            if (deathEmitters) EmitAtDeath(p.position, p.velocity);
+            continue;
+        }
+        p.velocity.y -= fall;
+        p.position += p.velocity * dt;
+        const float t = p.age / p.lifetime;
+        p.color = colorOverLife ? Multiply(p.startColor, colorOverLifetime.color.Evaluate(t)) : p.startColor;
+        p.size = sizeOverLife ? p.startSize * (sizeFrom + sizeSpan * t) : p.startSize;
+        if (kept != i) particles_[kept] = p;
+        ++kept;
+    }
+    particles_.resize(kept);
+}
+
+void ParticleSystem::EmitAtDeath(Vec3 position, Vec3 velocity) {
+    for (const SubEmitter& s : subEmitters.subEmitters)
+        if (s.type == SubEmitterType::Death && s.system && s.system.get() != this) s.system->EmitAt(s.emitCount, position, velocity);
 }
 
 int ParticleSystem::TileOf(const Particle& p) const {

@@ -138,6 +138,9 @@ protected:
 
 private:
     void EmitAt(int count, Vec3 position, Vec3 forward);
+    // Ages and moves the living; the dead leave (and may spawn their death sub-emitters).
+    void Age(float dt);
+    void EmitAtDeath(Vec3 position, Vec3 velocity);
     Vec3 StartDirection(Vec3 forward) const;
 
     float cycleTime_ = 0;       // seconds into the current cycle
