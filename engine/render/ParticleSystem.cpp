@@ -27,6 +27,38 @@ Vec3 RandomUnitVector() {
     return {r * std::cos(phi), r * std::sin(phi), z};
 }
 
+// What every particle of one emission shares of the cone: its axes and its widest angle.
+struct Cone {
+    Vec3 u{0}, v{0};
+    float cosMax = 1;
+};
+
+Cone ConeAround(const ParticleSystem::ShapeModule& shape, Vec3 forward) {
+    Cone cone;
+    if (!shape.enabled || shape.shapeType != ParticleSystem::ShapeType::Cone) return cone;
+    Basis(forward, cone.u, cone.v);
+    cone.cosMax = std::cos(glm::radians(std::clamp(shape.angle, 0.0f, 180.0f)));
+    return cone;
+}
+
+Vec3 StartDirection(const ParticleSystem::ShapeModule& shape, Vec3 forward, const Cone& cone) {
+    if (!shape.enabled) return forward;
+    switch (shape.shapeType) {
+        case ParticleSystem::ShapeType::Sphere: return RandomUnitVector();
+        case ParticleSystem::ShapeType::Hemisphere: {
+            Vec3 d = RandomUnitVector();
+            return glm::dot(d, forward) < 0 ? -d : d;
+        }
+        case ParticleSystem::ShapeType::Point: return forward;
+        case ParticleSystem::ShapeType::Cone: break;
+    }
+    // Uniform over the cone's solid angle: cos(theta) uniform in [cos(angle), 1].
+    float cosTheta = Random::Range(cone.cosMax, 1.0f);
+    float sinTheta = std::sqrt(std::max(0.0f, 1 - cosTheta * cosTheta));
+    float phi = Random::Range(0.0f, glm::two_pi<float>());
+    return forward * cosTheta + (cone.u * std::cos(phi) + cone.v * std::sin(phi)) * sinTheta;
+}
+
 std::shared_ptr<Material> DefaultMaterial() {
     static std::shared_ptr<Material> m = [] {
         auto mat = Material::Make("Particle", Color::White());
@@ -67,41 +99,19 @@ void ParticleSystem::Emit(int count) {
     if (onEmit) onEmit(*this, count);
 }
 
-Vec3 ParticleSystem::StartDirection(Vec3 forward) const {
-    if (!shape.enabled) return forward;
-    switch (shape.shapeType) {
-        case ShapeType::Sphere: return RandomUnitVector();
-        case ShapeType::Hemisphere: {
-            Vec3 d = RandomUnitVector();
-            return glm::dot(d, forward) < 0 ? -d : d;
-        }
-        case ShapeType::Point: return forward;
-        case ShapeType::Cone: break;
-    }
-    // Uniform over the cone's solid angle: cos(theta) uniform in [cos(angle), 1].
-    float cosMax = std::cos(glm::radians(std::clamp(shape.angle, 0.0f, 180.0f)));
-    float cosTheta = Random::Range(cosMax, 1.0f);
-    float sinTheta = std::sqrt(std::max(0.0f, 1 - cosTheta * cosTheta));
-    float phi = Random::Range(0.0f, glm::two_pi<float>());
-    Vec3 u, v;
-    Basis(forward, u, v);
-    return forward * cosTheta + (u * std::cos(phi) + v * std::sin(phi)) * sinTheta;
-}
-
 void ParticleSystem::EmitAt(int count, Vec3 position, Vec3 forward) {
     if (glm::length(forward) < 1e-6f) forward = Vec3(0, 0, 1);
     forward = glm::normalize(forward);
+    const Cone cone = ConeAround(shape, forward);
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < main.maxParticles; ++i) {
         Particle p;
-        Vec3 dir = StartDirection(forward);
+        Vec3 dir = StartDirection(shape, forward, cone);
         p.position = position;
         if (shape.enabled && shape.radius > 0) {
             if (shape.shapeType == ShapeType::Cone) {
-                Vec3 u, v;
-                Basis(forward, u, v);
                 float r = shape.radius * std::sqrt(Random::Value());
                 float a = Random::Range(0.0f, glm::two_pi<float>());
-                p.position += (u * std::cos(a) + v * std::sin(a)) * r;
+                p.position += (cone.u * std::cos(a) + cone.v * std::sin(a)) * r;
             } else if (shape.shapeType != ShapeType::Point) {
                 p.position += dir * (shape.radius * Random::Value());
             }

@@ -141,7 +141,6 @@ private:
     // Ages and moves the living; the dead leave (and may spawn their death sub-emitters).
     void Age(float dt);
     void EmitAtDeath(Vec3 position, Vec3 velocity);
-    Vec3 StartDirection(Vec3 forward) const;
 
     float cycleTime_ = 0;       // seconds into the current cycle
     float emitRemainder_ = 0;   // fractional particles owed by rateOverTime
