@@ -13,6 +13,15 @@ void Animator::AddState(std::string name, float lengthSeconds, bool loop, std::s
     State state{std::move(name), std::max(lengthSeconds, 1e-4f), loop, speedFloat};
     if (int i = Find(state.name); i >= 0) states_[static_cast<std::size_t>(i)] = std::move(state);
     else states_.push_back(std::move(state));
+    // A state added again while it plays plays on with its new length and loop.
+    for (Running* r : {&current_, &previous_})
+        if (r->playback.state >= 0) *r = Start(r->playback.state, r->playback.normalizedTime);
+}
+
+Animator::Running Animator::Start(int state, float normalizedTime) const {
+    const State& s = states_[static_cast<std::size_t>(state)];
+    float rate = s.speedFloat < 0 ? 1.0f : floats_[static_cast<std::size_t>(s.speedFloat)].second;
+    return {{state, normalizedTime}, s.length, rate, s.speedFloat, s.loop};
 }
 
 int Animator::Find(std::string_view name) const {
@@ -42,14 +51,14 @@ void Animator::Play(std::string_view state, float normalizedTime) {
         Log::Error("Animator on \"" + gameObject().name + "\": no state \"" + std::string(state) + "\"");
         return;
     }
-    current_ = {index, normalizedTime};
+    current_ = Start(index, normalizedTime);
     previous_ = {};
     fadeDuration_ = fadeElapsed_ = 0;
     if (onStateStarted) onStateStarted(state);
 }
 
 void Animator::CrossFade(std::string_view state, float durationSeconds, float normalizedTimeOffset) {
-    if (durationSeconds <= 0 || current_.state < 0) {
+    if (durationSeconds <= 0 || current_.playback.state < 0) {
         Play(state, normalizedTimeOffset);
         return;
     }
@@ -59,41 +68,42 @@ void Animator::CrossFade(std::string_view state, float durationSeconds, float no
         return;
     }
     previous_ = current_;
-    current_ = {index, normalizedTimeOffset};
+    current_ = Start(index, normalizedTimeOffset);
     fadeDuration_ = durationSeconds;
     fadeElapsed_ = 0;
     if (onStateStarted) onStateStarted(state);
 }
 
 void Animator::CrossFadeNormalized(std::string_view state, float normalizedDuration, float normalizedTimeOffset) {
-    float length = current_.state >= 0 ? states_[static_cast<std::size_t>(current_.state)].length : 0;
+    float length = current_.playback.state >= 0 ? current_.length : 0;
     CrossFade(state, normalizedDuration * length, normalizedTimeOffset);
 }
 
 std::string_view Animator::currentState() const {
-    return current_.state >= 0 ? std::string_view(states_[static_cast<std::size_t>(current_.state)].name) : std::string_view();
+    const int state = current_.playback.state;
+    return state >= 0 ? std::string_view(states_[static_cast<std::size_t>(state)].name) : std::string_view();
 }
 
 std::string_view Animator::previousState() const {
-    return previous_.state >= 0 ? std::string_view(states_[static_cast<std::size_t>(previous_.state)].name) : std::string_view();
+    const int state = previous_.playback.state;
+    return state >= 0 ? std::string_view(states_[static_cast<std::size_t>(state)].name) : std::string_view();
 }
 
 float Animator::transitionWeight() const {
-    if (previous_.state < 0) return 1;
+    if (previous_.playback.state < 0) return 1;
     return std::clamp(fadeElapsed_ / fadeDuration_, 0.0f, 1.0f);
 }
 
-void Animator::AdvancePlayback(StatePlayback& playback, float dt) const {
-    const State& s = states_[static_cast<std::size_t>(playback.state)];
-    float rate = s.speedFloat < 0 ? 1.0f : GetFloat(s.speedFloat);
-    playback.normalizedTime += dt * rate / s.length;
-    if (!s.loop) playback.normalizedTime = std::min(playback.normalizedTime, 1.0f);
+void Animator::AdvancePlayback(Running& running, float dt) {
+    float& t = running.playback.normalizedTime;
+    t += dt * running.rate / running.length;
+    if (!running.loop) t = std::min(t, 1.0f);
 }
 
 void Animator::Advance(float dt) {
     dt *= speed;
-    if (current_.state >= 0) AdvancePlayback(current_, dt);
-    if (previous_.state >= 0) {
+    if (current_.playback.state >= 0) AdvancePlayback(current_, dt);
+    if (previous_.playback.state >= 0) {
         AdvancePlayback(previous_, dt);
         fadeElapsed_ += dt;
         if (fadeElapsed_ >= fadeDuration_) {
@@ -104,6 +114,8 @@ void Animator::Advance(float dt) {
     if (onPose) onPose(*this);
 }
 
-void Animator::Update() { Advance(scene().time.deltaTime); }
+void Animator::Awake() { clock_ = &scene().time; }
+
+void Animator::Update() { Advance(clock_->deltaTime); }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Time.h"
 
 namespace engine {
 
@@ -20,6 +21,25 @@ public:
         int state = -1;           // index into the animator's states, -1 for none
         float normalizedTime = 0;  // 0 at the start, 1 at the end of one pass; keeps rising while it loops
     };
+
+private:
+    // A playing state with what its step needs copied from the state and its speed parameter, so
+    // that a frame reads the animator alone: a battle steps one per soldier.
+    struct Running {
+        StatePlayback playback;
+        float length = 1;     // seconds per pass
+        float rate = 1;       // the speed parameter's value, 1 without one
+        int speedFloat = -1;  // FloatId of the speed parameter, -1 for none
+        bool loop = true;
+    };
+    // First in the object, next to what the scene reads: the whole of a frame's step.
+    Running current_;
+    Running previous_;
+    float fadeDuration_ = 0;  // seconds
+    float fadeElapsed_ = 0;   // seconds
+    const Time* clock_ = nullptr;  // the scene's, kept from Awake
+
+public:
 
     // A state that lasts lengthSeconds per pass. A looping state runs on; one that does not holds
     // its last frame. A named speed parameter multiplies its playback rate.
@@ -33,8 +53,12 @@ public:
     float GetFloat(std::string_view name) const;  // 0 when never set
     // The id of a float, made (at 0) when new; valid for the animator's life.
     int FloatId(std::string_view name);
-    void SetFloat(int id, float value) { floats_[static_cast<std::size_t>(id)].second = value; }
-    float GetFloat(int id) const { return floats_[static_cast<std::size_t>(id)].second; }
+    void SetFloat(int id, float value) {
+        floats_[static_cast<std::size_t>(id)].second = value;
+        if (id == current_.speedFloat) current_.rate = value;
+        if (id == previous_.speedFloat) previous_.rate = value;
+    }
+    float GetFloat(int id) const { return id == current_.speedFloat ? current_.rate : floats_[static_cast<std::size_t>(id)].second; }
 
     // Switches at once, from normalizedTime of the new state. An unknown state is logged and ignored.
     void Play(std::string_view state, float normalizedTime = 0);
@@ -45,13 +69,13 @@ public:
     void CrossFadeNormalized(std::string_view state, float normalizedDuration, float normalizedTimeOffset = 0);
 
     std::string_view currentState() const;   // empty before the first Play or CrossFade
-    int currentStateIndex() const { return current_.state; }  // -1 before the first Play or CrossFade
-    float normalizedTime() const { return current_.normalizedTime; }
+    int currentStateIndex() const { return current_.playback.state; }  // -1 before the first Play or CrossFade
+    float normalizedTime() const { return current_.playback.normalizedTime; }
     bool IsInState(std::string_view name) const { return currentState() == name; }
-    bool isInTransition() const { return previous_.state >= 0; }
+    bool isInTransition() const { return previous_.playback.state >= 0; }
     std::string_view previousState() const;  // the state fading out, empty when none
-    int previousStateIndex() const { return previous_.state; }  // -1 when none
-    float previousNormalizedTime() const { return previous_.normalizedTime; }
+    int previousStateIndex() const { return previous_.playback.state; }  // -1 when none
+    float previousNormalizedTime() const { return previous_.playback.normalizedTime; }
     // Weight of the current state in a running cross-fade, 0 to 1; 1 when none runs.
     float transitionWeight() const;
 
@@ -64,6 +88,7 @@ public:
     void Advance(float dt);
 
 protected:
+    void Awake() override;
     void Update() override;
 
 private:
@@ -74,14 +99,11 @@ private:
         int speedFloat;  // FloatId of the speed parameter, -1 for none
     };
     int Find(std::string_view name) const;
-    void AdvancePlayback(StatePlayback& playback, float dt) const;
+    Running Start(int state, float normalizedTime) const;
+    static void AdvancePlayback(Running& running, float dt);
 
     std::vector<State> states_;
     std::vector<std::pair<std::string, float>> floats_;
-    StatePlayback current_;
-    StatePlayback previous_;
-    float fadeDuration_ = 0;  // seconds
-    float fadeElapsed_ = 0;   // seconds
 };
 
 }  // namespace engine

@@ -27,6 +27,38 @@ Vec3 RandomUnitVector() {
     return {r * std::cos(phi), r * std::sin(phi), z};
 }
 
+// What every particle of one emission shares of the cone: its axes and its widest angle.
+struct Cone {
+    Vec3 u{0}, v{0};
+    float cosMax = 1;
+};
+
+Cone ConeAround(const ParticleSystem::ShapeModule& shape, Vec3 forward) {
+    Cone cone;
+    if (!shape.enabled || shape.shapeType != ParticleSystem::ShapeType::Cone) return cone;
+    Basis(forward, cone.u, cone.v);
+    cone.cosMax = std::cos(glm::radians(std::clamp(shape.angle, 0.0f, 180.0f)));
+    return cone;
+}
+
+Vec3 StartDirection(const ParticleSystem::ShapeModule& shape, Vec3 forward, const Cone& cone) {
+    if (!shape.enabled) return forward;
+    switch (shape.shapeType) {
+        case ParticleSystem::ShapeType::Sphere: return RandomUnitVector();
+        case ParticleSystem::ShapeType::Hemisphere: {
+            Vec3 d = RandomUnitVector();
+            return glm::dot(d, forward) < 0 ? -d : d;
+        }
+        case ParticleSystem::ShapeType::Point: return forward;
+        case ParticleSystem::ShapeType::Cone: break;
+    }
+    // Uniform over the cone's solid angle: cos(theta) uniform in [cos(angle), 1].
+    float cosTheta = Random::Range(cone.cosMax, 1.0f);
+    float sinTheta = std::sqrt(std::max(0.0f, 1 - cosTheta * cosTheta));
+    float phi = Random::Range(0.0f, glm::two_pi<float>());
+    return forward * cosTheta + (cone.u * std::cos(phi) + cone.v * std::sin(phi)) * sinTheta;
+}
+
 std::shared_ptr<Material> DefaultMaterial() {
     static std::shared_ptr<Material> m = [] {
         auto mat = Material::Make("Particle", Color::White());
@@ -67,41 +99,19 @@ void ParticleSystem::Emit(int count) {
     if (onEmit) onEmit(*this, count);
 }
 
-Vec3 ParticleSystem::StartDirection(Vec3 forward) const {
-    if (!shape.enabled) return forward;
-    switch (shape.shapeType) {
-        case ShapeType::Sphere: return RandomUnitVector();
-        case ShapeType::Hemisphere: {
-            Vec3 d = RandomUnitVector();
-            return glm::dot(d, forward) < 0 ? -d : d;
-        }
-        case ShapeType::Point: return forward;
-        case ShapeType::Cone: break;
-    }
-    // Uniform over the cone's solid angle: cos(theta) uniform in [cos(angle), 1].
-    float cosMax = std::cos(glm::radians(std::clamp(shape.angle, 0.0f, 180.0f)));
-    float cosTheta = Random::Range(cosMax, 1.0f);
-    float sinTheta = std::sqrt(std::max(0.0f, 1 - cosTheta * cosTheta));
-    float phi = Random::Range(0.0f, glm::two_pi<float>());
-    Vec3 u, v;
-    Basis(forward, u, v);
-    return forward * cosTheta + (u * std::cos(phi) + v * std::sin(phi)) * sinTheta;
-}
-
 void ParticleSystem::EmitAt(int count, Vec3 position, Vec3 forward) {
     if (glm::length(forward) < 1e-6f) forward = Vec3(0, 0, 1);
     forward = glm::normalize(forward);
+    const Cone cone = ConeAround(shape, forward);
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < main.maxParticles; ++i) {
         Particle p;
-        Vec3 dir = StartDirection(forward);
+        Vec3 dir = StartDirection(shape, forward, cone);
         p.position = position;
         if (shape.enabled && shape.radius > 0) {
             if (shape.shapeType == ShapeType::Cone) {
-                Vec3 u, v;
-                Basis(forward, u, v);
                 float r = shape.radius * std::sqrt(Random::Value());
                 float a = Random::Range(0.0f, glm::two_pi<float>());
-                p.position += (u * std::cos(a) + v * std::sin(a)) * r;
+                p.position += (cone.u * std::cos(a) + cone.v * std::sin(a)) * r;
             } else if (shape.shapeType != ShapeType::Point) {
                 p.position += dir * (shape.radius * Random::Value());
             }
@@ -121,29 +131,7 @@ void ParticleSystem::EmitAt(int count, Vec3 position, Vec3 forward) {
 
 void ParticleSystem::Simulate(float dt) {
     if (dt <= 0) return;
-    // Age and move the living; the dead leave (and may spawn their death sub-emitters).
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < particles_.size(); ++i) {
-        Particle p = particles_[i];
-        p.age += dt;
-        if (p.age >= p.lifetime) {
-            if (subEmitters.enabled)
-                for (const SubEmitter& s : subEmitters.subEmitters)
-                    if (s.type == SubEmitterType::Death && s.system && s.system.get() != this)
-                        s.system->EmitAt(s.emitCount, p.position, p.velocity);
-            continue;
-        }
-        p.velocity.y -= kGravity * main.gravityModifier * dt;
-        p.position += p.velocity * dt;
-        float t = p.age / p.lifetime;
-        p.color = colorOverLifetime.enabled ? Multiply(p.startColor, colorOverLifetime.color.Evaluate(t)) : p.startColor;
-        p.size = sizeOverLifetime.enabled
-                     ? p.startSize * (sizeOverLifetime.startMultiplier +
-                                      (sizeOverLifetime.endMultiplier - sizeOverLifetime.startMultiplier) * t)
-                     : p.startSize;
-        particles_[kept++] = p;
-    }
-    particles_.resize(kept);
+    Age(dt);
 
     if (playing_) {
         cycleTime_ += dt;
@@ -166,6 +154,42 @@ void ParticleSystem::Simulate(float dt) {
     }
 }
 
+void ParticleSystem::Age(float dt) {
+    // The modules hold still through the pass (sub-emitters emit without calling onEmit), so
+    // what every particle reads of them is read once. Particles are changed where they lie: the
+    // blood of a big battle is thousands of them a frame.
+    const bool deathEmitters = subEmitters.enabled && !subEmitters.subEmitters.empty();
+    const bool colorOverLife = colorOverLifetime.enabled;
+    const bool sizeOverLife = sizeOverLifetime.enabled;
+    const float fall = kGravity * main.gravityModifier * dt;
+    const float sizeFrom = sizeOverLifetime.startMultiplier;
+    const float sizeSpan = sizeOverLifetime.endMultiplier - sizeOverLifetime.startMultiplier;
+    std::size_t kept = 0;
+    // A sub-emitter may emit back into this system (its birth emitter is this one), so the list
+    // is reread after every death; what it adds is aged in this pass.
+    for (std::size_t i = 0; i < particles_.size(); ++i) {
+        Particle& p = particles_[i];
+        p.age += dt;
+        if (p.age >= p.lifetime) {
+            if (deathEmitters) EmitAtDeath(p.position, p.velocity);
+            continue;
+        }
+        p.velocity.y -= fall;
+        p.position += p.velocity * dt;
+        const float t = p.age / p.lifetime;
+        p.color = colorOverLife ? Multiply(p.startColor, colorOverLifetime.color.Evaluate(t)) : p.startColor;
+        p.size = sizeOverLife ? p.startSize * (sizeFrom + sizeSpan * t) : p.startSize;
+        if (kept != i) particles_[kept] = p;
+        ++kept;
+    }
+    particles_.resize(kept);
+}
+
+void ParticleSystem::EmitAtDeath(Vec3 position, Vec3 velocity) {
+    for (const SubEmitter& s : subEmitters.subEmitters)
+        if (s.type == SubEmitterType::Death && s.system && s.system.get() != this) s.system->EmitAt(s.emitCount, position, velocity);
+}
+
 int ParticleSystem::TileOf(const Particle& p) const {
     if (!textureSheetAnimation.enabled) return 0;
     int tiles = std::max(1, textureSheetAnimation.numTilesX) * std::max(1, textureSheetAnimation.numTilesY);
@@ -175,6 +199,8 @@ int ParticleSystem::TileOf(const Particle& p) const {
 }
 
 void ParticleSystem::Update() {
+    // A step would change nothing: not even the scene's clock is read.
+    if (!IsAlive()) return;
     const Time& time = scene().time;
     Simulate(main.useUnscaledTime ? time.unscaledDeltaTime : time.deltaTime);
 }

@@ -38,6 +38,11 @@ struct Particle {
 };
 
 class ParticleSystem : public Renderer {
+    // What a frame reads of a system with nothing to do comes first, right after the renderer's
+    // fields: a battle holds a muzzle flash per soldier, nearly all of them idle.
+    std::vector<Particle> particles_;
+    bool playing_ = false;
+
 public:
     ParticleSystem() : Renderer(Kind::Particles) {}
     struct MainModule {
@@ -133,10 +138,10 @@ protected:
 
 private:
     void EmitAt(int count, Vec3 position, Vec3 forward);
-    Vec3 StartDirection(Vec3 forward) const;
+    // Ages and moves the living; the dead leave (and may spawn their death sub-emitters).
+    void Age(float dt);
+    void EmitAtDeath(Vec3 position, Vec3 velocity);
 
-    std::vector<Particle> particles_;
-    bool playing_ = false;
     float cycleTime_ = 0;       // seconds into the current cycle
     float emitRemainder_ = 0;   // fractional particles owed by rateOverTime
     std::size_t nextBurst_ = 0;

@@ -121,3 +121,27 @@ TEST_F(AnimatorFixture, IdsAndNamesReachTheSameParametersAndStates) {
     EXPECT_EQ(animator->currentStateIndex(), shoot);
     EXPECT_EQ(animator->previousStateIndex(), animator->StateIndex("Sprint"));
 }
+
+TEST_F(AnimatorFixture, ChangesWhileAStatePlaysReachItsNextStep) {
+    animator->Play("Sprint");
+    Run(0.1f);
+    animator->AddState("Sprint", 0.5f, true, "speed");
+    Run(0.1f);
+    EXPECT_NEAR(animator->normalizedTime(), 0.3f, 1e-4f) << "a state added again plays on at its new length";
+
+    animator->CrossFade("Shoot", 0.2f);
+    animator->SetFloat("speed", 3);
+    Run(0.1f);
+    EXPECT_NEAR(animator->previousNormalizedTime(), 0.9f, 1e-4f) << "the state fading out follows its speed parameter";
+    EXPECT_NEAR(animator->normalizedTime(), 0.2f, 1e-4f) << "a state without one does not";
+    animator->AddState("Sprint", 1.0f, false);
+    Run(0.05f);
+    EXPECT_NEAR(animator->previousNormalizedTime(), 0.95f, 1e-4f) << "and takes its new speed parameter, none";
+
+    Run(0.1f);
+    animator->CrossFade("Sprint", 0.1f);
+    animator->AddState("Sprint", 1.0f, true, "speed");
+    Run(0.1f);
+    EXPECT_NEAR(animator->normalizedTime(), 0.3f, 1e-4f) << "the speed set before the state began drives it";
+    EXPECT_FLOAT_EQ(animator->GetFloat(animator->FloatId("speed")), 3);
+}

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/render/ParticleSystem.h"
@@ -130,5 +134,81 @@ TEST_F(Particles, DeathSubEmitterAndTextureSheetTiles) {
     for (int i = 0; i < 5; ++i) {
         p.age = ages[i];
         EXPECT_EQ(ps->TileOf(p), tiles[i]) << "age " << ages[i];
+    }
+}
+
+// A system with nothing alive that is not playing skips its frame. Each case rests and then has
+// to wake (or has to go on aging while stopped), and must step exactly as Simulate by hand does.
+TEST(ParticlesAtRest, TheFrameStepsAsSimulateDoes) {
+    struct Case {
+        const char* name;
+        std::function<void(ParticleSystem& system, ParticleSystem& child)> setUp;
+        std::function<void(int frame, ParticleSystem& system)> at;
+    };
+    const Case cases[] = {
+        {"a looping burst outlived by its cycle",
+         [](ParticleSystem& s, ParticleSystem&) {
+             s.main.loop = true;
+             s.main.duration = 0.25f;
+             s.main.startLifetime = 0.1f;
+             s.emission.bursts = {{0, 3}};
+             s.Play();
+         },
+         [](int, ParticleSystem&) {}},
+        {"a burst at time 0 after Play",
+         [](ParticleSystem& s, ParticleSystem&) {
+             s.main.duration = 0.05f;
+             s.main.startLifetime = 0.2f;
+             s.emission.bursts = {{0, 4}};
+         },
+         [](int frame, ParticleSystem& s) { if (frame == 30) s.Play(); }},
+        {"a death sub-emitter woken by its parent",
+         [](ParticleSystem& s, ParticleSystem& child) {
+             s.main.startLifetime = 0.2f;
+             child.main.startLifetime = 0.3f;
+             s.subEmitters.enabled = true;
+             s.subEmitters.subEmitters = {{&child, ParticleSystem::SubEmitterType::Death, 3}};
+         },
+         [](int frame, ParticleSystem& s) { if (frame == 10) s.Emit(2); }},
+        {"a system stopped with particles still alive",
+         [](ParticleSystem& s, ParticleSystem&) {
+             s.main.loop = true;
+             s.main.startLifetime = 0.5f;
+             s.emission.rateOverTime = 20;
+             s.Play();
+         },
+         [](int frame, ParticleSystem& s) { if (frame == 20) s.Stop(); }},
+    };
+    constexpr float kDt = 1.0f / 60;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Particle counts of the system and its child after every frame.
+        auto run = [&c](bool byScene) {
+            Random::Seed(11);
+            Scene scene;
+            auto* system = scene.Create("system")->AddComponent<ParticleSystem>();
+            auto* child = scene.Create("child")->AddComponent<ParticleSystem>();
+            for (ParticleSystem* s : {system, child}) {
+                s->Stop(true);
+                s->main.loop = false;
+                s->emission.rateOverTime = 0;
+                if (!byScene) s->SetEnabled(false);
+            }
+            c.setUp(*system, *child);
+            std::vector<int> counts;
+            for (int frame = 0; frame < 90; ++frame) {
+                c.at(frame, *system);
+                scene.Step(kDt);
+                if (!byScene)
+                    for (ParticleSystem* s : {system, child}) s->Simulate(kDt);
+                counts.push_back(system->particleCount());
+                counts.push_back(child->particleCount());
+            }
+            return counts;
+        };
+        const std::vector<int> expected = run(false);
+        ASSERT_GT(*std::max_element(expected.begin(), expected.end()), 0);
+        ASSERT_EQ(expected.back() + expected[expected.size() - 2], 0) << "every case ends at rest";
+        EXPECT_EQ(run(true), expected);
     }
 }
