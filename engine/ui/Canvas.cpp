@@ -255,7 +255,16 @@ void Canvas::Splice() {
     auto changed = [this](const Transform* branch) {
         return std::find(changedBranches_.begin(), changedBranches_.end(), branch) != changedBranches_.end();
     };
-    std::erase_if(graphics_, [&](const CanvasGraphic& e) { return e.branch && changed(e.branch); });
+    // A child's graphics lie side by side: it is looked up once for all of them.
+    const Transform* last = nullptr;
+    bool lastChanged = false;
+    std::erase_if(graphics_, [&](const CanvasGraphic& e) {
+        if (e.branch != last) {
+            last = e.branch;
+            lastChanged = last && changed(last);
+        }
+        return lastChanged;
+    });
     // The kept graphics are in the order of the children they lie under, which only a changed
     // child can have broken: merge them with the changed children walked afresh.
     spliced_.clear();
@@ -263,9 +272,11 @@ void Canvas::Splice() {
     while (kept < graphics_.size() && !graphics_[kept].branch) spliced_.push_back(graphics_[kept++]);
     const CanvasGroup::State state = CanvasGroup::StateOf(transform());
     for (const Transform* child : transform().children()) {
-        if (changed(child)) Collect(child->gameObject(), *this, state, child, spliced_);
-        else
+        // Graphics kept for it come next and say it did not change; without them it may have.
+        if (kept < graphics_.size() && graphics_[kept].branch == child)
             while (kept < graphics_.size() && graphics_[kept].branch == child) spliced_.push_back(graphics_[kept++]);
+        else if (changed(child))
+            Collect(child->gameObject(), *this, state, child, spliced_);
     }
     changedBranches_.clear();
     if (kept != graphics_.size() || !gameObject().activeInHierarchy() || gameObject().destroyPending()) {

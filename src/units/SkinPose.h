@@ -31,6 +31,18 @@ private:
     void Bind();
     Motion MotionAt(int stateIndex) const;
 
+    // What a pose is made of; while it stays the same, so does the pose.
+    struct Input {
+        Motion motion = Motion::Rest;
+        float time = 0;
+        Motion from = Motion::Rest;  // fading out; Rest when no cross-fade runs
+        float fromTime = 0;
+        float weight = 1;
+        float speed = 0;  // read only while sprinting or fading out of a sprint
+        bool operator==(const Input&) const = default;
+    };
+
+    Input posedFrom_;
     Pose shown_;  // what the model shows; an unchanged pose is not written again
     const engine::Animator* bound_ = nullptr;
     int boundStates_ = 0;  // the bound animator's state count
