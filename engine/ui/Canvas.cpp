@@ -51,6 +51,12 @@ const Canvas* RootOf(const Canvas& c) {
     return at;
 }
 
+// How a root canvas draws: a screen camera canvas without its camera is an overlay.
+RenderMode ModeOf(const Canvas& root) {
+    if (root.renderMode == RenderMode::ScreenSpaceCamera && !root.worldCamera) return RenderMode::ScreenSpaceOverlay;
+    return root.renderMode;
+}
+
 void Unqueue(const QuadBatch* batch) { std::erase(QuadQueue::batches(), batch); }
 
 }  // namespace
@@ -166,11 +172,7 @@ bool Canvas::isRootCanvas() const { return ParentCanvas(*this) == nullptr; }
 Canvas* Canvas::rootCanvas() { return const_cast<Canvas*>(RootOf(*this)); }
 Canvas* Canvas::sortingCanvas() { return const_cast<Canvas*>(SortingCanvasOf(*this)); }
 
-RenderMode Canvas::effectiveRenderMode() const {
-    const Canvas* root = RootOf(*this);
-    if (root->renderMode == RenderMode::ScreenSpaceCamera && !root->worldCamera) return RenderMode::ScreenSpaceOverlay;
-    return root->renderMode;
-}
+RenderMode Canvas::effectiveRenderMode() const { return ModeOf(*RootOf(*this)); }
 
 const Camera* Canvas::eventCamera() const {
     if (effectiveRenderMode() == RenderMode::ScreenSpaceOverlay) return nullptr;
@@ -178,8 +180,11 @@ const Camera* Canvas::eventCamera() const {
 }
 
 void Canvas::UpdateRootLayout() {
-    if (!isRootCanvas()) return;
-    RenderMode mode = effectiveRenderMode();
+    if (isRootCanvas()) LayOutRoot();
+}
+
+void Canvas::LayOutRoot() {
+    RenderMode mode = ModeOf(*this);
     if (mode == RenderMode::WorldSpace) return;
     const Camera* cam = mode == RenderMode::ScreenSpaceCamera ? worldCamera.get() : nullptr;
     Vec2 pixels = cam ? Vec2(cam->pixelWidth() * cam->rect.width, cam->pixelHeight() * cam->rect.height)
@@ -289,16 +294,16 @@ void Canvas::Splice() {
 
 void Canvas::Rebuild() {
     structureChanged_ = true;
-    PlaceBatch();
+    PlaceBatch(*RootOf(*this), *SortingCanvasOf(*this));
     Refill();
 }
 
-void Canvas::PlaceBatch() {
-    RenderMode mode = effectiveRenderMode();
+void Canvas::PlaceBatch(const Canvas& root, const Canvas& sorting) {
+    RenderMode mode = ModeOf(root);
     batch_.space = mode == RenderMode::ScreenSpaceOverlay ? QuadBatch::Space::Screen : QuadBatch::Space::World;
-    batch_.camera = eventCamera();
-    batch_.sortingLayer = sortingLayerValue();
-    batch_.sortingOrder = effectiveSortingOrder();
+    batch_.camera = mode == RenderMode::ScreenSpaceOverlay ? nullptr : root.worldCamera.get();
+    batch_.sortingLayer = sorting.sortingLayerValue_;
+    batch_.sortingOrder = sorting.sortingOrder;
 }
 
 bool Canvas::Patch() {
@@ -340,9 +345,11 @@ void Canvas::Reserve(std::size_t graphics, std::size_t vertices) {
 }
 
 void Canvas::LateUpdate() {
-    if (SortingCanvasOf(*this) != this) return;  // drawn with the canvas above
-    UpdateRootLayout();
-    PlaceBatch();
+    // The canvas above is looked for once: the walk up the hierarchy is the costly part.
+    const Canvas* parent = ParentCanvas(*this);
+    if (parent && !overrideSorting_) return;  // drawn with the canvas above
+    if (!parent) LayOutRoot();
+    PlaceBatch(parent ? *RootOf(*parent) : *this, *this);
     // Moved with a parent that is not drawn here: the same triangles, placed anew.
     if (structureChanged_ || meshChanged_ || transform().localToWorldMatrix() != filledAt_) Refill();
     if (batch_.space == QuadBatch::Space::World && !batch_.camera) {

@@ -82,11 +82,9 @@ Graphic::Placement Graphic::Place(const Mat4& localToBatch, float alpha) {
     }
     if (!placedValid_ || alpha != placedAlpha_ || localToBatch != placedWith_) {
         placed_.resize(local_.vertices.size());
-        // The corners lie in the local plane: z 0 and w 1 leave only the x, y and translation columns.
-        const Vec3 x(localToBatch[0]), y(localToBatch[1]), origin(localToBatch[3]);
         for (std::size_t i = 0; i < placed_.size(); ++i) {
             const QuadVertex& v = local_.vertices[i];
-            placed_[i] = {x * v.position.x + y * v.position.y + origin, v.uv, {v.color.r, v.color.g, v.color.b, v.color.a * alpha}};
+            placed_[i] = {Vec3(localToBatch * Vec4(Vec2(v.position), 0, 1)), v.uv, {v.color.r, v.color.g, v.color.b, v.color.a * alpha}};
         }
         placedWith_ = localToBatch;
         placedAlpha_ = alpha;
