@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -257,8 +258,11 @@ const std::vector<CanvasGraphic>& Canvas::graphics() {
 }
 
 void Canvas::Splice() {
+    // Sorted for a binary search: a pool that spawns and despawns many copies a frame changes
+    // dozens of children, and every kept graphic asks.
+    std::sort(changedBranches_.begin(), changedBranches_.end(), std::less<const Transform*>());
     auto changed = [this](const Transform* branch) {
-        return std::find(changedBranches_.begin(), changedBranches_.end(), branch) != changedBranches_.end();
+        return std::binary_search(changedBranches_.begin(), changedBranches_.end(), branch, std::less<const Transform*>());
     };
     // A child's graphics lie side by side: it is looked up once for all of them.
     const Transform* last = nullptr;
