@@ -42,6 +42,7 @@ void SkinPose::Bind() {
     shoot_ = animator->StateIndex("Shoot");
     death_ = animator->StateIndex("Death");
     speed_ = animator->FloatId("speed");
+    complete_ = sprint_ >= 0 && shoot_ >= 0 && death_ >= 0;
 }
 
 SkinPose::Motion SkinPose::MotionAt(int stateIndex) const {
@@ -54,7 +55,8 @@ SkinPose::Motion SkinPose::MotionAt(int stateIndex) const {
 
 void SkinPose::LateUpdate() {
     if (!animator || !model) return;
-    if (animator != bound_ || animator->stateCount() != boundStates_) Bind();
+    // A state keeps its index for good: only an animator still missing one is asked for its count.
+    if (animator != bound_ || (!complete_ && animator->stateCount() != boundStates_)) Bind();
     const bool fading = animator->isInTransition();
     Input now{MotionAt(animator->currentStateIndex()), animator->normalizedTime(),
               fading ? MotionAt(animator->previousStateIndex()) : Motion::Rest,

@@ -27,7 +27,8 @@ protected:
     void LateUpdate() override;
 
 private:
-    // Finds the indices of the animator's states and its speed float again when it changed.
+    // Finds the indices of the animator's states and its speed float again when it changed or
+    // gained states while one was missing.
     void Bind();
     Motion MotionAt(int stateIndex) const;
 
@@ -48,4 +49,5 @@ private:
     int boundStates_ = 0;  // the bound animator's state count
     int sprint_ = -1, shoot_ = -1, death_ = -1;  // state indices, -1 when the animator has none
     int speed_ = -1;  // FloatId of "speed"
+    bool complete_ = false;  // every state above was found
 };

@@ -104,4 +104,25 @@ TEST_F(SkinPoseFixture, AHeldPoseLeavesTheModelUntouched) {
     EXPECT_EQ(model->changeStamp(), stamp);
 }
 
+// States added after the first pose are found: a shot learnt late kicks the model back.
+TEST(SkinPose, AStateAddedAfterTheFirstPoseMovesTheModel) {
+    engine::Scene scene;
+    engine::GameObject* root = scene.Create("soldier");
+    auto* animator = root->AddComponent<engine::Animator>();
+    animator->AddState("Sprint", 0.5f, true, "speed");
+    engine::Transform& model = scene.Create("model", &root->transform())->transform();
+    auto* pose = root->AddComponent<SkinPose>();
+    pose->animator = animator;
+    pose->model = &model;
+    animator->Play("Sprint");
+    scene.Step(1.0f / 60);
+
+    animator->AddState("Shoot", 0.2f, false);
+    animator->Play("Shoot");
+    scene.Step(1.0f / 60);
+    SkinPose::Pose kicked = SkinPose::Evaluate(SkinPose::Motion::Shoot, animator->normalizedTime(), 0);
+    EXPECT_LT(kicked.offset.z, 0);
+    EXPECT_NEAR(glm::distance(model.localPosition(), kicked.offset), 0, 1e-5f);
+}
+
 }  // namespace
