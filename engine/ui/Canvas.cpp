@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -49,6 +50,12 @@ const Canvas* RootOf(const Canvas& c) {
     const Canvas* at = &c;
     while (const Canvas* up = ParentCanvas(*at)) at = up;
     return at;
+}
+
+// How a root canvas draws: a screen camera canvas without its camera is an overlay.
+RenderMode ModeOf(const Canvas& root) {
+    if (root.renderMode == RenderMode::ScreenSpaceCamera && !root.worldCamera) return RenderMode::ScreenSpaceOverlay;
+    return root.renderMode;
 }
 
 void Unqueue(const QuadBatch* batch) { std::erase(QuadQueue::batches(), batch); }
@@ -166,11 +173,7 @@ bool Canvas::isRootCanvas() const { return ParentCanvas(*this) == nullptr; }
 Canvas* Canvas::rootCanvas() { return const_cast<Canvas*>(RootOf(*this)); }
 Canvas* Canvas::sortingCanvas() { return const_cast<Canvas*>(SortingCanvasOf(*this)); }
 
-RenderMode Canvas::effectiveRenderMode() const {
-    const Canvas* root = RootOf(*this);
-    if (root->renderMode == RenderMode::ScreenSpaceCamera && !root->worldCamera) return RenderMode::ScreenSpaceOverlay;
-    return root->renderMode;
-}
+RenderMode Canvas::effectiveRenderMode() const { return ModeOf(*RootOf(*this)); }
 
 const Camera* Canvas::eventCamera() const {
     if (effectiveRenderMode() == RenderMode::ScreenSpaceOverlay) return nullptr;
@@ -178,8 +181,11 @@ const Camera* Canvas::eventCamera() const {
 }
 
 void Canvas::UpdateRootLayout() {
-    if (!isRootCanvas()) return;
-    RenderMode mode = effectiveRenderMode();
+    if (isRootCanvas()) LayOutRoot();
+}
+
+void Canvas::LayOutRoot() {
+    RenderMode mode = ModeOf(*this);
     if (mode == RenderMode::WorldSpace) return;
     const Camera* cam = mode == RenderMode::ScreenSpaceCamera ? worldCamera.get() : nullptr;
     Vec2 pixels = cam ? Vec2(cam->pixelWidth() * cam->rect.width, cam->pixelHeight() * cam->rect.height)
@@ -252,10 +258,22 @@ const std::vector<CanvasGraphic>& Canvas::graphics() {
 }
 
 void Canvas::Splice() {
+    // Sorted for a binary search: a pool that spawns and despawns many copies a frame changes
+    // dozens of children, and every kept graphic asks.
+    std::sort(changedBranches_.begin(), changedBranches_.end(), std::less<const Transform*>());
     auto changed = [this](const Transform* branch) {
-        return std::find(changedBranches_.begin(), changedBranches_.end(), branch) != changedBranches_.end();
+        return std::binary_search(changedBranches_.begin(), changedBranches_.end(), branch, std::less<const Transform*>());
     };
-    std::erase_if(graphics_, [&](const CanvasGraphic& e) { return e.branch && changed(e.branch); });
+    // A child's graphics lie side by side: it is looked up once for all of them.
+    const Transform* last = nullptr;
+    bool lastChanged = false;
+    std::erase_if(graphics_, [&](const CanvasGraphic& e) {
+        if (e.branch != last) {
+            last = e.branch;
+            lastChanged = last && changed(last);
+        }
+        return lastChanged;
+    });
     // The kept graphics are in the order of the children they lie under, which only a changed
     // child can have broken: merge them with the changed children walked afresh.
     spliced_.clear();
@@ -263,9 +281,11 @@ void Canvas::Splice() {
     while (kept < graphics_.size() && !graphics_[kept].branch) spliced_.push_back(graphics_[kept++]);
     const CanvasGroup::State state = CanvasGroup::StateOf(transform());
     for (const Transform* child : transform().children()) {
-        if (changed(child)) Collect(child->gameObject(), *this, state, child, spliced_);
-        else
+        // Graphics kept for it come next and say it did not change; without them it may have.
+        if (kept < graphics_.size() && graphics_[kept].branch == child)
             while (kept < graphics_.size() && graphics_[kept].branch == child) spliced_.push_back(graphics_[kept++]);
+        else if (changed(child))
+            Collect(child->gameObject(), *this, state, child, spliced_);
     }
     changedBranches_.clear();
     if (kept != graphics_.size() || !gameObject().activeInHierarchy() || gameObject().destroyPending()) {
@@ -278,16 +298,16 @@ void Canvas::Splice() {
 
 void Canvas::Rebuild() {
     structureChanged_ = true;
-    PlaceBatch();
+    PlaceBatch(*RootOf(*this), *SortingCanvasOf(*this));
     Refill();
 }
 
-void Canvas::PlaceBatch() {
-    RenderMode mode = effectiveRenderMode();
+void Canvas::PlaceBatch(const Canvas& root, const Canvas& sorting) {
+    RenderMode mode = ModeOf(root);
     batch_.space = mode == RenderMode::ScreenSpaceOverlay ? QuadBatch::Space::Screen : QuadBatch::Space::World;
-    batch_.camera = eventCamera();
-    batch_.sortingLayer = sortingLayerValue();
-    batch_.sortingOrder = effectiveSortingOrder();
+    batch_.camera = mode == RenderMode::ScreenSpaceOverlay ? nullptr : root.worldCamera.get();
+    batch_.sortingLayer = sorting.sortingLayerValue_;
+    batch_.sortingOrder = sorting.sortingOrder;
 }
 
 bool Canvas::Patch() {
@@ -329,9 +349,11 @@ void Canvas::Reserve(std::size_t graphics, std::size_t vertices) {
 }
 
 void Canvas::LateUpdate() {
-    if (SortingCanvasOf(*this) != this) return;  // drawn with the canvas above
-    UpdateRootLayout();
-    PlaceBatch();
+    // The canvas above is looked for once: the walk up the hierarchy is the costly part.
+    const Canvas* parent = ParentCanvas(*this);
+    if (parent && !overrideSorting_) return;  // drawn with the canvas above
+    if (!parent) LayOutRoot();
+    PlaceBatch(parent ? *RootOf(*parent) : *this, *this);
     // Moved with a parent that is not drawn here: the same triangles, placed anew.
     if (structureChanged_ || meshChanged_ || transform().localToWorldMatrix() != filledAt_) Refill();
     if (batch_.space == QuadBatch::Space::World && !batch_.camera) {

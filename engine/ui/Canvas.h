@@ -112,7 +112,9 @@ protected:
     void OnDisable() override;
 
 private:
-    void PlaceBatch();  // space, camera and sorting: cheap, so set every frame
+    void LayOutRoot();  // UpdateRootLayout of a canvas known to be a root
+    // Space, camera and sorting from the root and the canvas that sorts this one: cheap, so set every frame.
+    void PlaceBatch(const Canvas& root, const Canvas& sorting);
     void Refill();  // after PlaceBatch
     bool Patch();  // false: the batch must be filled afresh
     void MarkParentsChanged();

@@ -42,6 +42,7 @@ void SkinPose::Bind() {
     shoot_ = animator->StateIndex("Shoot");
     death_ = animator->StateIndex("Death");
     speed_ = animator->FloatId("speed");
+    complete_ = sprint_ >= 0 && shoot_ >= 0 && death_ >= 0;
 }
 
 SkinPose::Motion SkinPose::MotionAt(int stateIndex) const {
@@ -54,17 +55,23 @@ SkinPose::Motion SkinPose::MotionAt(int stateIndex) const {
 
 void SkinPose::LateUpdate() {
     if (!animator || !model) return;
-    if (animator != bound_ || animator->stateCount() != boundStates_) Bind();
-    float speed = animator->GetFloat(speed_);
-    Pose pose = Evaluate(MotionAt(animator->currentStateIndex()), animator->normalizedTime(), speed);
-    if (animator->isInTransition()) {
-        Pose from = Evaluate(MotionAt(animator->previousStateIndex()), animator->previousNormalizedTime(), speed);
-        float w = animator->transitionWeight();
-        pose.offset = from.offset + (pose.offset - from.offset) * w;
-        pose.pitch = from.pitch + (pose.pitch - from.pitch) * w;
+    // A state keeps its index for good: only an animator still missing one is asked for its count.
+    if (animator != bound_ || (!complete_ && animator->stateCount() != boundStates_)) Bind();
+    const bool fading = animator->isInTransition();
+    Input now{MotionAt(animator->currentStateIndex()), animator->normalizedTime(),
+              fading ? MotionAt(animator->previousStateIndex()) : Motion::Rest,
+              fading ? animator->previousNormalizedTime() : 0, fading ? animator->transitionWeight() : 1, 0};
+    // Only a sprint reads the speed: the others leave the animator's floats unvisited.
+    if (now.motion == Motion::Sprint || now.from == Motion::Sprint) now.speed = animator->GetFloat(speed_);
+    if (now == posedFrom_) return;
+    posedFrom_ = now;
+    Pose pose = Evaluate(now.motion, now.time, now.speed);
+    if (fading) {
+        Pose from = Evaluate(now.from, now.fromTime, now.speed);
+        pose.offset = from.offset + (pose.offset - from.offset) * now.weight;
+        pose.pitch = from.pitch + (pose.pitch - from.pitch) * now.weight;
     }
-    if (pose == shown_) return;
+    if (pose.offset != shown_.offset) model->SetLocalPosition(pose.offset);
+    if (pose.pitch != shown_.pitch) model->SetLocalRotation(glm::angleAxis(glm::radians(pose.pitch), engine::Vec3(1, 0, 0)));
     shown_ = pose;
-    model->SetLocalPosition(pose.offset);
-    model->SetLocalRotation(glm::angleAxis(glm::radians(pose.pitch), engine::Vec3(1, 0, 0)));
 }

@@ -27,13 +27,27 @@ protected:
     void LateUpdate() override;
 
 private:
-    // Finds the indices of the animator's states and its speed float again when it changed.
+    // Finds the indices of the animator's states and its speed float again when it changed or
+    // gained states while one was missing.
     void Bind();
     Motion MotionAt(int stateIndex) const;
 
+    // What a pose is made of; while it stays the same, so does the pose.
+    struct Input {
+        Motion motion = Motion::Rest;
+        float time = 0;
+        Motion from = Motion::Rest;  // fading out; Rest when no cross-fade runs
+        float fromTime = 0;
+        float weight = 1;
+        float speed = 0;  // read only while sprinting or fading out of a sprint
+        bool operator==(const Input&) const = default;
+    };
+
+    Input posedFrom_;
     Pose shown_;  // what the model shows; an unchanged pose is not written again
     const engine::Animator* bound_ = nullptr;
     int boundStates_ = 0;  // the bound animator's state count
     int sprint_ = -1, shoot_ = -1, death_ = -1;  // state indices, -1 when the animator has none
     int speed_ = -1;  // FloatId of "speed"
+    bool complete_ = false;  // every state above was found
 };

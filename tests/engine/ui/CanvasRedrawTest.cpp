@@ -276,6 +276,39 @@ TEST_F(CanvasRedrawTest, ChangedChildrenAreWalkedAgainAndTheRestKeepTheirPlace) 
     }
 }
 
+// A pool's copies, two graphics each, spawned and despawned by the dozen every frame: the kept
+// list and the batch stay those of a fresh walk.
+TEST_F(CanvasRedrawTest, ManyCopiesOfTwoGraphicsComingAndGoingKeepTheWalkedOrder) {
+    Canvas* canvas = MakeCanvas("numbers");
+    GameObject* idle = scene.Create<RectTransform>("idle", &canvas->transform());
+    idle->SetActive(false);
+    std::vector<GameObject*> copies;
+    for (int i = 0; i < 40; ++i) {
+        GameObject* copy = scene.Create<RectTransform>("copy " + std::to_string(i), &idle->transform());
+        MakeQuad("left", copy->transform(), {-10.0f * i, 0});
+        MakeQuad("right", copy->transform(), {10.0f * i, 5});
+        copies.push_back(copy);
+    }
+    Frame();
+    for (int frame = 0; frame < 12; ++frame) {
+        // Out in an order of their own, back to the idle holder from the front.
+        for (int k = 0; k < 7; ++k) copies[static_cast<std::size_t>((frame * 7 + k * 13) % 40)]->transform().SetParent(&canvas->transform(), false);
+        if (frame % 3 == 2)
+            for (int k = 0; k < 5 && canvas->transform().childCount() > 1; ++k) canvas->transform().GetChild(1)->SetParent(&idle->transform(), false);
+        Frame();
+        std::vector<CanvasGraphic> walked;
+        canvas->CollectGraphics(walked);
+        const std::vector<CanvasGraphic>& kept = canvas->graphics();
+        ASSERT_EQ(kept.size(), walked.size()) << "frame " << frame;
+        std::vector<Vec2> expected;
+        for (std::size_t i = 0; i < walked.size(); ++i) {
+            EXPECT_EQ(kept[i].graphic, walked[i].graphic) << "frame " << frame << " at " << i;
+            expected.emplace_back(walked[i].graphic->placedVertices().at(0).position);
+        }
+        EXPECT_EQ(Corners(*canvas), expected) << "frame " << frame;
+    }
+}
+
 // A canvas replaced by another on the same object in one frame: the new one hears of changes.
 TEST_F(CanvasRedrawTest, ACanvasAddedWhereOneWasRemovedRedrawsOnChange) {
     Canvas* old = MakeCanvas("ui");
