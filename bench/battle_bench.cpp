@@ -52,16 +52,9 @@ constexpr int kBurstGap = 60;         // frames between bursts
 class TimedNav final : public engine::System {
 public:
     explicit TimedNav(engine::NavWorld& nav) : nav_(nav) {}
-    void AfterUpdate(const engine::Time& time) override {
-        Clock::time_point start = Clock::now();
-        nav_.AfterUpdate(time);
-        mainThread_ += Clock::now() - start;
-    }
-    void BeforeLateUpdate(const engine::Time& time) override {
-        Clock::time_point start = Clock::now();
-        nav_.BeforeLateUpdate(time);
-        mainThread_ += Clock::now() - start;
-    }
+    void FrameStart(const engine::Time& time) override { Timed([&] { nav_.FrameStart(time); }); }
+    void AfterUpdate(const engine::Time& time) override { Timed([&] { nav_.AfterUpdate(time); }); }
+    void BeforeLateUpdate(const engine::Time& time) override { Timed([&] { nav_.BeforeLateUpdate(time); }); }
     void Restart() {
         mainThread_ = {};
         waitAtStart_ = nav_.waitTime();
@@ -71,6 +64,13 @@ public:
     Clock::duration crowd() const { return mainThread_ - wait() + (nav_.workerTime() - workerAtStart_); }
 
 private:
+    template <class Call>
+    void Timed(Call&& call) {
+        Clock::time_point start = Clock::now();
+        call();
+        mainThread_ += Clock::now() - start;
+    }
+
     engine::NavWorld& nav_;
     Clock::duration mainThread_{};
     std::chrono::nanoseconds waitAtStart_{}, workerAtStart_{};

@@ -133,6 +133,7 @@ void Scene::Step(float realDelta) {
     time.unscaledTime += realDelta;
     time.time += time.deltaTime;
     ++time.frameCount;
+    for (System* s : systems_) Guarded("FrameStart", "an engine system", [s, this] { s->FrameStart(time); });
 
     RunStarts();
 

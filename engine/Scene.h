@@ -23,6 +23,7 @@ class SceneAudio;
 class System {
 public:
     virtual ~System() = default;
+    virtual void FrameStart(const Time& /*time*/) {}      // before anything else of a frame
     virtual void FixedStep(float /*fixedDeltaTime*/) {}  // after the components' FixedUpdate
     virtual void AfterUpdate(const Time& /*time*/) {}     // after the components' Update
     virtual void BeforeLateUpdate(const Time& /*time*/) {}  // after routines and tweens

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -431,6 +432,17 @@ void NavWorld::Push(NavMeshAgent& agent) {
     crowd_->updateAgentParameters(agent.crowdIndex_, &params);
 }
 
+void NavWorld::FrameStart(const Time& time) {
+    // The step of a steering frame leaves before the frame's own work rather than after its
+    // Update, so that Update runs beside it too. What that Update asks of the crowd is served
+    // where the step comes back, as is what the previous frame's Update asked.
+    const int every = std::max(1, settings_.steerEvery);
+    if (!settings_.worker || every == 1 || steps_ % static_cast<std::uint64_t>(every) != 0) return;
+    if (!mesh_ || !(time.deltaTime > 0)) return;
+    Prepare(0, every, std::min(time.deltaTime, settings_.maxDeltaTime));
+    prepared_ = true;
+}
+
 void NavWorld::AfterUpdate(const Time& time) {
     // The frame that takes the worker's step back does it as late as the game allows, so the
     // step has the frame's routines and tweens to run beside too.
@@ -455,22 +467,25 @@ void NavWorld::Step(float dt) {
     const int phase = static_cast<int>(steps_++ % static_cast<std::uint64_t>(every));
     const int collect = CollectPhase();
     if (phase == collect) Finish();
+    if (!std::exchange(prepared_, false)) Prepare(phase, every, dt);
+    const float share = 1.0f / static_cast<float>(every - (phase - collect + every) % every);
+    for (std::size_t i = 0; i < agents_.size(); ++i) Follow(*agents_[i], dt, share);
+}
+
+void NavWorld::Prepare(int phase, int every, float dt) {
     if (!inFlight_) {
         for (std::size_t i = 0; i < agents_.size(); ++i) BeforeStep(*agents_[i]);
         ServeRequests();
     }
-    if (phase == 0) {
-        Gather();
-        const float stepDt = dt * static_cast<float>(every);
-        if (settings_.worker) {
-            Hand(stepDt);
-        } else {
-            Advance(stepDt);
-            Collect();
-        }
+    if (phase != 0) return;
+    Gather();
+    const float stepDt = dt * static_cast<float>(every);
+    if (settings_.worker) {
+        Hand(stepDt);
+    } else {
+        Advance(stepDt);
+        Collect();
     }
-    const float share = 1.0f / static_cast<float>(every - (phase - collect + every) % every);
-    for (std::size_t i = 0; i < agents_.size(); ++i) Follow(*agents_[i], dt, share);
 }
 
 int NavWorld::CollectPhase() const { return settings_.worker && settings_.steerEvery > 1 ? 1 : 0; }
@@ -551,15 +566,33 @@ bool NavWorld::Teleported(NavMeshAgent& agent) {
     return false;
 }
 
-void NavWorld::BeforeStep(NavMeshAgent& agent) {
-    if (Teleported(agent)) {
-        Transform& t = agent.transform();
-        agent.writtenStamp_ = t.changeStamp();
-        agent.yawKnown_ = false;
-        agent.writtenPosition_ = t.position();
+void NavWorld::Rejoin(NavMeshAgent& agent) {
+    Transform& t = agent.transform();
+    agent.writtenStamp_ = t.changeStamp();
+    agent.yawKnown_ = false;
+    agent.writtenPosition_ = t.position();
+    if (!inFlight_) {
         Leave(agent);
         if (Join(agent, agent.writtenPosition_) && agent.hasDestination_) Queue(agent);
+        return;
     }
+    Forget(agent);
+    agent.entering_ = false;
+    agent.standQueued_ = false;
+    if (agent.crowdIndex_ >= 0) commands_.push_back({Command::Leave, nullptr, agent.crowdIndex_, Vec3(0)});
+    agent.crowdIndex_ = -1;
+    agent.standing_ = true;
+    agent.velocity_ = Vec3(0);
+    agent.onMesh_ = false;
+    if (std::optional<Vec3> point = Place(agent, agent.writtenPosition_)) {
+        agent.entering_ = true;
+        commands_.push_back({Command::Enter, &agent, -1, *point});
+        if (agent.hasDestination_) Queue(agent);
+    }
+}
+
+void NavWorld::BeforeStep(NavMeshAgent& agent) {
+    if (Teleported(agent)) Rejoin(agent);
     if (agent.crowdIndex_ < 0) return;
     if (agent.isStopped != agent.wasStopped_) {
         agent.wasStopped_ = agent.isStopped;
@@ -631,13 +664,17 @@ void NavWorld::Settle(NavMeshAgent& agent, dtCrowdAgent& ag) {
 }
 
 void NavWorld::Follow(NavMeshAgent& agent, float dt, float share) {
+    // Placed or moved by this frame's Update while the step is out (a new soldier is put where
+    // it is dropped after it joined): onto the mesh now, not a frame later.
+    if (inFlight_ && (agent.crowdIndex_ >= 0 || agent.entering_) && Teleported(agent)) {
+        Rejoin(agent);
+        return;
+    }
     if (agent.crowdIndex_ < 0) return;
     if (!agent.onMesh_) {
         agent.velocity_ = Vec3(0);
         return;
     }
-    // Moved away while the crowd is on the worker: it re-joins there at the next steering frame.
-    if (inFlight_ && Teleported(agent)) return;
     Transform& t = agent.transform();
     // A standing agent is where the crowd has it at once: arrived means standing still.
     Vec3 position = agent.standing_ ? agent.crowdPosition_ : glm::mix(agent.writtenPosition_, agent.crowdPosition_, share);

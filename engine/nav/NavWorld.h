@@ -2,8 +2,9 @@
 // The navigation of one scene: the mesh, its path queries and one crowd in which every agent of
 // every team steers around the others and the obstacles. Stepped after the components' Update.
 // Without the worker, destinations set there move agents in the same frame. With it, a steering
-// frame hands the crowd's step to a thread of its own and the next frame takes the result back
-// after its routines and tweens, so the step runs while the game does the rest of its work; the
+// frame hands the crowd's step to a thread of its own before the frame's own work and the next
+// frame takes the result back after its routines and tweens, so the step runs while the game
+// does the rest of its work (that frame's Update included); the
 // agents follow that result before the LateUpdate that places what is drawn on them. What
 // the game sees of the crowd only changes where a step is taken back, and what it asks of the
 // crowd while a step is out is queued and applied there in the order asked, so a run repeats
@@ -104,6 +105,7 @@ public:
     // A new capacity or radius rebuilds the crowd (agents re-join); the rest applies at once.
     void SetSettings(const CrowdSettings& settings);
 
+    void FrameStart(const Time& time) override;
     void AfterUpdate(const Time& time) override;
     void BeforeLateUpdate(const Time& time) override;
     // One crowd step of dt scaled seconds (clamped to settings().maxDeltaTime).
@@ -155,9 +157,15 @@ private:
     void Push(NavMeshAgent& agent);  // agent settings into the crowd when they changed
     // Someone else moved the transform since the agent last wrote it.
     bool Teleported(NavMeshAgent& agent);
+    // Leaves the crowd and joins it again where the transform now stands; while a step is out
+    // the transform goes onto the mesh at once and the crowd follows where the step comes back.
+    void Rejoin(NavMeshAgent& agent);
     void BeforeStep(NavMeshAgent& agent);
     // The phase of the steering cycle whose frame takes the worker's step back (0 without one).
     int CollectPhase() const;
+    // What a step needs before it runs: teleports seen, path requests served (both only while no
+    // step is out), and in the cycle's first frame the step itself, handed over or run.
+    void Prepare(int phase, int every, float dt);
     void Advance(float dt);  // the step itself: touches nothing but the crowd and members_
     // The crowd has moved: what the game sees of each agent is taken from it.
     void Collect();
@@ -186,6 +194,7 @@ private:
     std::vector<CrowdSeparation::Member> members_;  // scratch: the agents the separation pass moves
     std::uint64_t steps_ = 0;
     bool stepLate_ = false;  // this frame's step waits for BeforeLateUpdate
+    bool prepared_ = false;  // FrameStart prepared this frame's step
     std::vector<Command> commands_;  // in the order asked
     bool inFlight_ = false;          // a step is handed to the worker and not yet collected
 

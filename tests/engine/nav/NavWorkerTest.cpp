@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "NavFixture.h"
@@ -158,5 +160,50 @@ TEST(NavWorker, TearsDownWhileAStepIsOut) {
         EXPECT_EQ(world->agentCount(), unloadFirst ? 0 : 500);
         world.reset();
         scene.reset();
+    }
+}
+
+namespace {
+
+// Runs what it is given from its Update, once.
+class UpdateOnce final : public Component {
+public:
+    std::function<void()> call;
+    void Update() override {
+        if (call) std::exchange(call, nullptr)();
+    }
+};
+
+}  // namespace
+
+// A soldier is dropped from a component's Update, into any frame of the steering cycle, and is
+// put where it is dropped after it joined the crowd; one already walking is moved away.
+TEST_F(NavFixture, AgentsPlacedOrMovedInAnUpdateStandOnTheMeshByTheEndOfThatFrame) {
+    BuildField({20, 20});
+    auto* script = scene.Create("script")->AddComponent<UpdateOnce>();
+    NavMeshAgent* walker = Agent({-6, 0, -6}, "walker");
+    walker->SetDestination({-6, 0, 6});
+    const int every = world->settings().steerEvery;
+    for (int phase = 0; phase < every; ++phase) {
+        for (bool create : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "phase " << phase << (create ? ", dropped" : ", moved"));
+            while (scene.time.frameCount % every != phase) Run(1);
+            const float side = create ? 1.0f : -1.0f;
+            const Vec3 target(static_cast<float>(phase) * 3 - 2 + (create ? 0 : 6), 0.3f, 3 * side);
+            NavMeshAgent* agent = nullptr;
+            script->call = [&] {
+                agent = create ? Agent({8, 0, 8}, "dropped") : walker;
+                agent->transform().SetPosition(target);
+            };
+            Run(1);
+            ASSERT_TRUE(agent);
+            const Vec3 at = agent->transform().position();
+            EXPECT_NEAR(at.y, 0, 1e-3f) << "on the mesh";
+            EXPECT_NEAR(glm::distance(Vec2(at.x, at.z), Vec2(target.x, target.z)), 0, 1e-3f);
+            ASSERT_TRUE(agent->SetDestination({target.x, 0, 8 * side}));
+            Run(240);
+            EXPECT_TRUE(Arrived(*agent));
+            EXPECT_NEAR(agent->transform().position().z, 8 * side, 0.05f) << "walked from there";
+        }
     }
 }
