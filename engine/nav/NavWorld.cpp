@@ -182,23 +182,15 @@ void NavWorld::Register(NavMeshAgent& agent) {
     agent.yawKnown_ = false;
     if (!inFlight_) {
         Join(agent, agent.writtenPosition_);
-    } else if (std::optional<Vec3> point = Place(agent, agent.writtenPosition_)) {
-        agent.entering_ = true;
-        commands_.push_back({Command::Enter, &agent, -1, *point});
+    } else {
+        EnterLater(agent, agent.writtenPosition_);
     }
 }
 
 void NavWorld::Unregister(NavMeshAgent& agent) {
     Unqueue(agent);
     if (inFlight_) {
-        Forget(agent);
-        agent.entering_ = false;
-        agent.standQueued_ = false;
-        if (agent.crowdIndex_ >= 0) commands_.push_back({Command::Leave, nullptr, agent.crowdIndex_, Vec3(0)});
-        agent.crowdIndex_ = -1;
-        agent.standing_ = true;
-        agent.velocity_ = Vec3(0);
-        agent.onMesh_ = false;
+        LeaveLater(agent);
     } else {
         Leave(agent);
     }
@@ -210,6 +202,25 @@ void NavWorld::Unregister(NavMeshAgent& agent) {
 
 void NavWorld::Forget(const NavMeshAgent& agent) {
     std::erase_if(commands_, [&](const Command& c) { return c.agent == &agent; });
+}
+
+void NavWorld::LeaveLater(NavMeshAgent& agent) {
+    Forget(agent);
+    agent.entering_ = false;
+    agent.standQueued_ = false;
+    if (agent.crowdIndex_ >= 0) commands_.push_back({Command::Leave, nullptr, agent.crowdIndex_, Vec3(0)});
+    agent.crowdIndex_ = -1;
+    agent.standing_ = true;
+    agent.velocity_ = Vec3(0);
+    agent.onMesh_ = false;
+}
+
+bool NavWorld::EnterLater(NavMeshAgent& agent, Vec3 position) {
+    std::optional<Vec3> point = Place(agent, position);
+    if (!point) return false;
+    agent.entering_ = true;
+    commands_.push_back({Command::Enter, &agent, -1, *point});
+    return true;
 }
 
 bool NavWorld::Join(NavMeshAgent& agent, Vec3 position) {
@@ -571,24 +582,15 @@ void NavWorld::Rejoin(NavMeshAgent& agent) {
     agent.writtenStamp_ = t.changeStamp();
     agent.yawKnown_ = false;
     agent.writtenPosition_ = t.position();
-    if (!inFlight_) {
+    bool joined = false;
+    if (inFlight_) {
+        LeaveLater(agent);
+        joined = EnterLater(agent, agent.writtenPosition_);
+    } else {
         Leave(agent);
-        if (Join(agent, agent.writtenPosition_) && agent.hasDestination_) Queue(agent);
-        return;
+        joined = Join(agent, agent.writtenPosition_);
     }
-    Forget(agent);
-    agent.entering_ = false;
-    agent.standQueued_ = false;
-    if (agent.crowdIndex_ >= 0) commands_.push_back({Command::Leave, nullptr, agent.crowdIndex_, Vec3(0)});
-    agent.crowdIndex_ = -1;
-    agent.standing_ = true;
-    agent.velocity_ = Vec3(0);
-    agent.onMesh_ = false;
-    if (std::optional<Vec3> point = Place(agent, agent.writtenPosition_)) {
-        agent.entering_ = true;
-        commands_.push_back({Command::Enter, &agent, -1, *point});
-        if (agent.hasDestination_) Queue(agent);
-    }
+    if (joined && agent.hasDestination_) Queue(agent);
 }
 
 void NavWorld::BeforeStep(NavMeshAgent& agent) {

@@ -143,6 +143,10 @@ private:
     bool SetDestination(NavMeshAgent& agent, Vec3 point);
     void ResetPath(NavMeshAgent& agent);
     void Forget(const NavMeshAgent& agent);  // drops its queued commands
+    // Leave and Enter while a step is out: the agent is off the crowd, or on the mesh, at once,
+    // and the crowd follows when the step is back.
+    void LeaveLater(NavMeshAgent& agent);
+    bool EnterLater(NavMeshAgent& agent, Vec3 position);
     void ApplyCommands();
     void Queue(NavMeshAgent& agent);
     void Unqueue(NavMeshAgent& agent);
