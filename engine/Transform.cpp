@@ -86,8 +86,27 @@ void Transform::SetLocalPosition(Vec3 p) {
 }
 
 void Transform::SetLocalRotation(Quat q) {
+    if (holdsWorldRotation_) {
+        SetRotation(parent_ ? parent_->rotation() * q : q);
+        return;
+    }
     localRotation_ = glm::normalize(q);
     MarkDirty();
+}
+
+Quat Transform::HeldLocalRotation() const {
+    return parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * worldRotation_) : worldRotation_;
+}
+
+void Transform::SetHoldsWorldRotation(bool holds) {
+    if (holds == holdsWorldRotation_) return;
+    if (holds) {
+        worldRotation_ = rotation();
+    } else {
+        localRotation_ = HeldLocalRotation();
+    }
+    holdsWorldRotation_ = holds;
+    MarkDirty();  // under a turned parent the scale's axes change
 }
 
 void Transform::SetLocalScale(Vec3 s) {
@@ -115,6 +134,15 @@ std::uint64_t Transform::changeStamp() const {
 }
 
 void Transform::Recompute() const {
+    if (holdsWorldRotation_) {
+        Mat4 world = glm::mat4_cast(worldRotation_);
+        const Vec3 scale = lossyScale();
+        for (int i = 0; i < 3; ++i) world[i] *= scale[i];
+        world[3] = Vec4(parent_ ? parent_->TransformPoint(localPosition_) : localPosition_, 1);
+        world_ = world;
+        dirty_ = false;
+        return;
+    }
     // Translation * rotation * scale, written out: the same values as the three products.
     Mat4 local = glm::mat4_cast(localRotation_);
     for (int i = 0; i < 3; ++i) local[i] *= localScale_[i];
@@ -149,12 +177,16 @@ void Transform::SetPosition(Vec3 p) {
 }
 
 Quat Transform::rotation() const {
-    if (dirty_) Recompute();
+    if (dirty_ && !holdsWorldRotation_) Recompute();
     return worldRotation_;
 }
 
 void Transform::SetRotation(Quat q) {
-    localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : glm::normalize(q);
+    if (holdsWorldRotation_) {
+        worldRotation_ = glm::normalize(q);
+    } else {
+        localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : glm::normalize(q);
+    }
     MarkDirty();
 }
 

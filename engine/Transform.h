@@ -43,9 +43,9 @@ public:
     // Local pose.
     Vec3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vec3 p);
-    Quat localRotation() const { return localRotation_; }
+    Quat localRotation() const { return holdsWorldRotation_ ? HeldLocalRotation() : localRotation_; }
     void SetLocalRotation(Quat q);
-    Vec3 localEulerAngles() const { return EulerFromQuat(localRotation_); }
+    Vec3 localEulerAngles() const { return EulerFromQuat(localRotation()); }
     void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(QuatFromEuler(degrees)); }
     Vec3 localScale() const { return localScale_; }
     void SetLocalScale(Vec3 s);
@@ -66,6 +66,13 @@ public:
     // Turns the object so that its forward points along direction (zero: no change).
     void SetForward(Vec3 direction, Vec3 worldUp = {0, 1, 0});
     void LookAt(Vec3 worldPoint, Vec3 worldUp = {0, 1, 0});
+
+    // A transform that holds its world rotation keeps the one last set while its parents turn;
+    // its position and scale still follow them (the scale along its own axes). Turning its
+    // parent then costs it nothing but a dirty flag, which suits billboards. Switching keeps
+    // the current world rotation.
+    bool holdsWorldRotation() const { return holdsWorldRotation_; }
+    void SetHoldsWorldRotation(bool holds);
 
     const Mat4& localToWorldMatrix() const;
     Mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
@@ -104,18 +111,20 @@ private:
     void DetachForDestroy();
     void SetDirty();
     void Recompute() const;
+    Quat HeldLocalRotation() const;
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vec3 localPosition_{0};
-    Quat localRotation_{1, 0, 0, 0};
+    Quat localRotation_{1, 0, 0, 0};  // unused while the world rotation is held
     Vec3 localScale_{1};
 
     mutable bool dirty_ = true;
     mutable Mat4 world_{1};
-    mutable Quat worldRotation_{1, 0, 0, 0};
+    mutable Quat worldRotation_{1, 0, 0, 0};  // the held value itself while it is held
     std::uint64_t changeStamp_ = 0;  // when the local pose or the parent last changed
+    bool holdsWorldRotation_ = false;
     bool watched_ = false;
     bool collectsChanges_ = false;
     static inline ChangeHook hook_ = nullptr;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "engine/Scene.h"
 #include "tests/engine/Near.h"
 
@@ -174,4 +176,71 @@ TEST(Transform, LookAtWorksUnderARotatedParent) {
     child.LookAt(target);
     EXPECT_TRUE(Near(child.forward(), {0, 0, -1}));
     EXPECT_NEAR(child.right().y, 0, kEps);
+}
+
+// Whatever its parent does, a held child keeps the world rotation set; its position, scale and
+// children follow the parent, and every accessor tells the same pose.
+TEST_F(ParentChain, AHeldWorldRotationStaysWhileTheParentChanges) {
+    child.SetParent(&parent, false);
+    child.SetLocalPosition({0, 1, 3});
+    child.SetLocalScale({1, 2, 3});
+    child.SetHoldsWorldRotation(true);
+    const Quat held = QuatFromEuler({0, 30, 0});
+    child.SetRotation(held);
+    Transform& grandchild = scene.Create("grandchild", &child)->transform();
+    grandchild.SetLocalPosition({0, 0, 1});
+    grandchild.SetLocalEulerAngles({0, 90, 0});
+
+    struct Case { const char* change; void (*apply)(Transform&); };
+    const Case cases[] = {
+        {"turned", [](Transform& p) { p.SetLocalEulerAngles({20, -40, 10}); }},
+        {"scaled", [](Transform& p) { p.SetLocalScale({1, 3, 0.5f}); }},
+        {"moved", [](Transform& p) { p.SetLocalPosition({-3, 2, 7}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        const std::uint64_t stamp = child.changeStamp();
+        c.apply(parent);
+        EXPECT_NE(child.changeStamp(), stamp);
+        ExpectSameRotation(child.rotation(), held);
+        ExpectSameRotation(parent.rotation() * child.localRotation(), held);
+        EXPECT_TRUE(Near(child.position(), parent.TransformPoint({0, 1, 3})));
+        const Vec3 scale = parent.lossyScale() * Vec3(1, 2, 3);
+        EXPECT_TRUE(Near(child.lossyScale(), scale));
+        EXPECT_TRUE(Near(child.TransformPoint({1, 1, 1}), child.position() + held * scale));
+        EXPECT_TRUE(Near(Vec3(child.localToWorldMatrix() * Vec4(0, 0, 1, 0)), held * Vec3(0, 0, scale.z)));
+        EXPECT_TRUE(Near(child.TransformDirection({0, 0, 1}), held * Vec3(0, 0, 1)));
+        for (Vec3 p : {Vec3(0), Vec3(1, -2, 3)}) EXPECT_TRUE(Near(child.InverseTransformPoint(child.TransformPoint(p)), p));
+        EXPECT_TRUE(Near(grandchild.position(), child.TransformPoint({0, 0, 1})));
+        ExpectSameRotation(grandchild.rotation(), held * QuatFromEuler({0, 90, 0}));
+    }
+}
+
+// Setting a held rotation, locally or by a forward, sets the world one; reparenting keeps it;
+// letting go keeps the world rotation of the moment and the child turns with its parent again.
+TEST_F(ParentChain, AHeldRotationIsSetInWorldTermsAndLetGoWhereItStands) {
+    child.SetParent(&parent, false);
+    child.SetLocalEulerAngles({0, 45, 0});
+    child.SetHoldsWorldRotation(true);
+    ExpectSameRotation(child.rotation(), QuatFromEuler({0, 135, 0}));  // holding keeps the rotation of the moment
+
+    child.SetLocalRotation(QuatFromEuler({0, 10, 0}));
+    ExpectSameRotation(child.rotation(), QuatFromEuler({0, 100, 0}));
+    child.SetForward({0, -1, 1});
+    parent.SetLocalEulerAngles({0, -60, 0});
+    EXPECT_TRUE(Near(child.forward(), glm::normalize(Vec3(0, -1, 1))));
+    EXPECT_NEAR(child.right().y, 0, kEps);
+
+    Transform& other = scene.Create("other")->transform();
+    other.SetLocalEulerAngles({0, 0, 70});
+    child.SetParent(&other, false);
+    EXPECT_TRUE(Near(child.forward(), glm::normalize(Vec3(0, -1, 1))));
+    child.SetParent(&parent, true);
+    EXPECT_TRUE(Near(child.forward(), glm::normalize(Vec3(0, -1, 1))));
+
+    child.SetHoldsWorldRotation(false);
+    const Quat local = child.localRotation();
+    EXPECT_TRUE(Near(child.forward(), glm::normalize(Vec3(0, -1, 1))));
+    parent.SetLocalEulerAngles({0, 30, 0});
+    ExpectSameRotation(child.rotation(), parent.rotation() * local);
 }

@@ -22,7 +22,12 @@ void ProgressBar::SetEnabled(bool enabled) { gameObject().SetActive(enabled); }
 
 void ProgressBar::SetBillboardTarget(engine::Transform* targetTransform) {
     billboardTarget = targetTransform;
-    if (!targetTransform || !text) return;
+    // Held, the bar's world rotation stays the camera's while its soldier turns under it.
+    transform().SetHoldsWorldRotation(targetTransform != nullptr);
+    faced_ = engine::Quat(0, 0, 0, 0);
+    if (!targetTransform) return;
+    Billboard();
+    if (!text) return;
     engine::Canvas* canvas = text->canvas();
     auto* camera = targetTransform->gameObject().GetComponent<engine::Camera>();
     if (canvas && camera && canvas->renderMode == engine::RenderMode::WorldSpace) canvas->worldCamera = camera;
@@ -42,15 +47,10 @@ void ProgressBar::Update() {
 }
 
 void ProgressBar::Billboard() {
-    // The bar's own forward follows from its parent's rotation and its local one: while neither
-    // they nor the camera turned, the bar is left as it is without computing its world pose.
-    const engine::Transform* parent = transform().parent();
-    Facing now{parent ? parent->rotation() : engine::Quat(1, 0, 0, 0), transform().localRotation(), billboardTarget->rotation()};
-    if (now == checked_) return;
-    checked_ = now;
-    engine::Quat world = parent ? glm::normalize(now.parentRotation * now.localRotation) : now.localRotation;
-    engine::Vec3 forward = now.targetRotation * engine::Vec3(0, 0, 1);
-    if (glm::dot(world * engine::Vec3(0, 0, 1), forward) < kParallelTolerance) transform().SetForward(forward);
+    const engine::Quat target = billboardTarget->rotation();
+    if (target == faced_) return;
+    faced_ = target;
+    transform().SetForward(target * engine::Vec3(0, 0, 1));
 }
 
 void ProgressBar::PlaceText() {
@@ -66,6 +66,7 @@ void ProgressBar::Awake() {
 }
 
 void ProgressBar::OnEnable() {
+    if (billboardTarget) Billboard();  // the camera may have turned while the bar was hidden
     if (!textObject_) return;
     textObject_->SetActive(true);
     PlaceText();

@@ -1,7 +1,8 @@
 #pragma once
 // The world health bar above a unit: a renderer whose "HealthBar" shader fills "_Fill" (0..1)
 // in "_FillColor", the value as a number beside it when the bar has a text, and a billboard that keeps the bar parallel
-// to the game camera's view plane. Every bar writes through the one shared block MPB_PB, so an
+// to the game camera's view plane: the bar holds its world rotation, so it turns only when the
+// camera does, never with its unit. Every bar writes through the one shared block MPB_PB, so an
 // update never copies a material. The number lives on the scene's world text canvas (one batch
 // for every bar); the bar keeps it at textOffset on its own pose and shows it while it shows.
 #include <cstdint>
@@ -16,8 +17,6 @@
 
 class ProgressBar : public engine::Component {
 public:
-    static constexpr float kParallelTolerance = 0.99999f;  // cosine: closer is parallel enough to leave alone
-
     // Shared by every bar; GameManager creates it at set-up.
     static inline std::unique_ptr<engine::MaterialPropertyBlock> MPB_PB;
 
@@ -45,14 +44,7 @@ private:
     static engine::MaterialPropertyBlock& Block();
     void Billboard();
     void PlaceText();
-    // What the bar's facing was last worked out from.
-    struct Facing {
-        engine::Quat parentRotation{0, 0, 0, 0};
-        engine::Quat localRotation{0, 0, 0, 0};
-        engine::Quat targetRotation{0, 0, 0, 0};
-        bool operator==(const Facing&) const = default;
-    };
-    Facing checked_;
+    engine::Quat faced_{0, 0, 0, 0};  // the target's rotation the bar last turned to
     std::uint64_t placedStamp_ = 0;  // the bar's change stamp when the number was last placed
     engine::Weak<engine::GameObject> textObject_;  // the number's object may go first at the scene's end
 };

@@ -73,16 +73,21 @@ TEST_F(Feedback, HealthBarsShowTheirValueAndFaceTheGameCamera) {
                                                          {&s.transform(), {1, 0, 0}},
                                                          {&camera.transform(), {0.2f, -0.6f, 1}},
                                                          {&s.transform(), {-1, 0, 0.5f}}};
-    for (const auto& [turned, forward] : turns) {
-        turned->SetForward(forward);
-        Step();
-        EXPECT_NEAR(glm::dot(bar.transform().forward(), camera.transform().forward()), 1, 1e-4f) << turned->gameObject().name;
-    }
-
     ProgressBar& base = *units().enemyBuilding->healthBar;
     base.SetPercent(37, 100);
     EXPECT_EQ(base.text->text(), "37");
     EXPECT_EQ(base.text->canvas()->worldCamera.get(), &camera);
+    for (const auto& [turned, forward] : turns) {
+        const engine::Quat before = bar.transform().rotation();
+        turned->SetForward(forward);
+        Step();
+        EXPECT_NEAR(glm::dot(bar.transform().forward(), camera.transform().forward()), 1, 1e-4f) << turned->gameObject().name;
+        if (turned == &s.transform()) {
+            EXPECT_EQ(bar.transform().rotation(), before) << "a soldier's turn leaves its bar as it was";
+        }
+        EXPECT_NEAR(std::abs(glm::dot(base.text->transform().rotation(), base.transform().rotation())), 1, 1e-5f)
+            << "the number turns with its bar";
+    }
 }
 
 // The spin is absolute and on real time: 60 degrees a second, also while the game is paused.
