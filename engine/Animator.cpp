@@ -15,10 +15,10 @@ void Animator::AddState(std::string name, float lengthSeconds, bool loop, std::s
     else states_.push_back(std::move(state));
     // A state added again while it plays plays on with its new length and loop.
     for (Running* r : {&current_, &previous_})
-        if (r->playback.state >= 0) *r = Start(r->playback.state, r->playback.normalizedTime);
+        if (r->playback.state >= 0) *r = RunningFrom(r->playback.state, r->playback.normalizedTime);
 }
 
-Animator::Running Animator::Start(int state, float normalizedTime) const {
+Animator::Running Animator::RunningFrom(int state, float normalizedTime) const {
     const State& s = states_[static_cast<std::size_t>(state)];
     float rate = s.speedFloat < 0 ? 1.0f : floats_[static_cast<std::size_t>(s.speedFloat)].second;
     return {{state, normalizedTime}, s.length, rate, s.speedFloat, s.loop};
@@ -51,7 +51,7 @@ void Animator::Play(std::string_view state, float normalizedTime) {
         Log::Error("Animator on \"" + gameObject().name + "\": no state \"" + std::string(state) + "\"");
         return;
     }
-    current_ = Start(index, normalizedTime);
+    current_ = RunningFrom(index, normalizedTime);
     previous_ = {};
     fadeDuration_ = fadeElapsed_ = 0;
     if (onStateStarted) onStateStarted(state);
@@ -68,7 +68,7 @@ void Animator::CrossFade(std::string_view state, float durationSeconds, float no
         return;
     }
     previous_ = current_;
-    current_ = Start(index, normalizedTimeOffset);
+    current_ = RunningFrom(index, normalizedTimeOffset);
     fadeDuration_ = durationSeconds;
     fadeElapsed_ = 0;
     if (onStateStarted) onStateStarted(state);

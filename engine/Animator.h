@@ -99,7 +99,7 @@ private:
         int speedFloat;  // FloatId of the speed parameter, -1 for none
     };
     int Find(std::string_view name) const;
-    Running Start(int state, float normalizedTime) const;
+    Running RunningFrom(int state, float normalizedTime) const;
     static void AdvancePlayback(Running& running, float dt);
 
     std::vector<State> states_;
