@@ -35,7 +35,6 @@ bool NavMeshAgent::Warp(Vec3 position) {
         transform().SetPosition(position);
         return false;
     }
-    world_->Finish();
     pathFailed_ = false;
     world_->Leave(*this);
     if (!world_->Join(*this, position)) {

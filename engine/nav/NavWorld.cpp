@@ -180,20 +180,12 @@ void NavWorld::Register(NavMeshAgent& agent) {
     agent.writtenPosition_ = agent.transform().position();
     agent.writtenStamp_ = agent.transform().changeStamp();
     agent.yawKnown_ = false;
-    if (!inFlight_) {
-        Join(agent, agent.writtenPosition_);
-    } else {
-        EnterLater(agent, agent.writtenPosition_);
-    }
+    Join(agent, agent.writtenPosition_);
 }
 
 void NavWorld::Unregister(NavMeshAgent& agent) {
     Unqueue(agent);
-    if (inFlight_) {
-        LeaveLater(agent);
-    } else {
-        Leave(agent);
-    }
+    Leave(agent);
     std::erase(agents_, &agent);
     agent.world_ = nullptr;
     agent.hasDestination_ = false;
@@ -204,28 +196,13 @@ void NavWorld::Forget(const NavMeshAgent& agent) {
     std::erase_if(commands_, [&](const Command& c) { return c.agent == &agent; });
 }
 
-void NavWorld::LeaveLater(NavMeshAgent& agent) {
-    Forget(agent);
-    agent.entering_ = false;
-    agent.standQueued_ = false;
-    if (agent.crowdIndex_ >= 0) commands_.push_back({Command::Leave, nullptr, agent.crowdIndex_, Vec3(0)});
-    agent.crowdIndex_ = -1;
-    agent.standing_ = true;
-    agent.velocity_ = Vec3(0);
-    agent.onMesh_ = false;
-}
-
-bool NavWorld::EnterLater(NavMeshAgent& agent, Vec3 position) {
+bool NavWorld::Join(NavMeshAgent& agent, Vec3 position) {
     std::optional<Vec3> point = Place(agent, position);
     if (!point) return false;
+    if (!inFlight_) return Enter(agent, *point);
     agent.entering_ = true;
     commands_.push_back({Command::Enter, &agent, -1, *point});
     return true;
-}
-
-bool NavWorld::Join(NavMeshAgent& agent, Vec3 position) {
-    std::optional<Vec3> point = Place(agent, position);
-    return point && Enter(agent, *point);
 }
 
 std::optional<Vec3> NavWorld::Place(NavMeshAgent& agent, Vec3 position) {
@@ -271,8 +248,17 @@ bool NavWorld::Enter(NavMeshAgent& agent, Vec3 point) {
 }
 
 void NavWorld::Leave(NavMeshAgent& agent) {
-    if (agent.crowdIndex_ < 0) return;
-    crowd_->removeAgent(agent.crowdIndex_);
+    if (inFlight_) {
+        // What was queued for it is moot; the crowd drops its slot when the step is back.
+        Forget(agent);
+        agent.entering_ = false;
+        agent.standQueued_ = false;
+        if (agent.crowdIndex_ >= 0) commands_.push_back({Command::Leave, nullptr, agent.crowdIndex_, Vec3(0)});
+    } else if (agent.crowdIndex_ >= 0) {
+        crowd_->removeAgent(agent.crowdIndex_);
+    } else {
+        return;
+    }
     agent.crowdIndex_ = -1;
     agent.standing_ = true;
     agent.velocity_ = Vec3(0);
@@ -582,15 +568,8 @@ void NavWorld::Rejoin(NavMeshAgent& agent) {
     agent.writtenStamp_ = t.changeStamp();
     agent.yawKnown_ = false;
     agent.writtenPosition_ = t.position();
-    bool joined = false;
-    if (inFlight_) {
-        LeaveLater(agent);
-        joined = EnterLater(agent, agent.writtenPosition_);
-    } else {
-        Leave(agent);
-        joined = Join(agent, agent.writtenPosition_);
-    }
-    if (joined && agent.hasDestination_) Queue(agent);
+    Leave(agent);
+    if (Join(agent, agent.writtenPosition_) && agent.hasDestination_) Queue(agent);
 }
 
 void NavWorld::BeforeStep(NavMeshAgent& agent) {

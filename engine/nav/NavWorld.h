@@ -1,15 +1,14 @@
 #pragma once
 // The navigation of one scene: the mesh, its path queries and one crowd in which every agent of
-// every team steers around the others and the obstacles. Stepped after the components' Update.
-// Without the worker, destinations set there move agents in the same frame. With it, a steering
-// frame hands the crowd's step to a thread of its own before the frame's own work and the next
-// frame takes the result back after its routines and tweens, so the step runs while the game
-// does the rest of its work (that frame's Update included); the
-// agents follow that result before the LateUpdate that places what is drawn on them. What
-// the game sees of the crowd only changes where a step is taken back, and what it asks of the
-// crowd while a step is out is queued and applied there in the order asked, so a run repeats
-// exactly whatever the thread's timing. Zero heap allocations per steady frame: every buffer
-// is sized by the crowd capacity.
+// every team steers around the others and the obstacles. Without the worker, the crowd steps
+// after the components' Update, so destinations set there move agents in the same frame. With
+// it, a steering frame hands the crowd's step to a thread of its own before the frame's own work
+// and the next frame takes the result back after its routines and tweens, so the step runs while
+// the game does the rest of its work; the agents follow that result before the LateUpdate that
+// places what is drawn on them. What the game sees of the crowd only changes where a step is
+// taken back, and what it asks of the crowd while a step is out is queued and applied there in
+// the order asked, so a run repeats exactly whatever the thread's timing. Zero heap allocations
+// per steady frame: every buffer is sized by the crowd capacity.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -135,7 +134,9 @@ private:
 
     void Register(NavMeshAgent& agent);
     void Unregister(NavMeshAgent& agent);
-    bool Join(NavMeshAgent& agent, Vec3 position);  // into the crowd at the mesh point nearest position
+    // Into the crowd at the mesh point nearest position, and out of it. While a step is out the
+    // agent is on the mesh, or off the crowd, at once, and the crowd follows when it is back.
+    bool Join(NavMeshAgent& agent, Vec3 position);
     // The mesh point nearest position within the placement extent, where the transform goes.
     std::optional<Vec3> Place(NavMeshAgent& agent, Vec3 position);
     bool Enter(NavMeshAgent& agent, Vec3 point);
@@ -143,10 +144,6 @@ private:
     bool SetDestination(NavMeshAgent& agent, Vec3 point);
     void ResetPath(NavMeshAgent& agent);
     void Forget(const NavMeshAgent& agent);  // drops its queued commands
-    // Leave and Enter while a step is out: the agent is off the crowd, or on the mesh, at once,
-    // and the crowd follows when the step is back.
-    void LeaveLater(NavMeshAgent& agent);
-    bool EnterLater(NavMeshAgent& agent, Vec3 position);
     void ApplyCommands();
     void Queue(NavMeshAgent& agent);
     void Unqueue(NavMeshAgent& agent);
@@ -161,8 +158,7 @@ private:
     void Push(NavMeshAgent& agent);  // agent settings into the crowd when they changed
     // Someone else moved the transform since the agent last wrote it.
     bool Teleported(NavMeshAgent& agent);
-    // Leaves the crowd and joins it again where the transform now stands; while a step is out
-    // the transform goes onto the mesh at once and the crowd follows where the step comes back.
+    // Leaves the crowd and joins it again where the transform now stands.
     void Rejoin(NavMeshAgent& agent);
     void BeforeStep(NavMeshAgent& agent);
     // The phase of the steering cycle whose frame takes the worker's step back (0 without one).

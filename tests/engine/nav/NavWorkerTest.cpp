@@ -177,26 +177,31 @@ public:
 }  // namespace
 
 // A soldier is dropped from a component's Update, into any frame of the steering cycle, and is
-// put where it is dropped after it joined the crowd; one already walking is moved away.
+// put where it is dropped after it joined the crowd; one already walking is moved away, by hand
+// or warped.
 TEST_F(NavFixture, AgentsPlacedOrMovedInAnUpdateStandOnTheMeshByTheEndOfThatFrame) {
     BuildField({20, 20});
     auto* script = scene.Create("script")->AddComponent<UpdateOnce>();
     NavMeshAgent* walker = Agent({-6, 0, -6}, "walker");
     walker->SetDestination({-6, 0, 6});
+    enum How { Dropped, Moved, Warped };
     const int every = world->settings().steerEvery;
     for (int phase = 0; phase < every; ++phase) {
-        for (bool create : {true, false}) {
-            SCOPED_TRACE(testing::Message() << "phase " << phase << (create ? ", dropped" : ", moved"));
+        for (How how : {Dropped, Moved, Warped}) {
+            SCOPED_TRACE(testing::Message() << "phase " << phase << ", " << (how == Dropped ? "dropped" : how == Moved ? "moved" : "warped"));
             while (scene.time.frameCount % every != phase) Run(1);
-            const float side = create ? 1.0f : -1.0f;
-            const Vec3 target(static_cast<float>(phase) * 3 - 2 + (create ? 0 : 6), 0.3f, 3 * side);
+            const float side = how == Dropped ? 1.0f : -1.0f;
+            const Vec3 target(static_cast<float>(phase) * 3 - 4 + 4 * static_cast<float>(how), 0.3f, 3 * side);
             NavMeshAgent* agent = nullptr;
+            bool warped = false;
             script->call = [&] {
-                agent = create ? Agent({8, 0, 8}, "dropped") : walker;
-                agent->transform().SetPosition(target);
+                agent = how == Dropped ? Agent({8, 0, 8}, "dropped") : walker;
+                if (how == Warped) warped = agent->Warp(target);
+                else agent->transform().SetPosition(target);
             };
             Run(1);
             ASSERT_TRUE(agent);
+            EXPECT_EQ(warped, how == Warped);
             const Vec3 at = agent->transform().position();
             EXPECT_NEAR(at.y, 0, 1e-3f) << "on the mesh";
             EXPECT_NEAR(glm::distance(Vec2(at.x, at.z), Vec2(target.x, target.z)), 0, 1e-3f);
