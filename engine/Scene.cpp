@@ -61,21 +61,26 @@ std::vector<IdleClass>& IdleClasses() {
     return classes;
 }
 
+IdleClass* FindIdleClass(const std::type_info& type) {
+    for (IdleClass& k : IdleClasses())
+        if (*k.type == type) return &k;
+    return nullptr;
+}
+
 unsigned char KnownIdlePhases(const std::type_info& type) {
-    for (const IdleClass& k : IdleClasses())
-        if (*k.type == type) return k.phases;
-    return 0;
+    const IdleClass* k = FindIdleClass(type);
+    return k ? k->phases : 0;
 }
 
 // True when the class was not yet known to leave this phase to the default.
 bool LearnIdlePhase(const std::type_info& type, unsigned char phase) {
-    for (IdleClass& k : IdleClasses())
-        if (*k.type == type) {
-            if (k.phases & phase) return false;
-            k.phases |= phase;
-            return true;
-        }
-    IdleClasses().push_back({&type, phase});
+    IdleClass* k = FindIdleClass(type);
+    if (!k) {
+        IdleClasses().push_back({&type, phase});
+        return true;
+    }
+    if (k->phases & phase) return false;
+    k->phases |= phase;
     return true;
 }
 
