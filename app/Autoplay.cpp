@@ -14,7 +14,7 @@
 #include "battle/SceneManager.h"
 #include "battle/UIManager.h"
 #include "battle/UpgradeScreen.h"
-#include "battle/Upgrader.h"
+#include "data/Upgrader.h"
 #include "engine/Camera.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"

@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 #include "GameRun.h"
-#include "battle/GameAssets.h"
+#include "data/GameAssets.h"
 #include "battle/SaveManagerBase.h"
 #include "engine/Log.h"
 #include "engine/Random.h"

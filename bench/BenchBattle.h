@@ -9,10 +9,10 @@
 #include <string>
 
 #include "battle/ActionManager.h"
-#include "battle/AssetLoader.h"
+#include "data/AssetLoader.h"
 #include "battle/BattleLayout.h"
 #include "battle/BattleScene.h"
-#include "battle/GameAssets.h"
+#include "data/GameAssets.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/nav/NavWorld.h"

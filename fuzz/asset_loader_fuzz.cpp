@@ -10,8 +10,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "battle/AssetError.h"
-#include "battle/AssetLoader.h"
+#include "data/AssetError.h"
+#include "data/AssetLoader.h"
 
 namespace fs = std::filesystem;
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "battle/SaveData.h"
+#include "data/SaveData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string error;

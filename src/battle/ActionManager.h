@@ -11,14 +11,14 @@
 #include <cstdint>
 #include <memory>
 
-#include "battle/Card.h"
-#include "battle/Deck.h"
+#include "data/Card.h"
+#include "data/Deck.h"
 #include "core/Singleton.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
 #include "hand/EnvironmentRaycast.h"
-#include "units/Team.h"
+#include "data/Team.h"
 
 namespace engine {
 class Camera;

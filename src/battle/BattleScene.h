@@ -4,7 +4,7 @@
 // colliders, and the darker meadow beyond the field's edge, which the pointer's ground ray
 // passes by, so nothing is placed off the field.
 #include "battle/BattleLayout.h"
-#include "battle/GameAssets.h"
+#include "data/GameAssets.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 

@@ -2,7 +2,7 @@
 // The battle scene's wiring: its managers, the enemy spawn point, the soldiers' parent and the
 // cameras, wired to the loaded assets. Shared by the program and the tests.
 #include "battle/BattleLayout.h"
-#include "battle/GameAssets.h"
+#include "data/GameAssets.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "units/templates/UnitsRig.h"

@@ -3,8 +3,8 @@
 // starts the saved level, pauses the game clock, tears a level down and grants rewards.
 #include <functional>
 
-#include "battle/Card.h"
-#include "battle/Constants.h"
+#include "data/Card.h"
+#include "data/Constants.h"
 #include "core/Singleton.h"
 
 class GameManager : public Internal::Core::Singleton<GameManager> {

@@ -8,7 +8,7 @@
 // ever placed into a registry that the level is about to reset.
 #include <cstdint>
 
-#include "battle/TimedDeck.h"
+#include "data/TimedDeck.h"
 #include "core/Singleton.h"
 #include "engine/Routine.h"
 #include "engine/Transform.h"

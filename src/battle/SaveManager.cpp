@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "battle/OnboardingStep.h"
+#include "data/OnboardingStep.h"
 #include "meta/SavedMeta.h"
 
 namespace {

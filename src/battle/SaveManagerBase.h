@@ -4,7 +4,7 @@
 // between those moments the record changes only in memory. T is the concrete manager, for THIS().
 #include <string>
 
-#include "battle/SaveData.h"
+#include "data/SaveData.h"
 #include "core/Singleton.h"
 #include "engine/Log.h"
 #include "engine/prefs/Prefs.h"

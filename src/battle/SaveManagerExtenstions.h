@@ -2,7 +2,7 @@
 // Class-wide onboarding operations over the save record of the scene's SaveManager. While
 // SKIP_ONBOARDING of GameManager is set every step counts as done. A record whose list lacks a
 // step's entry (it predates the step) treats that step as still to do.
-#include "battle/OnboardingStep.h"
+#include "data/OnboardingStep.h"
 
 class SaveManagerExtenstions {
 public:

@@ -13,7 +13,7 @@
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "hand/OptionCard.h"
-#include "units/UnitType.h"
+#include "data/UnitType.h"
 
 void UIManager::SetLevelInfo(int level) { levelText->SetText("LEVEL " + std::to_string(level)); }
 

@@ -3,9 +3,9 @@
 // screen with the control that opens and closes it.
 #include <functional>
 
-#include "battle/Card.h"
+#include "data/Card.h"
 #include "core/Singleton.h"
-#include "units/UnitType.h"
+#include "data/UnitType.h"
 
 namespace engine {
 class CanvasGroup;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "battle/Deck.h"
+#include "data/Deck.h"
 #include "battle/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

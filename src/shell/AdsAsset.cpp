@@ -1,7 +1,7 @@
 #include "shell/AdsAsset.h"
 
-#include "battle/AssetLoader.h"
-#include "battle/AssetReader.h"
+#include "data/AssetLoader.h"
+#include "data/AssetReader.h"
 #include "shell/AdsManager.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // The sounds the templates give their copies: a skin sounds its unit type's shot when it begins
 // to shoot and a fall when it dies, the blood spray a hit, a coin its throw when it is spawned.
 // Each template calls one of these after building its object.
-#include "units/UnitType.h"
+#include "data/UnitType.h"
 
 namespace engine {
 class Animator;

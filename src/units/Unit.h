@@ -16,8 +16,8 @@
 #include "engine/Tween.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "units/KilledCallback.h"
-#include "units/Team.h"
-#include "units/UnitType.h"
+#include "data/Team.h"
+#include "data/UnitType.h"
 
 class ProgressBar;
 class Skin;

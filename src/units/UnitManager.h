@@ -18,17 +18,17 @@
 #include <utility>
 #include <vector>
 
-#include "battle/Deck.h"
-#include "battle/TimedDeck.h"
+#include "data/Deck.h"
+#include "data/TimedDeck.h"
 #include "core/Singleton.h"
 #include "engine/Math.h"
 #include "engine/ObjectPool.h"
 #include "engine/render/MaterialPropertyBlock.h"
-#include "units/Team.h"
+#include "data/Team.h"
 #include "units/TeamPositions.h"
 #include "units/Building.h"
 #include "units/Unit.h"
-#include "units/UnitType.h"
+#include "data/UnitType.h"
 
 
 class UnitManager : public Internal::Core::Singleton<UnitManager> {

@@ -12,7 +12,7 @@
 #include "adservice/BannerStrip.h"
 #include "adservice/Events.h"
 #include "adservice/FullScreenAd.h"
-#include "battle/SaveData.h"
+#include "data/SaveData.h"
 #include "battle/SaveManagerBase.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"

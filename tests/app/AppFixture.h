@@ -10,8 +10,8 @@
 
 #include "GameRun.h"
 #include "Options.h"
-#include "battle/AssetLoader.h"
-#include "battle/GameAssets.h"
+#include "data/AssetLoader.h"
+#include "data/GameAssets.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/prefs/Prefs.h"

@@ -16,8 +16,8 @@
 
 #include "Autoplay.h"
 #include "SceneSetup.h"
-#include "battle/AssetLoader.h"
-#include "battle/GameAssets.h"
+#include "data/AssetLoader.h"
+#include "data/GameAssets.h"
 #include "engine/KeyCode.h"
 #include "engine/Log.h"
 #include "engine/Random.h"

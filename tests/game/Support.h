@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "battle/BattleSetup.h"
-#include "battle/GameAssets.h"
+#include "data/GameAssets.h"
 #include "battle/LevelManager.h"
 #include "engine/Log.h"
 #include "engine/Random.h"

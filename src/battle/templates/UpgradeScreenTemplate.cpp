@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "battle/UpgradeScreen.h"
-#include "battle/Upgrader.h"
+#include "data/Upgrader.h"
 #include "battle/templates/ScreenTemplate.h"
 #include "battle/templates/UiBuild.h"
 #include "engine/GameObject.h"

@@ -7,7 +7,7 @@
 // twice their size in play, since units show their skins at half scale.
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "units/UnitType.h"
+#include "data/UnitType.h"
 
 namespace SkinTemplates {
 

@@ -4,7 +4,7 @@
 // template: SetUnitType spawns it from the keyed pool of the type.
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "units/UnitType.h"
+#include "data/UnitType.h"
 
 namespace SoldierTemplates {
 

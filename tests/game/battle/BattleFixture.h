@@ -11,7 +11,7 @@
 #include "battle/ActionManager.h"
 #include "battle/BattleSetup.h"
 #include "battle/EarnScreen.h"
-#include "battle/GameAssets.h"
+#include "data/GameAssets.h"
 #include "battle/GameManager.h"
 #include "battle/LevelManager.h"
 #include "battle/SaveManager.h"

@@ -1,7 +1,7 @@
 #include <set>
 
 #include "BattleFixture.h"
-#include "battle/AssetLoader.h"
+#include "data/AssetLoader.h"
 #include "battle/BattleScene.h"
 #include "battle/FieldCamera.h"
 #include "battle/SceneManager.h"

@@ -1,5 +1,5 @@
 #include "BattleFixture.h"
-#include "battle/AssetLoader.h"
+#include "data/AssetLoader.h"
 
 using HeadlessLevel = BattleFixture;
 

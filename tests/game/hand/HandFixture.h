@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/Card.h"
+#include "data/Card.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/ui/Canvas.h"

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "SaveFixture.h"
-#include "battle/CardLimits.h"
+#include "data/CardLimits.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "../save/SaveFixture.h"
 #include "ScreensFixture.h"
-#include "battle/CardLimits.h"
-#include "battle/Upgrader.h"
+#include "data/CardLimits.h"
+#include "data/Upgrader.h"
 
 using UpgradeScreens = ScreensFixture;
 

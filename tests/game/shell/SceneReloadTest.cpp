@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "../battle/BattleFixture.h"
-#include "battle/AssetLoader.h"
+#include "data/AssetLoader.h"
 #include "battle/BattleScene.h"
 #include "engine/SceneHost.h"
 #include "engine/SceneLibrary.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "battle/BattleSetup.h"
-#include "battle/GameAssets.h"
+#include "data/GameAssets.h"
 #include "battle/GameManager.h"
 #include "battle/LevelManager.h"
 #include "battle/SceneManager.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/Card.h"
-#include "units/Team.h"
+#include "data/Card.h"
+#include "data/Team.h"
 
 class Deck {
 public:

@@ -10,8 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/AssetError.h"
-#include "battle/AssetLoader.h"
+#include "data/AssetError.h"
+#include "data/AssetLoader.h"
 #include "tests/game/Support.h"
 
 namespace fs = std::filesystem;

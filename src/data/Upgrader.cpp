@@ -1,8 +1,8 @@
-#include "battle/Upgrader.h"
+#include "data/Upgrader.h"
 
 #include <algorithm>
 
-#include "battle/CardLimits.h"
+#include "data/CardLimits.h"
 
 std::int32_t Upgrader::Price(const Card::Data& card) {
     return std::clamp(card.level, 1, CardLimits::kMaxLevel) * kPricePerLevel;

@@ -1,4 +1,4 @@
-#include "battle/GameAssets.h"
+#include "data/GameAssets.h"
 
 #include <stdexcept>
 

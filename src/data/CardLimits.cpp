@@ -1,4 +1,4 @@
-#include "battle/CardLimits.h"
+#include "data/CardLimits.h"
 
 #include <cmath>
 #include <sstream>

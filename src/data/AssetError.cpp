@@ -1,4 +1,4 @@
-#include "battle/AssetError.h"
+#include "data/AssetError.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "battle/AssetReader.h"
+#include "data/AssetReader.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "battle/AssetError.h"
+#include "data/AssetError.h"
 
 std::string DescribeJson(const nlohmann::json& value) {
     if (value.is_object()) return "an object";

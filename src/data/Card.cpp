@@ -1,4 +1,4 @@
-#include "battle/Card.h"
+#include "data/Card.h"
 
 #include <stdexcept>
 

@@ -3,7 +3,7 @@
 // more level adds ("+5"), so a player sees what a purchase buys before paying.
 #include <string>
 
-#include "battle/Card.h"
+#include "data/Card.h"
 
 struct UpgradeStats {
     std::string names;

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "battle/Card.h"
+#include "data/Card.h"
 
 struct CardLimits {
     static constexpr std::int32_t kMaxLevel = 10'000;  // the price is 5 coins per level

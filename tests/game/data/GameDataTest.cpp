@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "battle/Card.h"
-#include "battle/Constants.h"
-#include "battle/Deck.h"
-#include "battle/TimedDeck.h"
+#include "data/Card.h"
+#include "data/Constants.h"
+#include "data/Deck.h"
+#include "data/TimedDeck.h"
 
 using Internal::Game::Constants;
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "battle/Card.h"
-#include "battle/Constants.h"
-#include "battle/Deck.h"
-#include "battle/TimedDeck.h"
+#include "data/Card.h"
+#include "data/Constants.h"
+#include "data/Deck.h"
+#include "data/TimedDeck.h"
 
 class GameAssets {
 public:

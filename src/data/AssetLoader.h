@@ -23,7 +23,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/GameAssets.h"
+#include "data/GameAssets.h"
 
 class AssetLoader {
 public:

@@ -4,7 +4,7 @@
 // further upgrade, and its screen shows MAX instead of a price.
 #include <cstdint>
 
-#include "battle/Card.h"
+#include "data/Card.h"
 #include "engine/Component.h"
 
 class Upgrader : public engine::Component {

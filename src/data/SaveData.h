@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/Deck.h"
+#include "data/Deck.h"
 
 class SaveData {
 public:

@@ -1,4 +1,4 @@
-#include "battle/AssetLoader.h"
+#include "data/AssetLoader.h"
 
 #include <algorithm>
 #include <fstream>
@@ -6,9 +6,9 @@
 #include <sstream>
 #include <vector>
 
-#include "battle/AssetError.h"
-#include "battle/AssetReader.h"
-#include "battle/CardLimits.h"
+#include "data/AssetError.h"
+#include "data/AssetReader.h"
+#include "data/CardLimits.h"
 
 namespace fs = std::filesystem;
 using Internal::Game::Constants;

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "battle/Card.h"
-#include "battle/Deck.h"
-#include "battle/TimedDeck.h"
+#include "data/Card.h"
+#include "data/Deck.h"
+#include "data/TimedDeck.h"
 #include "engine/Ease.h"
 #include "engine/Math.h"
-#include "units/Team.h"
-#include "units/UnitType.h"
+#include "data/Team.h"
+#include "data/UnitType.h"
 
 namespace Internal::Game {
 

@@ -11,8 +11,8 @@
 
 #include "engine/Ease.h"
 #include "engine/Math.h"
-#include "units/Team.h"
-#include "units/UnitType.h"
+#include "data/Team.h"
+#include "data/UnitType.h"
 
 class AssetReader {
 public:

@@ -1,4 +1,4 @@
-#include "battle/Constants.h"
+#include "data/Constants.h"
 
 #include <stdexcept>
 #include <string>

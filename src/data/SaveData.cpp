@@ -1,11 +1,11 @@
-#include "battle/SaveData.h"
+#include "data/SaveData.h"
 
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "battle/CardLimits.h"
+#include "data/CardLimits.h"
 
 namespace {
 

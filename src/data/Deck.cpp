@@ -1,4 +1,4 @@
-#include "battle/Deck.h"
+#include "data/Deck.h"
 
 #include <stdexcept>
 

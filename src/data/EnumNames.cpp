@@ -1,7 +1,7 @@
 #include <array>
 
-#include "units/Team.h"
-#include "units/UnitType.h"
+#include "data/Team.h"
+#include "data/UnitType.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/GenericData.h"
-#include "units/UnitType.h"
+#include "data/UnitType.h"
 
 class Card {
 public:

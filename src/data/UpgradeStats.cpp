@@ -1,4 +1,4 @@
-#include "battle/UpgradeStats.h"
+#include "data/UpgradeStats.h"
 
 #include <cstdio>
 
