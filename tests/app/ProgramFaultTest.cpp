@@ -163,7 +163,7 @@ TEST_F(ProgramFault, ASecondProgramOnTheSameSaveSaysSoAndLeavesItAlone) {
 }
 
 TEST_F(ProgramFault, StopSignalsSaveTheProgressHeadless) {
-    for (int signal : {SIGTERM, SIGINT}) {
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(strsignal(signal));
         const fs::path saves = dir / ("saves" + std::to_string(signal));
         const fs::path out = dir / ("out" + std::to_string(signal)), err = dir / ("err" + std::to_string(signal));

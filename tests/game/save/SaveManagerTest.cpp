@@ -96,6 +96,12 @@ struct Unreadable {
     const char* reason;  // a part of the error line that says what is wrong
 };
 
+std::string OversizedDeck() {
+    std::string cards;
+    for (int i = 0; i <= 1000; ++i) cards += std::string(i ? "," : "") + R"({"unitType":5})";
+    return R"({"_PlayerDeck":{"_Cards":[)" + cards + "]}}";
+}
+
 std::vector<Unreadable> UnreadableTexts() {
     const std::string known = kKnownRecordText;
     return {
@@ -112,10 +118,10 @@ std::vector<Unreadable> UnreadableTexts() {
         {"DeckNotObject", R"({"_PlayerDeck":"deck"})", "_PlayerDeck is a string"},
         {"CardsNotArray", R"({"_PlayerDeck":{"_Cards":{}}})", "_PlayerDeck._Cards is an object"},
         {"UnknownUnitType", R"({"_PlayerDeck":{"_Cards":[{"unitType":5},{"unitType":42}]}})", "_PlayerDeck._Cards[1].unitType is 42"},
-        {"UnknownTeam", R"({"_PlayerDeck":{"teamTag":-1}})", "_PlayerDeck.teamTag is -1"},
+        {"UnknownTeam", R"({"_PlayerDeck":{"_Cards":[{"unitType":5}],"teamTag":-1}})", "_PlayerDeck.teamTag is -1"},
         {"FloatAsString", R"({"_PlayerDeck":{"_Cards":[{"speed":"fast"}]}})", "_PlayerDeck._Cards[0].speed is a string"},
         {"BuildingCard", R"({"_PlayerDeck":{"_Cards":[{"unitType":4}]}})", "_PlayerDeck._Cards[0].unitType is 4, which is not a soldier type"},
-        {"EnemyTeamDeck", R"({"_PlayerDeck":{"teamTag":1}})", "_PlayerDeck.teamTag is 1"},
+        {"EnemyTeamDeck", R"({"_PlayerDeck":{"_Cards":[{"unitType":5}],"teamTag":1}})", "_PlayerDeck.teamTag is 1"},
         // Held to the bounds of the authored cards: nothing the battle cannot play or sum.
         {"LevelBelowOne", R"({"_PlayerDeck":{"_Cards":[{"unitType":5,"level":-3}]}})", "_PlayerDeck._Cards[0].level: must be at least 1, got -3"},
         {"LevelAtTheIntegerLimit", R"({"_PlayerDeck":{"_Cards":[{"unitType":5,"level":2147483647}]}})", "_Cards[0].level: must be at most 10000"},
@@ -129,7 +135,14 @@ std::vector<Unreadable> UnreadableTexts() {
         {"ZeroSpeed", R"({"_PlayerDeck":{"_Cards":[{"unitType":5,"speed":0}]}})", "_Cards[0].speed: must be above 0"},
         {"FloatBeyondFloat", R"({"_PlayerDeck":{"_Cards":[{"unitType":5,"speed":1e39}]}})", "number overflow parsing '1e39'"},
         {"NegativeAccuracy", R"({"_PlayerDeck":{"_Cards":[{"unitType":5,"accuracy":-1}]}})", "_Cards[0].accuracy: must be at least 0"},
-        {"EmptyDeck", R"({"_PlayerDeck":{"_Cards":[],"maxBuildingHealh":100}})", "_PlayerDeck._Cards is empty"},
+        // The bounds the asset loader holds the starting deck to, and counters the game stops short of.
+        {"EmptyDeck", R"({"_PlayerDeck":{"_Cards":[],"maxBuildingHealh":100}})", "_PlayerDeck._Cards must hold at least 1 card, got 0"},
+        {"NullCards", R"({"_PlayerDeck":{"_Cards":null,"maxBuildingHealh":100}})", "_PlayerDeck._Cards is null"},
+        {"NoCards", R"({"_PlayerDeck":{"maxBuildingHealh":100}})", "_PlayerDeck._Cards is missing"},
+        {"DeckBeyondItsBound", OversizedDeck(), "_PlayerDeck._Cards must hold at most 1000 cards, got 1001"},
+        {"NegativeCoins", R"({"coinCount":-5})", "coinCount must be at least 0 coins, got -5"},
+        {"NegativeLevelIndex", R"({"levelIndex":-4})", "levelIndex must be at least 0, got -4"},
+        {"LevelIndexWithoutANextLevel", R"({"levelIndex":2147483647})", "levelIndex must be at most 2147483646, got 2147483647"},
         {"ZeroBaseHealth", R"({"_PlayerDeck":{"_Cards":[{"unitType":5}],"maxBuildingHealh":0}})", "_PlayerDeck.maxBuildingHealh: must be at least 1, got 0"},
         {"NegativeBaseHealth", R"({"_PlayerDeck":{"_Cards":[{"unitType":5}],"maxBuildingHealh":-7}})", "maxBuildingHealh: must be at least 1"},
     };
