@@ -77,10 +77,13 @@ int main(int argc, char** argv) {
     }
 
     if (!options.saveDir.empty()) engine::Prefs::SetDirectory(options.saveDir);
-    if (std::optional<std::string> busy = SaveLock::Take(engine::Prefs::Directory())) {
-        std::fprintf(stderr, "deckfront: %s\n", busy->c_str());
+    std::unique_ptr<SaveLock> lock = SaveLock::Take(engine::Prefs::Directory(), error);
+    if (!lock) {
+        std::fprintf(stderr, "deckfront: %s\n", error.c_str());
         return EXIT_FAILURE;
     }
+    // A game that could never be saved is not started; the store has said why, in one line.
+    if (!engine::Prefs::Store().isOpen()) return EXIT_FAILURE;
     StopSignal::Install();
     if (options.resetSave && !engine::Prefs::DeleteAll()) {
         std::fprintf(stderr, "deckfront: the saved progress in %s cannot be wiped\n", engine::Prefs::FilePath().c_str());

@@ -74,18 +74,29 @@ TEST_F(SaveManagerTest, AFailedSerialisationKeepsTheStoredRecord) {
     EXPECT_NE(log.errors[0].find("cannot be written"), std::string::npos) << log.errors[0];
 }
 
-TEST_F(SaveManagerTest, AnUnreadableStoreFileLeavesTheGameRunningWithoutSaving) {
+TEST_F(SaveManagerTest, AnUnreadableStoreFileIsKeptAsideAndTheGameSavesAfresh) {
     const std::string garbage(8192, '\x7f');
     std::ofstream(dir / Prefs::kFileName, std::ios::binary) << garbage;
     SaveManager& manager = Start();
     ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_NE(log.errors[0].find((dir / Prefs::kFileName).string()), std::string::npos) << log.errors[0];
+    const std::string copy = (dir / Prefs::kFileName).string() + ".unreadable-1";
+    EXPECT_NE(log.errors[0].find(copy), std::string::npos) << log.errors[0];
     EXPECT_TRUE(manager.saveData.saveGenerated) << "play goes on from a first run";
+    manager.saveData.levelIndex = 2;
     scene->ApplicationPause(true);
-    EXPECT_EQ(log.errors.size(), 1u) << "the line at opening said nothing is saved; a pause does not repeat it";
-    EXPECT_EQ(Count(log.infos, manager.saveData.ToJson()), 1);
-    std::ifstream in(dir / Prefs::kFileName, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), garbage) << "the file is never replaced";
+    EXPECT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(Prefs::GetString("SaveData"), manager.saveData.ToJson());
+    std::ifstream in(copy, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), garbage) << "the copy is the damaged file as it was";
+}
+
+TEST_F(SaveManagerTest, AnEmptyStoredTextIsAFirstRunWithoutAnError) {
+    Prefs::SetString("SaveData", "");
+    SaveManager& manager = Start();
+    EXPECT_TRUE(log.errors.empty()) << log.errors[0];
+    EXPECT_FALSE(Prefs::HasKey("SaveData.unreadable"));
+    EXPECT_EQ(Count(log.infos, "First Save Data Generated"), 1);
+    EXPECT_EQ(manager.saveData._PlayerDeck, nullptr);
 }
 
 namespace {
