@@ -197,7 +197,10 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenAsset{"TimeStampNotANumber", "timed_decks/level01.json",
                                 "{\"teamTag\": \"TEAM_RED\", \"timedCards\": [{\"cards\": [\"basic\"], \"timeStamp\": \"soon\"}]}",
                                 "timeStamp"},
-                    BrokenAsset{"DirectoryInPlaceOfACard", "cards/tank.json", nullptr, "tank"}),
+                    BrokenAsset{"DirectoryInPlaceOfACard", "cards/tank.json", nullptr, "tank"},
+                    BrokenAsset{"StatesAsAnArray", "shell/states.json", "[1, 2]", "expected a JSON object at the top"},
+                    BrokenAsset{"WindowsWithoutTheMenu", "shell/windows.json", "{}", "field \"Menu\": missing required field"},
+                    BrokenAsset{"AdsAsAnArray", "ads.json", "[]", "expected a JSON object at the top"}),
     [](const testing::TestParamInfo<BrokenAsset>& info) { return std::string(info.param.name); });
 
 TEST_F(ProgramFault, AScreenshotThatCannotBeWrittenFailsTheRun) {
