@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "timeStamp"},
                     BrokenAsset{"DirectoryInPlaceOfACard", "cards/tank.json", nullptr, "tank"},
                     BrokenAsset{"StatesAsAnArray", "shell/states.json", "[1, 2]", "expected a JSON object at the top"},
-                    BrokenAsset{"WindowsWithoutTheMenu", "shell/windows.json", "{}", "field \"Menu\": missing required field"},
+                    BrokenAsset{"WindowsWithoutWindows", "shell/windows.json", "{}", "field \"Splash\": missing required field"},
                     BrokenAsset{"AdsAsAnArray", "ads.json", "[]", "expected a JSON object at the top"}),
     [](const testing::TestParamInfo<BrokenAsset>& info) { return std::string(info.param.name); });
 
