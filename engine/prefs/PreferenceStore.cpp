@@ -129,7 +129,14 @@ void PreferenceStore::Open() {
         return;
     }
 
-    std::string damage = StoreFiles::Damage(path_);
+    // A journal SQLite cannot read is dropped by it without a word: a copy keeps what it held.
+    if (std::string journal = StoreFiles::JournalDamage(path_); !journal.empty() && StoreFiles::StoreDamage(path_).empty()) {
+        std::string error;
+        std::optional<std::string> copy = StoreFiles::KeepAside(path_, error);
+        Log::Error("prefs: " + Quoted(path_) + " cannot be read whole: " + journal +
+                   (copy ? "; the store and its journal are kept as " + Quoted(*copy) : "; " + error) + ", and play goes on from what the store holds");
+    }
+    std::string damage = StoreFiles::StoreDamage(path_);
     std::string problem = damage.empty() ? Connect(path_, damage) : "";
     if (!damage.empty()) problem = Renew(damage);
     if (!problem.empty()) Fail("cannot open " + Quoted(path_) + ": " + OneLine(problem) + (existed ? "; the file is left as it is" : ""));

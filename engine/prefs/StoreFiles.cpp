@@ -44,7 +44,7 @@ std::uint32_t LittleEndian(const unsigned char* p) {
 
 bool ValidPageSize(std::uint32_t size) { return size >= 512 && size <= 65536 && (size & (size - 1)) == 0; }
 
-std::string StoreDamage(const std::string& path) {
+std::string FileDamage(const std::string& path) {
     const std::uintmax_t size = SizeOf(path);
     if (size < kHeaderBytes) return "the file is cut short (" + std::to_string(size) + " bytes)";
     std::array<unsigned char, kHeaderBytes> header{};
@@ -54,6 +54,26 @@ std::string StoreDamage(const std::string& path) {
     if (!ValidPageSize(pageSize)) return "the file's header is damaged";
     if (size % pageSize != 0) return "the file is cut short (" + std::to_string(size) + " bytes, pages of " + std::to_string(pageSize) + ")";
     return "";
+}
+
+bool CopyIfThere(const std::string& from, const std::string& to, std::string& error) {
+    std::error_code ec;
+    if (!fs::exists(from, ec)) return true;
+    if (fs::copy_file(from, to, fs::copy_options::none, ec)) return true;
+    error = "cannot copy \"" + from + "\" to \"" + to + "\": " + ec.message();
+    return false;
+}
+
+bool CopyPair(const std::string& from, const std::string& to, std::string& error) {
+    return CopyIfThere(from, to, error) && CopyIfThere(Journal(from), Journal(to), error);
+}
+
+}  // namespace
+
+std::string StoreDamage(const std::string& path) {
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return SizeOf(Journal(path)) > 0 ? "the file is missing beside its journal" : "";
+    return FileDamage(path);
 }
 
 // A journal is its header and then whole frames; the header checks itself with a checksum.
@@ -75,31 +95,11 @@ std::string JournalDamage(const std::string& path) {
         s1 += word(header.data() + i + 4) + s0;
     }
     if (s0 != BigEndian(header.data() + 24) || s1 != BigEndian(header.data() + 28)) return "its journal's header is garbled";
-    if ((size - kJournalHeaderBytes) % (kFrameHeaderBytes + pageSize) != 0)
+    // A crash in the middle of a write leaves a partial frame after whole ones, which held
+    // nothing committed; bytes after the header without one whole frame were cut off.
+    if (size > kJournalHeaderBytes && size < kJournalHeaderBytes + kFrameHeaderBytes + pageSize)
         return "its journal is cut short (" + std::to_string(size) + " bytes)";
     return "";
-}
-
-bool CopyIfThere(const std::string& from, const std::string& to, std::string& error) {
-    std::error_code ec;
-    if (!fs::exists(from, ec)) return true;
-    if (fs::copy_file(from, to, fs::copy_options::none, ec)) return true;
-    error = "cannot copy \"" + from + "\" to \"" + to + "\": " + ec.message();
-    return false;
-}
-
-bool CopyPair(const std::string& from, const std::string& to, std::string& error) {
-    return CopyIfThere(from, to, error) && CopyIfThere(Journal(from), Journal(to), error);
-}
-
-}  // namespace
-
-std::string Damage(const std::string& path) {
-    std::error_code ec;
-    if (!fs::exists(path, ec)) return SizeOf(Journal(path)) > 0 ? "the file is missing beside its journal" : "";
-    std::string store = StoreDamage(path);
-    if (!store.empty()) return store;
-    return JournalDamage(path);
 }
 
 std::optional<std::string> KeepAside(const std::string& path, std::string& error) {

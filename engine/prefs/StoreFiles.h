@@ -10,9 +10,12 @@
 
 namespace engine::StoreFiles {
 
-// Why the store at path holds data that SQLite would not read whole; empty when nothing is
+// Why the store file at path cannot be read (cut short, not a store); empty when nothing is
 // wrong that can be seen without opening it (a missing file is not wrong).
-std::string Damage(const std::string& path);
+std::string StoreDamage(const std::string& path);
+// Why the journal beside it cannot be read (a garbled header, cut off before its first whole
+// frame); empty when it is fine or absent.
+std::string JournalDamage(const std::string& path);
 
 // Copies the store and its journal to "path.unreadable-N" (and "-wal"), N the first free
 // number. Answers the copy's path, or nothing with the reason in error.
