@@ -255,3 +255,12 @@ TEST_F(ProgramFault, StopSignalsSaveTheProgressHeadless) {
         EXPECT_TRUE(fs::exists(saves / "preferences.db"));
     }
 }
+
+TEST_F(ProgramFault, ASilentGameSaysOnceWhy) {
+    ProgramOutput run = RunProgram({"--headless", "--seconds", "1", "--save-dir", (dir / "saves").string()}, {"SDL_AUDIODRIVER=no-such-driver"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    std::size_t said = 0;
+    for (std::size_t at = run.err.find("the game is silent"); at != std::string::npos; at = run.err.find("the game is silent", at + 1)) ++said;
+    EXPECT_EQ(said, 1u) << run.err;
+    EXPECT_NE(run.err.find("no-such-driver"), std::string::npos) << "the reason is given:\n" << run.err;
+}
