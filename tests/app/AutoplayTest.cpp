@@ -94,7 +94,7 @@ TEST_F(AutoplayRun, WithoutTheBotTheBaseFallsAndTheSameLevelStartsAgain) {
 // toggle, buys the lowest-level card each time through the screen's own buttons, and closes
 // the screen again, which lets the game run on.
 TEST_F(AutoplayRun, BuysUpgradesThroughTheUpgradeScreen) {
-    SaveData save = BalanceReport::PlausibleSave(Assets(), 0, false);
+    SaveData save = BalanceReport::PlausibleSave(*Assets().game, 0, false);
     save.coinCount = 17;  // 5 + 5 + 5 for three cards of level 1, 2 left over
     SaveRecord(std::move(save));
     Options shopping;
