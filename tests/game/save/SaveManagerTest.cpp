@@ -131,6 +131,11 @@ std::vector<Unreadable> UnreadableTexts() {
         {"NegativeAccuracy", R"({"_PlayerDeck":{"_Cards":[{"unitType":5,"accuracy":-1}]}})", "_Cards[0].accuracy: must be at least 0"},
         {"EmptyDeck", R"({"_PlayerDeck":{"_Cards":[],"maxBuildingHealh":100}})", "_PlayerDeck._Cards is empty"},
         {"ZeroBaseHealth", R"({"_PlayerDeck":{"_Cards":[{"unitType":5}],"maxBuildingHealh":0}})", "_PlayerDeck.maxBuildingHealh: must be at least 1, got 0"},
+        {"StarsNotArray", R"({"levelStars":3})", "levelStars is an integer"},
+        {"StarAsString", R"({"levelStars":[1,"3"]})", "levelStars[1] is a string"},
+        {"MoreThanThreeStars", R"({"levelStars":[3,4]})", "levelStars[1] is 4, not 0 to 3 stars"},
+        {"NegativeStars", R"({"levelStars":[-1]})", "levelStars[0] is -1"},
+        {"HugeStars", R"({"levelStars":[18446744073709551615]})", "levelStars[0] is 18446744073709551615"},
         {"NegativeBaseHealth", R"({"_PlayerDeck":{"_Cards":[{"unitType":5}],"maxBuildingHealh":-7}})", "maxBuildingHealh: must be at least 1"},
     };
 }
