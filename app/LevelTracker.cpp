@@ -60,7 +60,13 @@ void LevelTracker::Observe(const engine::Scene& scene) {
         // A win raises the index in the frame it ends the level; a loss reloads the same level
         // at once, so only its start time moves; the next level after a win starts when the
         // reward is taken.
-        if (index != lastLevelIndex_ && current_) End(LevelRecord::Outcome::Win, scene.time.time);
+        if (index != lastLevelIndex_ && current_) {
+            if (const std::optional<LevelWinResult>& win = level->lastWin()) {
+                current_->stars = win->stars;
+                current_->baseLeft = win->baseLeft;
+            }
+            End(LevelRecord::Outcome::Win, scene.time.time);
+        }
         if (lastManager_.get() != level) {
             // A new battle scene (RETRY after a loss): the level reloaded under the lose window
             // was never played and is not a record; one left with soldiers placed is unfinished.
@@ -72,6 +78,7 @@ void LevelTracker::Observe(const engine::Scene& scene) {
             Begin(index, begin);
         }
     }
+    if (current_ && level->plan()) current_->boss = level->plan()->boss;
     // Spending on upgrades lowers the counter; only what lands counts. Coins that land after
     // the level ended (the base's burst) belong to it.
     if (coins > lastCoins_) {

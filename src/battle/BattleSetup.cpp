@@ -11,6 +11,7 @@
 #include "engine/Camera.h"
 #include "sound/BattleSounds.h"
 #include "units/templates/Battlefield.h"
+#include "units/UnitManager.h"
 #include "units/templates/UnitsRig.h"
 
 engine::GameObject* BuildBattleManagers(engine::Scene& scene, GameAssets& assets, const BattleLayout& layout, UnitsRigSettings rig) {
@@ -63,7 +64,7 @@ engine::GameObject* BuildBattleManagers(engine::Scene& scene, GameAssets& assets
     actions->placeableTint = battlefield->placeableTint();
     rig.playerBase = layout.playerBase;
     rig.enemyBase = layout.enemyBase;
-    BuildUnitsRig(scene, parent, uiCamera, rig);
+    BuildUnitsRig(scene, parent, uiCamera, rig).units->holdBaseTarget = assets.constants.holdBaseTarget;
     PlacementParts placement = BuildPlacement(scene, parent, *actions, uiCamera, 1u << Battlefield::kPlacementLayer);
     BattleUITemplate::Build(scene, parent, *placement.canvas);
     BattleSounds::Build(scene, *root, *gameCameraObject);

@@ -4,7 +4,9 @@
 // were added), the two bases and the two shared property blocks through which every unit is
 // coloured. It answers the question that drives all fighting (whom should this unit attack: the
 // nearest living enemy, else the opposing base) and, when a unit joins, turns every idle enemy
-// and every enemy busy with a building onto the newcomer.
+// and every enemy busy with a building onto the newcomer. With holdBaseTarget an enemy busy with a
+// building turns only onto a unit within its range, when that one joins or, checked every
+// kHoldCheckInterval, walks up: one card placed far away no longer rescues a base.
 //
 // A fallen player base loses the level at once; a fallen enemy base bursts ten coins and wins
 // the level 1.5 s of real time later. The lookup scans a compact copy of each team's positions
@@ -37,6 +39,7 @@ public:
     static constexpr int kBaseCoins = 10;          // coins that burst from the fallen enemy base
     static constexpr float kBaseCoinSpeed = 2;
     static constexpr int kBaseCoinValue = 1;
+    static constexpr float kHoldCheckInterval = 0.25f;  // seconds of game time between looks around a base's attackers
 
     struct UnitCluster {
         std::unique_ptr<engine::ObjectPool> pool;
@@ -53,6 +56,7 @@ public:
     std::vector<std::pair<Team, std::vector<Unit*>>> spawnedUnitsDic;
     Building* enemyBuilding = nullptr;
     Building* playerBuilding = nullptr;
+    bool holdBaseTarget = false;  // the tuning's retargeting rule (scene-set)
 
     // An empty list for the player's team, then one per timed deck's team, and both bases re-armed.
     // A team given twice throws std::invalid_argument and leaves registry and bases as they were.
@@ -86,9 +90,12 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
+    // Turns each unit busy with a building onto the nearest enemy unit within its range.
+    void TurnBaseAttackers();
     UnitCluster& Cluster(UnitType unitType);
     std::size_t TeamIndex(Team team) const;
     void ConstructBuildings(const Deck::Data& playerDeck, const std::vector<const TimedDeck*>& timedDecks);
@@ -96,6 +103,7 @@ private:
     static T* Typed(Unit* unit);
 
     TeamPositions positions_;  // in step with spawnedUnitsDic, entry for entry
+    float sinceHoldCheck_ = 0;  // seconds of game time
 };
 
 template <class T>
