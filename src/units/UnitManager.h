@@ -8,18 +8,21 @@
 // building turns only onto a unit within its range, when that one joins or, checked every
 // kHoldCheckInterval, walks up: one card placed far away no longer rescues a base.
 //
-// A fallen player base loses the level at once; a fallen enemy base bursts ten coins and wins
-// the level 1.5 s of real time later. The lookup scans a compact copy of each team's positions
-// (TeamPositions) rather than every enemy's transform. Missing keys (a unit type without a pool, a team without a
-// registry list) are errors thrown to the caller.
+// A fallen player base decides the battle lost at once; a fallen enemy base bursts ten coins and
+// decides it won 1.5 s of real time later. Whoever runs the level listens to OnBattleDecided, so
+// the registry knows nothing of the level flow. The lookup scans a compact copy of each team's
+// positions (TeamPositions) rather than every enemy's transform. Missing keys (a unit type without
+// a pool, a team without a registry list) are errors thrown to the caller.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "data/Constants.h"
 #include "data/Deck.h"
 #include "data/TimedDeck.h"
 #include "core/Singleton.h"
@@ -56,7 +59,11 @@ public:
     std::vector<std::pair<Team, std::vector<Unit*>>> spawnedUnitsDic;
     Building* enemyBuilding = nullptr;
     Building* playerBuilding = nullptr;
-    bool holdBaseTarget = false;  // the tuning's retargeting rule (scene-set)
+    const Internal::Game::Constants* constants = nullptr;  // the tuning every unit reads, wired with the battle
+    std::function<void(bool won)> OnBattleDecided;          // a base has fallen: won when it was the enemy's
+
+    // The wired tuning; a registry wired without it is a fault reported to the caller.
+    const Internal::Game::Constants& tuning() const;
 
     // An empty list for the player's team, then one per timed deck's team, and both bases re-armed.
     // A team given twice throws std::invalid_argument and leaves registry and bases as they were.
@@ -96,6 +103,7 @@ protected:
 private:
     // Turns each unit busy with a building onto the nearest enemy unit within its range.
     void TurnBaseAttackers();
+    bool HoldsBaseTarget() const { return constants && constants->holdBaseTarget; }
     UnitCluster& Cluster(UnitType unitType);
     std::size_t TeamIndex(Team team) const;
     void ConstructBuildings(const Deck::Data& playerDeck, const std::vector<const TimedDeck*>& timedDecks);

@@ -4,10 +4,12 @@
 
 #include "battle/EarnScreen.h"
 #include "battle/templates/ScreenTemplate.h"
-#include "battle/templates/UiBuild.h"
+#include "battle/templates/UiColors.h"
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBuild.h"
 
+using engine::UiBuild;
 using engine::Vec2;
 
 namespace {
@@ -23,22 +25,22 @@ EarnScreen& EarnScreenTemplate::Build(engine::Scene& scene, engine::Transform& c
     auto* screen = parts.root->AddComponent<EarnScreen>();
 
     engine::RectTransform& title = ScreenTemplate::Element(scene, parts, "Title", {0, 730}, {960, 150});
-    screen->victoryText = &UiBuild::Label(title.gameObject(), EarnScreen::kVictory, 120, true, UiBuild::kGold);
+    screen->victoryText = &UiBuild::Label(title.gameObject(), EarnScreen::kVictory, 120, true, UiColors::kGold);
     for (std::size_t i = 0; i < screen->starTexts.size(); ++i) {
         const float x = (static_cast<float>(i) - 1) * kStarSpacing;
         engine::RectTransform& star = ScreenTemplate::Element(scene, parts, "Star " + std::to_string(i + 1), {x, 565}, {160, 160});
         screen->starTexts[i] = &UiBuild::Label(star.gameObject(), EarnScreen::kStar, 150, true, EarnScreen::kStarMissed);
     }
     engine::RectTransform& coins = ScreenTemplate::Element(scene, parts, "Coins", {0, 415}, {600, 100});
-    screen->coinsText = &UiBuild::Label(coins.gameObject(), "", 72, true, UiBuild::kInk);
+    screen->coinsText = &UiBuild::Label(coins.gameObject(), "", 72, true, UiColors::kInk);
     screen->optionCard = &ScreenTemplate::Card(scene, parts, {0, 20});
     engine::RectTransform& line = ScreenTemplate::Element(scene, parts, "Card Line", {0, -345}, {960, 110});
-    screen->cardText = &UiBuild::Label(line.gameObject(), EarnScreen::kNewCard, 72, true, UiBuild::kGold);
+    screen->cardText = &UiBuild::Label(line.gameObject(), EarnScreen::kNewCard, 72, true, UiColors::kGold);
 
     engine::RectTransform& get = ScreenTemplate::Element(scene, parts, "Get Button", {0, -560}, {560, 180});
     // Taps reach the button only while the screen is shown.
-    screen->getButton = &UiBuild::MakeButton(get.gameObject(), UiBuild::kGreen, [screen] { screen->Input_OnClick(); }, false);
-    UiBuild::StretchedLabel(scene, get, "GET", 84, UiBuild::kInk);
+    screen->getButton = &UiBuild::MakeButton(get.gameObject(), UiColors::kGreen, [screen] { screen->Input_OnClick(); }, false);
+    UiBuild::StretchedLabel(scene, get, "GET", 84, UiColors::kInk);
 
     screen->canvas = parts.canvas;
     screen->background = parts.background;
