@@ -61,7 +61,13 @@ void LevelTracker::Observe(const engine::Scene& scene) {
         // A win is counted in the frame it ends the level (the index may be at its bound and
         // stay); a loss reloads the same level at once, so only its start time moves; the next
         // level after a win starts when the reward is taken.
-        if (lastManager_.get() == level && won != lastWon_ && current_) End(LevelRecord::Outcome::Win, scene.time.time);
+        if (lastManager_.get() == level && won != lastWon_ && current_) {
+            if (const std::optional<LevelWinResult>& win = level->lastWin()) {
+                current_->stars = win->stars;
+                current_->baseLeft = win->baseLeft;
+            }
+            End(LevelRecord::Outcome::Win, scene.time.time);
+        }
         if (lastManager_.get() != level) {
             // A new battle scene (RETRY after a loss): the level reloaded under the lose window
             // was never played and is not a record; one left with soldiers placed is unfinished.
@@ -73,6 +79,7 @@ void LevelTracker::Observe(const engine::Scene& scene) {
             Begin(index, begin);
         }
     }
+    if (current_ && level->plan()) current_->boss = level->plan()->boss;
     // Spending on upgrades lowers the counter; only what lands counts. Coins that land after
     // the level ended (the base's burst) belong to it.
     if (coins > lastCoins_) {

@@ -4,6 +4,7 @@
 
 #include "AdsSetup.h"
 #include "CoinWallet.h"
+#include "MenuProgress.h"
 
 #include "battle/BattleScene.h"
 #include "battle/LevelManager.h"
@@ -83,6 +84,7 @@ void BuildBattle(engine::Scene& scene, GameAssets& assets, const ShellData& data
     ShellUI ui = ShellUITemplate::Build(scene, *canvas, data);
     AdsSetup::WireBattle(scene, extras.ads, *ui.ui);
     ui.gallery->populate = [&scene](engine::Transform& content) { ShowDeck(scene, content); };
+    root->AddComponent<MenuProgress>()->text = ui.menuProgress;
 
     // The battle's own pieces join the shell's layers; they start hidden, under the menu.
     LayerNode& gameplay = Layer(ui.ui->gameObject(), "GameplayLayer");
