@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/GameManager.h"
 #include "battle/LevelManager.h"
 #include "battle/RequireManager.h"
 #include "battle/SaveManager.h"
@@ -55,12 +56,14 @@ void UpgradeScreen::OnUpgrade() {
     if (CardCount() == 0) return;
     Card::Data& card = Current();
     if (Upgrader::AtCap(card)) return;
-    if (!RequireManager<Internal::SavedMeta::SavedMeta>("SavedMeta").Transaction("coin", -Upgrader::Price(card))) return;
-    Upgrader::Raise(card);
+    if (!RequireManager<Internal::SavedMeta::SavedMeta>("SavedMeta").Transaction("coin", -Upgrader::Price(card, Growth()))) return;
+    Upgrader::Raise(card, Growth());
     // Paid for: kept even if the process ends before the next pause.
     RequireManager<SaveManager>("SaveManager").Save();
     UpdateAll();
 }
+
+const CardGrowth& UpgradeScreen::Growth() const { return RequireManager<GameManager>("GameManager").constants().growth; }
 
 Deck::Data::CardList* UpgradeScreen::Cards() const {
     return deckData && deckData->_Cards ? &*deckData->_Cards : nullptr;
@@ -84,7 +87,7 @@ void UpgradeScreen::DisplayStats() {
     UpgradeStats stats;
     if (CardCount() > 0) {
         Card::Data next = Current();
-        Upgrader::Raise(next);
+        Upgrader::Raise(next, Growth());
         stats = UpgradeStats::Of(Current(), Upgrader::AtCap(Current()) ? nullptr : &next);
     }
     statNamesText->SetText(stats.names);
@@ -100,7 +103,7 @@ void UpgradeScreen::DisplayAvailability() {
     if (!upgradeButtonImage) return;
     const auto* meta = Internal::SavedMeta::SavedMeta::THIS();
     const bool affordable = CardCount() > 0 && !Upgrader::AtCap(Current()) && meta && meta->Has("coin") &&
-                            meta->GetMeta("coin").Amount() >= Upgrader::Price(Current());
+                            meta->GetMeta("coin").Amount() >= Upgrader::Price(Current(), Growth());
     upgradeButtonImage->SetColor(affordable ? kAffordable : kUnaffordable);
     upgradeText->SetAlpha(affordable ? 1.0f : 0.6f);
 }
@@ -129,7 +132,7 @@ void UpgradeScreen::UpgradePrice() {
         return;
     }
     const Card::Data& card = Current();
-    upgradeText->SetText(Upgrader::AtCap(card) ? "MAX" : "UPGRADE\n" + std::to_string(Upgrader::Price(card)) + " <sprite name=\"coin\">");
+    upgradeText->SetText(Upgrader::AtCap(card) ? "MAX" : "UPGRADE\n" + std::to_string(Upgrader::Price(card, Growth())) + " <sprite name=\"coin\">");
 }
 
 void UpgradeScreen::BounceCard() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "data/CardGrowth.h"
 #include "data/Deck.h"
 #include "battle/Screen.h"
 #include "engine/ui/Button.h"
@@ -52,6 +53,7 @@ private:
     int CardCount() const;
     // The shown card; only while CardCount is above 0.
     Card::Data& Current() const;
+    const CardGrowth& Growth() const;
     void UpdateAll();
     void DisplayCurrentIndex();
     void DisplayCurrentCard();

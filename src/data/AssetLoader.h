@@ -4,6 +4,7 @@
 //   cards/NAME.json        one card each
 //   decks/NAME.json        one deck each
 //   timed_decks/NAME.json  one level's enemy schedule each
+//   upgrades.json          optional: how cards grow (CardGrowth)
 // Assets refer to each other by NAME. Keys are the field names of the data types; enumerations
 // are written by name ("SOLDIER_BASIC", "TEAM_RED", "Linear"), colours as [r, g, b, a].
 //
@@ -15,6 +16,7 @@
 //   constants: spawnAtOnce false, deathDelay 2, BulletTravelSpeed 100, BulletTravelEase Linear,
 //              BulletFurtherTravelDistance 10, ValidHitDistance 0.25, hitHighlightDuration 0.25,
 //              hitEase Linear, maxRandomShootDelay 0.2
+//   upgrades:  the whole file, and each of its fields but the list types: the defaults of CardGrowth
 // Everything else is required: a card's unitType, every teamTag, every list and reference, the
 // colours, textures, icons and info texts, and each schedule entry's timeStamp.
 #include <filesystem>

@@ -205,8 +205,8 @@ TEST(Upgrader, StatsStopAtTheirBoundsAndNeverWrap) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Card::Data card = c.card;
-        EXPECT_EQ(Upgrader::Price(card), (CardLimits::kMaxLevel - 1) * 5);
-        Upgrader::Raise(card);
+        EXPECT_EQ(Upgrader::Price(card, CardGrowth{}), (CardLimits::kMaxLevel - 1) * 5);
+        Upgrader::Raise(card, CardGrowth{});
         EXPECT_EQ(card.level, CardLimits::kMaxLevel);
         EXPECT_TRUE(Upgrader::AtCap(card));
         EXPECT_EQ(card.spawnAmount, CardLimits::kMaxSpawnAmount);
@@ -216,11 +216,11 @@ TEST(Upgrader, StatsStopAtTheirBoundsAndNeverWrap) {
         EXPECT_EQ(card.range, CardLimits::kMaxRange);
         EXPECT_EQ(card.speed, CardLimits::kMaxSpeed);
         const Card::Data capped = card;
-        Upgrader::Raise(card);
+        Upgrader::Raise(card, CardGrowth{});
         EXPECT_EQ(card, capped) << "a card at its cap takes no further upgrade";
     }
     Card::Data hostile = MakeCard(UnitType::SOLDIER_BASIC, std::numeric_limits<std::int32_t>::max(), 1, 1, 1, 1, 1, 1, 1);
-    EXPECT_EQ(Upgrader::Price(hostile), CardLimits::kMaxLevel * 5) << "a price never overflows";
+    EXPECT_EQ(Upgrader::Price(hostile, CardGrowth{}), CardLimits::kMaxLevel * 5) << "a price never overflows";
 }
 
 TEST_F(UpgradeScreens, StatsShowWhatTheNextLevelAdds) {
