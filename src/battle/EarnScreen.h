@@ -18,10 +18,9 @@ public:
     engine::Button* getButton = nullptr;                       // takes the reward (scene-set)
     Internal::OptionCard::OptionCard* optionCard = nullptr;  // shows the reward (scene-set)
     std::function<void()> OnGet;                               // run when the reward is taken
-    engine::Text* titleText = nullptr;                         // kNewCard, or kOneMore for a card already held
+    engine::Text* titleText = nullptr;                         // what the reward did (DeckReward::Text)
 
-    static constexpr const char* kNewCard = "NEW CARD!";
-    static constexpr const char* kOneMore = "+1";
+    static constexpr float kTitleFontSize = 110;  // UI units; a longer title is set smaller to fit
 
     // The get button catches the pointer exactly while the screen is shown.
     void Show(bool state) override;

@@ -15,21 +15,26 @@
 #include "hand/OptionCard.h"
 #include "data/UnitType.h"
 
-void UIManager::SetLevelInfo(int level) { levelText->SetText("LEVEL " + std::to_string(level)); }
+namespace {
 
-// The reward is already in the deck: another card of its type means the player had one.
-bool UIManager::HeldBefore(const Card& card) {
-    const SaveManager* saves = SaveManager::THIS();
-    if (!saves || !saves->saveData._PlayerDeck || !saves->saveData._PlayerDeck->_Cards) return false;
-    int same = 0;
-    for (const auto& held : *saves->saveData._PlayerDeck->_Cards) same += held->unitType == card.unitType ? 1 : 0;
-    return same > 1;
+// A title longer than its rectangle is set smaller rather than spilling over the screen's edge.
+void SetFitted(engine::Text& text, const std::string& value, float fontSize) {
+    text.SetFontSize(fontSize);
+    text.SetText(value);
+    const float room = text.rectTransform().rect().width, width = text.renderedWidth();
+    if (width > room) text.SetFontSize(fontSize * room / width);
 }
 
-void UIManager::ShowRewardScreen(const Card& card, std::function<void()> OnGet) {
+}  // namespace
+
+void UIManager::SetLevelInfo(int level) { levelText->SetText("LEVEL " + std::to_string(level)); }
+
+void UIManager::ShowRewardScreen(const DeckReward& reward, std::function<void()> OnGet) {
     EarnScreen& screen = RequireManager<EarnScreen>("EarnScreen");
+    const Card::Data& card = *reward.card;
     ShowCard(*screen.optionCard, card.unitType, card.spawnAmount);
-    if (screen.titleText) screen.titleText->SetText(HeldBefore(card) ? EarnScreen::kOneMore : EarnScreen::kNewCard);
+    const auto& visual = RequireManager<GameManager>("GameManager").constants().GetUnitVisualData(card.unitType);
+    if (screen.titleText) SetFitted(*screen.titleText, reward.Text(visual.unitInfo), EarnScreen::kTitleFontSize);
     screen.OnGet = std::move(OnGet);
     screen.Show(true);
 }

@@ -1,6 +1,7 @@
 #include "battle/templates/EarnScreenTemplate.h"
 
 #include "battle/EarnScreen.h"
+#include "data/DeckReward.h"
 #include "battle/templates/ScreenTemplate.h"
 #include "battle/templates/UiBuild.h"
 #include "engine/GameObject.h"
@@ -20,7 +21,7 @@ EarnScreen& EarnScreenTemplate::Build(engine::Scene& scene, engine::Transform& c
     auto* screen = parts.root->AddComponent<EarnScreen>();
 
     engine::RectTransform& title = ScreenTemplate::Element(scene, parts, "Title", {0, 560}, {960, 150});
-    screen->titleText = &UiBuild::Label(title.gameObject(), EarnScreen::kNewCard, 110, true, UiBuild::kGold);
+    screen->titleText = &UiBuild::Label(title.gameObject(), DeckReward::kNewCard, EarnScreen::kTitleFontSize, true, UiBuild::kGold);
     screen->optionCard = &ScreenTemplate::Card(scene, parts, {0, 40});
 
     engine::RectTransform& get = ScreenTemplate::Element(scene, parts, "Get Button", {0, -520}, {560, 180});
