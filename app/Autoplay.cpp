@@ -12,7 +12,6 @@
 #include "battle/GameManager.h"
 #include "battle/LevelManager.h"
 #include "battle/SaveManager.h"
-#include "battle/SceneManager.h"
 #include "battle/UIManager.h"
 #include "battle/UpgradeScreen.h"
 #include "data/Upgrader.h"
@@ -31,6 +30,7 @@
 #include "hand/OptionCard.h"
 #include "hand/ScreenRaycast.h"
 #include "units/Building.h"
+#include "units/SceneManager.h"
 #include "units/UnitManager.h"
 
 using engine::Vec2;
