@@ -275,7 +275,7 @@ bool Autoplay::PlanShop(engine::Scene& scene) {
         shopDue_ = false;
         doneShopping_ = true;
         screenSeenAt_ = -1;
-    } else if (shop->currentIndex != target) {
+    } else if (shop->browser->currentIndex != target) {
         control = FindByName(root, "Next");
     } else {
         control = FindByName(root, "Upgrade Button");

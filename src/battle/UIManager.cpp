@@ -8,10 +8,9 @@
 #include "battle/RequireManager.h"
 #include "battle/SaveManager.h"
 #include "battle/UpgradeScreen.h"
-#include "engine/Log.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
+#include "hand/CardFace.h"
 #include "hand/OptionCard.h"
 #include "data/UnitType.h"
 
@@ -53,10 +52,5 @@ void UIManager::SetUpgradeScreenToggleAvailable(bool available) {
 }
 
 void UIManager::ShowCard(Internal::OptionCard::OptionCard& view, UnitType unitType, int spawnAmount) {
-    const auto& visual = RequireManager<GameManager>("GameManager").constants().GetUnitVisualData(unitType);
-    const engine::Sprite* icon = engine::SpriteAtlas::Default().Find(visual.unitIcon);
-    if (!icon)
-        engine::Log::Error("UIManager: no sprite named \"" + visual.unitIcon + "\" for the icon of " +
-                           std::string(UnitTypeName(unitType)) + " cards; the card shows none");
-    view.SetAmount(spawnAmount).SetIcon(icon).SetInfo(visual.unitInfo);
+    Internal::OptionCard::CardFace::Show(view, RequireManager<GameManager>("GameManager").constants(), unitType, spawnAmount);
 }
