@@ -10,6 +10,7 @@
 
 #include "GameRun.h"
 #include "AuthoredData.h"
+#include "data/DeckReward.h"
 #include "data/GameAssets.h"
 #include "battle/SaveManagerBase.h"
 #include "engine/Log.h"
@@ -105,7 +106,7 @@ SaveData BalanceReport::PlausibleSave(const GameAssets& assets, int levelIndex, 
     const std::size_t count = constants.enemyDecksPerLevel.size();
     for (int i = 0; i < levelIndex; ++i) {
         const std::size_t wrapped = static_cast<std::size_t>(i) % count;
-        save._PlayerDeck->_Cards->push_back(std::make_unique<Card::Data>(*constants.playerRewards.at(wrapped)));
+        DeckReward::Join(*save._PlayerDeck, *constants.playerRewards.at(wrapped), constants.growth);
         if (withCoins)
             save.coinCount = static_cast<std::int32_t>(std::min<std::int64_t>(
                 std::int64_t{save.coinCount} + LevelCoins(*constants.enemyDecksPerLevel[wrapped]), std::numeric_limits<std::int32_t>::max()));

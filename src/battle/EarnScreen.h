@@ -18,8 +18,6 @@ class OptionCard;
 class EarnScreen : public Screen<EarnScreen> {
 public:
     static constexpr const char* kVictory = "VICTORY";
-    static constexpr const char* kNewCard = "NEW CARD!";
-    static constexpr const char* kOneMore = "+1";
     static constexpr const char* kStar = "\u2605";
     static constexpr engine::Color kStarWon{1.0f, 0.80f, 0.22f, 1};
     static constexpr engine::Color kStarMissed{0.25f, 0.30f, 0.42f, 1};
@@ -30,7 +28,9 @@ public:
     engine::Text* victoryText = nullptr;                       // kVictory (scene-set)
     std::array<engine::Text*, 3> starTexts{};                  // one star each, lit for each star won (scene-set)
     engine::Text* coinsText = nullptr;                         // "+18" and the coin (scene-set)
-    engine::Text* cardText = nullptr;                          // what the card does for the deck: kNewCard, kOneMore
+    engine::Text* cardText = nullptr;                          // what the reward did (DeckReward::Text)
+
+    static constexpr float kCardTextFontSize = 72;  // UI units; a longer line is set smaller to fit
 
     // The stars (0 to three) and coins of the win the screen presents.
     void ShowResult(std::int32_t stars, std::int64_t coins);

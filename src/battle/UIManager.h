@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "data/Card.h"
+#include "data/DeckReward.h"
 #include "core/Singleton.h"
 #include "data/UnitType.h"
 
@@ -28,9 +28,9 @@ public:
     void SetLevelInfo(std::int64_t level);
     // The stars and coins of the win that the next reward screen presents.
     void ShowVictory(std::int32_t stars, std::int64_t coins);
-    // Shows the card on the reward screen, titled "+1" when the deck held one of its type already;
-    // taking it there runs OnGet.
-    void ShowRewardScreen(const Card& card, std::function<void()> OnGet);
+    // Shows the deck's card that took the reward, with what the reward did ("NEW CARD!", "+1",
+    // "RIFLEMAN +1 LEVEL"); taking it there runs OnGet.
+    void ShowRewardScreen(const DeckReward& reward, std::function<void()> OnGet);
     // Opens the upgrade screen on the saved deck's first card and pauses the game, or closes it
     // and resumes. Closing counts from the tap, not from the end of the fade.
     void ToggleUpgradeScreen();
@@ -38,7 +38,4 @@ public:
 
     // Fills a card view from a card's type and amount: the amount, and the type's icon and info.
     static void ShowCard(Internal::OptionCard::OptionCard& view, UnitType unitType, int spawnAmount);
-
-private:
-    static bool HeldBefore(const Card& card);
 };

@@ -108,6 +108,7 @@ public:
             Guard(campaign, [&] { campaign.document = AssetLoader::ParseFile(campaign.path); });
             Read(campaign, [&](AssetReader& r) { ReadCampaign(r, assets_->constants.campaign); });
         }
+        ReadGrowth();
         if (!constants.broken) CheckVisuals(cards, constants.path);
 
         if (!errors_.empty()) throw AssetError(errors_);
@@ -196,14 +197,15 @@ private:
             r.Fail("unitType", std::string(UnitTypeName(card.unitType)) +
                                    " is not a soldier type; a card places SOLDIER_BASIC, SOLDIER_HEAVY, SOLDIER_BAZOOKA, "
                                    "SOLDIER_SNIPER or SOLDIER_TANK");
-        card.level = r.Int("level", 1);
-        card.spawnAmount = r.Int("spawnAmount", 1);
-        card.maxHealth = r.Int("maxHealth", 100);
-        card.damage = r.Int("damage", 10);
-        card.fireRate = r.Float("fireRate", 1.0f);
-        card.accuracy = r.Float("accuracy", 1.0f);
-        card.range = r.Float("range", 5.0f);
-        card.speed = r.Float("speed", 1.0f);
+        // A field left out keeps the value of a newly made card.
+        card.level = r.Int("level", card.level);
+        card.spawnAmount = r.Int("spawnAmount", card.spawnAmount);
+        card.maxHealth = r.Int("maxHealth", card.maxHealth);
+        card.damage = r.Int("damage", card.damage);
+        card.fireRate = r.Float("fireRate", card.fireRate);
+        card.accuracy = r.Float("accuracy", card.accuracy);
+        card.range = r.Float("range", card.range);
+        card.speed = r.Float("speed", card.speed);
         // The bounds a saved card is held to as well.
         if (std::optional<CardLimits::Problem> problem = CardLimits::Check(Card::Data(card))) r.Fail(problem->field, problem->text);
         target = card;
@@ -355,6 +357,15 @@ private:
             e.Finish();
             c.unitVisualData.push_back(std::move(visual));
         }
+    }
+
+    // Optional: without it every card grows as it always has.
+    void ReadGrowth() {
+        AssetFile growth{"upgrades", (folder_ / "upgrades.json").generic_string(), {}, false};
+        std::error_code ec;
+        if (!fs::exists(growth.path, ec)) return;
+        Guard(growth, [&] { growth.document = AssetLoader::ParseFile(growth.path); });
+        Read(growth, [&](AssetReader& r) { assets_->constants.growth = CardGrowth::Read(r); });
     }
 
     // A hand card shows its type's icon and info, so every card's type needs an entry.

@@ -5,6 +5,7 @@
 //   decks/NAME.json        one deck each
 //   timed_decks/NAME.json  one level's enemy schedule each
 //   campaign.json          the campaign past the schedules (optional)
+//   upgrades.json          optional: how cards grow (CardGrowth)
 // Assets refer to each other by NAME. Keys are the field names of the data types; enumerations
 // are written by name ("SOLDIER_BASIC", "TEAM_RED", "Linear"), colours as [r, g, b, a].
 //
@@ -18,6 +19,7 @@
 //              hitEase Linear, maxRandomShootDelay 0.2, holdBaseTarget false
 //   campaign:  all of it: showRealLevel false, tierLadders [], cycleFactor 1, bossEvery 0,
 //              bossUnitFactor 1, bossBaseFactor 1, twoStars 0.34, threeStars 0.67
+//   upgrades:  the whole file, and each of its fields but the list types: the defaults of CardGrowth
 // Everything else is required: a card's unitType, every teamTag, every list and reference, the
 // colours, textures, icons and info texts, and each schedule entry's timeStamp.
 #include <filesystem>

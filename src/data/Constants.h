@@ -9,6 +9,7 @@
 #include "data/Card.h"
 #include "data/Deck.h"
 #include "data/TimedDeck.h"
+#include "data/CardGrowth.h"
 #include "engine/Ease.h"
 #include "engine/Math.h"
 #include "data/Team.h"
@@ -55,6 +56,7 @@ public:
     std::map<Team, TeamTagData> teamDic;
     std::vector<UnitVisualData> unitVisualData;
     std::map<UnitType, UnitVisualData> unitVisualDic;
+    CardGrowth growth;  // how cards grow and what a level costs; read from upgrades.json
 
     // Builds the two lookups. A duplicate key throws std::invalid_argument at the second entry,
     // with nothing registered after it.

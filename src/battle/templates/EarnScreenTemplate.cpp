@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/EarnScreen.h"
+#include "data/DeckReward.h"
 #include "battle/templates/ScreenTemplate.h"
 #include "battle/templates/UiColors.h"
 #include "engine/GameObject.h"
@@ -35,7 +36,7 @@ EarnScreen& EarnScreenTemplate::Build(engine::Scene& scene, engine::Transform& c
     screen->coinsText = &UiBuild::Label(coins.gameObject(), "", 72, true, UiColors::kInk);
     screen->optionCard = &ScreenTemplate::Card(scene, parts, {0, 20});
     engine::RectTransform& line = ScreenTemplate::Element(scene, parts, "Card Line", {0, -345}, {960, 110});
-    screen->cardText = &UiBuild::Label(line.gameObject(), EarnScreen::kNewCard, 72, true, UiColors::kGold);
+    screen->cardText = &UiBuild::Label(line.gameObject(), DeckReward::kNewCard, EarnScreen::kCardTextFontSize, true, UiColors::kGold);
 
     engine::RectTransform& get = ScreenTemplate::Element(scene, parts, "Get Button", {0, -560}, {560, 180});
     // Taps reach the button only while the screen is shown.

@@ -11,9 +11,10 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiBuild.h"
 #include "framework/BackButton.h"
-#include "framework/GalleryView.h"
 #include "framework/TouchArea.h"
 #include "framework/WindowManager.h"
+#include "hand/CardBrowser.h"
+#include "hand/templates/CardBrowserTemplate.h"
 #include "shell/EndGameWindow.h"
 #include "shell/GameController.h"
 #include "shell/LevelHelper.h"
@@ -31,6 +32,9 @@ constexpr engine::Color kShade{0.05f, 0.07f, 0.12f, 0.72f};
 constexpr engine::Color kPanel{0.16f, 0.19f, 0.28f, 0.97f};
 constexpr engine::Color kOff{0.45f, 0.47f, 0.52f, 1};
 constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr float kShopBrowserScale = 0.8f;
+constexpr engine::Color kStatsPanel{0.10f, 0.13f, 0.22f, 0.95f};
+constexpr engine::Color kGain{0.45f, 0.90f, 0.45f, 1};
 
 engine::Transform& Node(engine::Scene& scene, const char* name, engine::Transform& parent, int order) {
     engine::RectTransform& rect = UiBuild::Stretch(scene, name, parent);
@@ -139,19 +143,22 @@ OptionsWindow& BuildOptions(engine::Scene& scene, engine::Transform& parent, con
     return window;
 }
 
-framework::GalleryView& BuildShop(engine::Scene& scene, engine::Transform& parent, const ShellData& data) {
+// The deck's cards through the same browser as the upgrade screen's, a little smaller to fit
+// between the window's title and its close button.
+Internal::OptionCard::CardBrowser& BuildShop(engine::Scene& scene, engine::Transform& parent, const ShellData& data) {
     engine::RectTransform* panel = nullptr;
     auto& window = MakeWindow<ShopWindow>(scene, parent, "ShopWindow", {980, 1300}, panel);
     LabelAt(scene, *panel, data.Text("ShopWindow", "title"), kCentre, {0, 540}, {900, 140}, 84);
-    engine::RectTransform& galleryRect = UiBuild::Place(scene, "Gallery", *panel, kCentre, {0, 40}, {940, 860});
-    UiBuild::Panel(galleryRect.gameObject(), {0, 0, 0, 0.01f}, true, nullptr);
-    engine::RectTransform& content = UiBuild::Place(scene, "Pages", galleryRect, kCentre, Vec2(0), {940, 860});
-    engine::Button& previous = ButtonAt(scene, *panel, "Previous", "<", kCentre, {-400, 40}, {120, 200}, UiColors::kSlate, [] {});
-    engine::Button& next = ButtonAt(scene, *panel, "Next", ">", kCentre, {400, 40}, {120, 200}, UiColors::kSlate, [] {});
-    auto* gallery = galleryRect.gameObject().AddComponent<framework::GalleryView>();
-    gallery->content = &content;
-    gallery->previousButton = &previous;
-    gallery->nextButton = &next;
+    using Internal::OptionCard::CardBrowserTemplate;
+    // Centred on the panel's middle: the browser reaches further below its centre than above.
+    const float centre = (CardBrowserTemplate::kHeight / 2 - CardBrowserTemplate::kAbove) * kShopBrowserScale;
+    engine::RectTransform& galleryRect = UiBuild::Place(scene, "Gallery", *panel, kCentre, {0, centre}, {940, 940});
+    galleryRect.SetLocalScale(engine::Vec3(kShopBrowserScale, kShopBrowserScale, 1));
+    auto* gallery = &CardBrowserTemplate::Build(
+        scene, galleryRect.gameObject(), {UiColors::kInk, UiColors::kSlate, kGain, kStatsPanel},
+        [&](const std::string& name, Vec2 position, Vec2 size) -> engine::RectTransform& {
+            return UiBuild::Place(scene, name, galleryRect, kCentre, position, size);
+        });
     window.m_uiGallery = gallery;
     engine::Weak<ShopWindow> weak(&window);
     ButtonAt(scene, *panel, "Close", data.Text("ShopWindow", "close"), kCentre, {0, -540}, {420, 150}, UiColors::kSlate,

@@ -18,8 +18,11 @@ class Transform;
 
 namespace framework {
 class BackButton;
-class GalleryView;
 }  // namespace framework
+
+namespace Internal::OptionCard {
+class CardBrowser;
+}
 
 class OptionsWindow;
 class SkeletonGameUI;
@@ -27,7 +30,7 @@ class SkeletonGameUI;
 struct ShellUI {
     SkeletonGameUI* ui = nullptr;
     framework::BackButton* backButton = nullptr;
-    framework::GalleryView* gallery = nullptr;
+    Internal::OptionCard::CardBrowser* gallery = nullptr;  // the shop's cards
     engine::GameObject* pauseButton = nullptr;
     OptionsWindow* options = nullptr;
     engine::Text* menuProgress = nullptr;  // under TAP TO PLAY: the game's progress, written by the game

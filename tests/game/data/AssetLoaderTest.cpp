@@ -116,6 +116,29 @@ TEST(AssetLoader, LoadsAndLinksTheAssets) {
     EXPECT_THROW(assets->GetTimedDeck("a"), std::out_of_range);
 }
 
+TEST(AssetLoader, CardGrowthIsOptionalAndReadWhenGiven) {
+    TempAssets temp;
+    temp.Write(ValidFiles());
+    const CardGrowth defaults = AssetLoader::Load(temp.dir())->constants.growth;
+    EXPECT_EQ(defaults.pricePerLevel, 5.0f);
+    EXPECT_EQ(defaults.priceExponent, 1.0f);
+    EXPECT_FALSE(defaults.rewardRaisesHeldType);
+    EXPECT_TRUE(defaults.types.empty());
+
+    temp.Write({{"upgrades.json", R"({"pricePerLevel": 4, "priceExponent": 1.5, "rewardRaisesHeldType": true,
+        "types": [{"unitType": "SOLDIER_HEAVY", "maxHealth": 30, "damage": 0, "speed": 0, "soldierEvery": 2}]})"}});
+    const CardGrowth growth = AssetLoader::Load(temp.dir())->constants.growth;
+    EXPECT_EQ(growth.pricePerLevel, 4.0f);
+    EXPECT_EQ(growth.priceExponent, 1.5f);
+    EXPECT_TRUE(growth.rewardRaisesHeldType);
+    const CardGrowth::Level& heavy = growth.For(UnitType::SOLDIER_HEAVY);
+    EXPECT_EQ(heavy.maxHealth, 30);
+    EXPECT_EQ(heavy.damage, 0);
+    EXPECT_EQ(heavy.fireRate, 0.025f) << "left out: the old step";
+    EXPECT_EQ(heavy.soldierEvery, 2);
+    EXPECT_EQ(growth.For(UnitType::SOLDIER_BASIC).maxHealth, 5) << "a type left out grows the old way";
+}
+
 TEST(AssetLoader, EachBrokenFileGivesOneLineNamingFileAndField) {
     struct Case {
         const char* file;
@@ -168,6 +191,14 @@ TEST(AssetLoader, EachBrokenFileGivesOneLineNamingFileAndField) {
          "timed_decks/l1.json: field \"timedCards[0].timeStamp\": missing required field"},
         {"timed_decks/l1.json", R"({"teamTag": "TEAM_RED", "timedCards": [{"cards": ["a"], "timeStamp": 1}, {"cards": ["q"], "timeStamp": 2}]})",
          "timed_decks/l1.json: field \"timedCards[1].cards[0]\": no card named \"q\""},
+        {"upgrades.json", R"({"priceExponent": 0.5, "types": []})", "upgrades.json: field \"priceExponent\": must be at least 1, got 0.5"},
+        {"upgrades.json", R"({"pricePerLevel": 5})", "upgrades.json: field \"types\": missing required field"},
+        {"upgrades.json", R"({"types": [{"unitType": "SOLDIER_BASIC", "soldierEvery": 0}]})",
+         "upgrades.json: field \"types[0].soldierEvery\": must be at least 1, got 0"},
+        {"upgrades.json", R"({"types": [{"unitType": "SOLDIER_BASIC", "helth": 5}]})", "upgrades.json: field \"types[0].helth\": unknown field"},
+        {"upgrades.json", R"({"types": [{"unitType": "BUILDING_1"}]})", "upgrades.json: field \"types[0].unitType\": BUILDING_1 is not a soldier type"},
+        {"upgrades.json", R"({"types": [{"unitType": "SOLDIER_TANK"}, {"unitType": "SOLDIER_TANK"}]})",
+         "upgrades.json: field \"types[1].unitType\": duplicate key SOLDIER_TANK, already in types[0]"},
         {"constants.json", std::nullopt, "constants.json: file missing"},
         {"campaign.json", R"({"tierLadders": [{"cards": ["a", "zz"]}]})", "campaign.json: field \"tierLadders[0].cards[1]\": no card named \"zz\""},
         {"campaign.json", R"({"tierLadders": [{"cards": ["a", "b"]}, {"cards": ["b"]}]})",
