@@ -25,6 +25,7 @@ bool ParseInt(const std::string& text, Int& out) {
 std::string HelpText() {
     return "usage: deckfront [options]\n"
            "  --help               show this text\n"
+           "  --version            print the version\n"
            "  --headless           run without a window, in fixed steps of 1/60 s\n"
            "                       (stops after --seconds or --levels, else after 10 s)\n"
            "  --autoplay           a bot plays the player's cards, takes the rewards and buys upgrades\n"
@@ -72,6 +73,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, const 
         std::string v;
         if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--autoplay") {
@@ -152,9 +155,18 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, const 
     return o;
 }
 
+std::string VersionText() { return std::string("deckfront ") + DECKFRONT_VERSION + "\n"; }
+
+std::string ProgramPath(const char* argv0) {
+    std::error_code ec;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string(argv0 ? argv0 : "") : self.string();
+}
+
 std::string DefaultAssetsDir(const std::string& programPath) {
     std::error_code ec;
-    std::filesystem::path beside = std::filesystem::path(programPath).parent_path() / "assets";
-    if (std::filesystem::is_directory(beside, ec)) return beside.string();
+    const std::filesystem::path folder = std::filesystem::path(programPath).parent_path();
+    for (const std::filesystem::path& candidate : {folder / "assets", folder / ".." / "share" / "games" / "deckfront"})
+        if (std::filesystem::is_directory(candidate, ec)) return candidate.lexically_normal().string();
     return DECKFRONT_SOURCE_ASSETS;
 }

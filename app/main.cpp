@@ -43,10 +43,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "deckfront: %s\n", error.c_str());
         return 2;
     }
-    if (parsed->assetsDir.empty()) parsed->assetsDir = DefaultAssetsDir(argv[0]);
+    if (parsed->assetsDir.empty()) parsed->assetsDir = DefaultAssetsDir(ProgramPath(argv[0]));
     const Options& options = *parsed;
-    if (options.help) {
-        std::fputs(HelpText().c_str(), stdout);
+    if (options.help || options.version) {
+        std::fputs((options.help ? HelpText() : VersionText()).c_str(), stdout);
         return EXIT_SUCCESS;
     }
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "Options.h"
+#include "tests/engine/Support.h"
 
 namespace {
 
@@ -55,7 +59,7 @@ TEST(Options, DefaultsAndEveryOption) {
 TEST(Options, HelpNamesEveryOption) {
     for (const char* option : {"--help", "--headless", "--autoplay", "--levels", "--seconds", "--seed", "--save-dir", "--reset-save",
                                "--assets", "--screenshot", "--at", "--width", "--height", "--balance", "--runs", "--skip-tutorial",
-                               "--show-touches"})
+                               "--show-touches", "--version"})
         EXPECT_NE(HelpText().find(option), std::string::npos) << option;
 }
 
@@ -93,4 +97,23 @@ TEST(Options, BadOptionsGiveOneClearLine) {
         EXPECT_FALSE(Parse(c.args, error)) << c.args[0];
         EXPECT_EQ(error, c.error);
     }
+}
+
+// A build tree keeps its data beside the program; an installed game under games/ of any prefix
+// finds it in share/games/deckfront/ of that prefix.
+TEST(Options, AssetsFoundFromTheProgramsPlace) {
+    testsupport::TempDir root("deckfront-layout");
+    namespace fs = std::filesystem;
+    for (const char* folder : {"build/assets", "opt/x/games", "opt/x/share/games/deckfront", "lonely"})
+        fs::create_directories(root / folder);
+    struct Case {
+        const char* program;
+        std::string assets;
+    };
+    const Case cases[] = {
+        {"build/deckfront", (root / "build/assets").string()},
+        {"opt/x/games/deckfront", (root / "opt/x/share/games/deckfront").string()},
+        {"lonely/deckfront", DECKFRONT_SOURCE_ASSETS},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DefaultAssetsDir((root / c.program).string()), c.assets) << c.program;
 }
