@@ -38,7 +38,7 @@ std::string HelpText() {
            "  --assets DIR         the authored data (default: assets/ next to the program or of the source)\n"
            "  --screenshot FILE    write the frame at --at seconds of real time to FILE as PNG\n"
            "  --at SECONDS         when to take the screenshot (default 0: the first frame)\n"
-           "  --width W --height H window size in points (default 540 x 960)\n"
+           "  --width W --height H window size in points (default: the size it had last, else 540 x 960)\n"
            "  --skip-tutorial      start a fresh save without the guided first battle\n"
            "  --scene NAME         start in that scene instead of the battle (Training: the joystick yard)\n"
            "  --training           with --autoplay: the bot presses TRAINING on the menu once, runs the\n"
@@ -139,6 +139,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, const 
                 return std::nullopt;
             }
             (a == "--width" ? o.width : o.height) = n;
+            o.sizeGiven = true;
         } else {
             error = "unknown option \"" + a + "\" (see --help)";
             return std::nullopt;

@@ -28,6 +28,7 @@ struct Options {
     double screenshotAt = 0;               // game seconds
     int width = 540;                       // window points
     int height = 960;
+    bool sizeGiven = false;                // --width or --height given: the stored window size is not used
 };
 
 // A headless run without --seconds or --levels stops after this many game seconds.

@@ -16,6 +16,7 @@
 #include "SoundSetup.h"
 #include "StateHash.h"
 #include "StopSignal.h"
+#include "WindowPrefs.h"
 #include "data/AssetError.h"
 #include "data/AssetLoader.h"
 #include "engine/Log.h"
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
         w.height = options.height;
         w.hidden = options.headless;
         w.needsScreen = !options.headless && !std::getenv("SDL_VIDEODRIVER");
+        if (!options.headless) WindowPrefs::Restore(w, options.sizeGiven);
         backend = engine::Backend::Open(w, error);
         if (!backend) {
             engine::Log::Error("deckfront: " + error + (options.headless ? "" : " (try --headless)"));
@@ -107,6 +109,7 @@ int main(int argc, char** argv) {
     GameRun& run = *started;
     run.Play();
     run.Finish();
+    if (backend && !options.headless) WindowPrefs::Store(backend->window());
     for (const LevelRecord& record : run.levels().Records()) std::printf("%s\n", FormatLevelRecord(record).c_str());
     std::printf("state %s\n", FormatHash(BattleStateHash(run.scene(), run.levels().Records())).c_str());
     if (run.screenshotPending()) {
