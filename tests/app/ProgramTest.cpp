@@ -129,6 +129,19 @@ TEST_F(Program, TheWindowComesBackAtTheSizeItHadLast) {
     EXPECT_EQ(shotSize({"--width", "300", "--height", "400"}), std::pair(300, 400)) << "a size given wins";
 }
 
+// On a machine without a sound card a window starts silent without the sound library's own
+// complaints on stderr.
+TEST_F(Program, NoSoundCardMeansSilenceWithoutTheSoundLibrarysLines) {
+    std::error_code ec;
+    if (std::filesystem::exists("/dev/snd", ec)) GTEST_SKIP() << "this machine has a sound card";
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    ProgramOutput out = RunProgram({"--seconds", "0.2", "--save-dir", Path("s")},
+                                   {"SDL_AUDIODRIVER", std::string("ASAN_OPTIONS=") + (sanitizer ? sanitizer : "") + ":detect_leaks=0"});
+    EXPECT_EQ(out.exitCode, 0) << out.err;
+    EXPECT_NE(out.err.find("sound on "), std::string::npos) << out.err;
+    EXPECT_EQ(out.err.find("ALSA lib"), std::string::npos) << out.err;
+}
+
 // A broken asset folder stops the program before the battle, with the loader's lines.
 TEST_F(Program, BrokenAssetsStopTheProgramWithTheLoadersLines) {
     const std::filesystem::path broken = Path("assets");
