@@ -28,7 +28,7 @@ const struct {
     {"Menu", {"title", "tap", "options", "cards", "training"}},
     {"WinScreen", {"title", "button"}},
     {"LoseScreen", {"title", "button"}},
-    {"OptionsWindow", {"title", "sound", "music", "on", "off", "close"}},
+    {"OptionsWindow", {"title", "sound", "music", "fullScreen", "on", "off", "close"}},
     {"ShopWindow", {"title", "close"}},
 };
 

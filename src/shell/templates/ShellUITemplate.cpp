@@ -128,17 +128,20 @@ engine::Toggle& ToggleRow(engine::Scene& scene, engine::Transform& panel, const 
 
 OptionsWindow& BuildOptions(engine::Scene& scene, engine::Transform& parent, const ShellData& data) {
     engine::RectTransform* panel = nullptr;
-    auto& window = MakeWindow<OptionsWindow>(scene, parent, "OptionsWindow", {860, 820}, panel);
-    LabelAt(scene, *panel, data.Text("OptionsWindow", "title"), kCentre, {0, 300}, {800, 140}, 90);
+    auto& window = MakeWindow<OptionsWindow>(scene, parent, "OptionsWindow", {860, 1000}, panel);
+    LabelAt(scene, *panel, data.Text("OptionsWindow", "title"), kCentre, {0, 390}, {800, 140}, 90);
     engine::GameObject *on = nullptr, *off = nullptr;
-    window.m_soundToggle = &ToggleRow(scene, *panel, data, "sound", 120, on, off);
+    window.m_soundToggle = &ToggleRow(scene, *panel, data, "sound", 210, on, off);
     window.m_soundOnImage = on;
     window.m_soundOffImage = off;
-    window.m_musicToggle = &ToggleRow(scene, *panel, data, "music", -60, on, off);
+    window.m_musicToggle = &ToggleRow(scene, *panel, data, "music", 40, on, off);
     window.m_musicOnImage = on;
     window.m_musicOffImage = off;
+    window.m_fullScreenToggle = &ToggleRow(scene, *panel, data, "fullScreen", -130, on, off);
+    window.m_fullScreenOnImage = on;
+    window.m_fullScreenOffImage = off;
     engine::Weak<OptionsWindow> weak(&window);
-    ButtonAt(scene, *panel, "Close", data.Text("OptionsWindow", "close"), kCentre, {0, -280}, {420, 150}, UiColors::kSlate,
+    ButtonAt(scene, *panel, "Close", data.Text("OptionsWindow", "close"), kCentre, {0, -360}, {420, 150}, UiColors::kSlate,
              [weak] { if (OptionsWindow* w = weak.get()) w->Close(framework::CloseMode::RegularClose, true); });
     return window;
 }
