@@ -107,11 +107,13 @@ void TutorialDriver::BeginCard() {
     HoldClock(true);
     Internal::OptionCard::OptionCard& card = *ActionManager::THIS()->deckManager->Cards().front();
     engine::Weak<TutorialDriver> self(this);
-    Highlighter2D::Highlight(UiCamera(), card.backgroundImage, kBlackoutDelay,
-                             [self] {
-                                 if (self) self->BeginDrop();
-                             },
-                             0.2f, kCardText, CentredOffset(*card.backgroundImage, kCardTextAbove));
+    Highlighter2D* h = Highlighter2D::Highlight(UiCamera(), card.backgroundImage, kBlackoutDelay,
+                                                [self] {
+                                                    if (self) self->BeginDrop();
+                                                },
+                                                0.2f, kCardText, CentredOffset(*card.backgroundImage, kCardTextAbove));
+    // The press on the card is the start of its drag: the drop step follows in the same gesture.
+    h->PressThrough(true);
 }
 
 void TutorialDriver::BeginDrop() {

@@ -1,10 +1,11 @@
 #pragma once
 // The guided first battle, run once per save through the onboarding step TEMP_STEP. It waits
 // until play has really begun (a level playing, its hand dealt, the game clock running and no
-// screen open), then, on the first level, holds the game clock and highlights the first card
-// (a tap on it ends that step), then marks a drop point on the player's half of the field with
-// the 3D highlighter in manual mode: the dimmed hand and the ground take input, and the first
-// placement ends the step and lets the clock run, so the waves start. After the first won
+// screen open), then, on the first level, holds the game clock and highlights the first card.
+// The press on it ends that step and, let through to the card, starts its drag; in the same
+// gesture a drop point on the player's half of the field is marked with the 3D highlighter in
+// manual mode: the dimmed hand and the ground take input, and the first placement ends the
+// step and lets the clock run, so the waves start. After the first won
 // level (or at once on a save already past it) it holds the clock again and points at the
 // upgrade button until the upgrade screen opens; then the step is complete and saved at once.
 // The battle code knows nothing of it: it only watches the managers and the screens.

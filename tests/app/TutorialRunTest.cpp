@@ -18,6 +18,8 @@ TutorialDriver* Driver(GameRun& game) { return game.scene().FindObjectOfType<Tut
 TEST_F(TutorialRun, AFreshSaveGoesThroughTheTutorialOnceAndTheBotWins) {
     // The clock stands still through both steps, until the first placement ends them.
     int framesTicking = 0;
+    int guidedPresses = 0;  // the press on the card is the drag that places the first soldier
+    bool wasGuided = false;
     std::optional<float> heldAt;
     bool sawCardStep = false, sawDropStep = false;
     Options first = apptest::Autoplayed(2);
@@ -32,11 +34,14 @@ TEST_F(TutorialRun, AFreshSaveGoesThroughTheTutorialOnceAndTheBotWins) {
         const bool guided = d->step() == TutorialDriver::Step::Card || d->step() == TutorialDriver::Step::Drop;
         if (guided && !heldAt) heldAt = run->scene().time.time;
         if (guided && run->scene().time.time != *heldAt) ++framesTicking;
+        if (wasGuided && run->scene().input.pointerWentDown) ++guidedPresses;
+        wasGuided = guided;
         return false;
     });
     EXPECT_TRUE(sawCardStep);
     EXPECT_TRUE(sawDropStep);
     EXPECT_EQ(framesTicking, 0) << "no game time passes during the guided steps";
+    EXPECT_EQ(guidedPresses, 1) << "one gesture from the highlighted card to the drop point";
     std::vector<LevelRecord> levels = run->levels().Records();
     ASSERT_GE(levels.size(), 1u);
     EXPECT_EQ(levels[0].outcome, LevelRecord::Outcome::Win) << FormatLevelRecord(levels[0]);
