@@ -52,7 +52,7 @@ LayerNode& Layer(engine::GameObject& parent, const char* id) {
 }
 
 // The shell's state machine and GameController; a loaded scene is shown in shownState.
-framework::StateMachineRunner* AddController(engine::Scene& scene, const ShellUI& ui, const ShellMachine& machine,
+framework::StateMachineRunner* AddController(engine::Scene& scene, const ShellData& data, const ShellUI& ui, const ShellMachine& machine,
                                              framework::StateAsset* initialState, framework::StateAsset* shownState) {
     engine::GameObject* shell = scene.Create("GameController");
     auto* runner = shell->AddComponent<framework::StateMachineRunner>();
@@ -68,7 +68,7 @@ framework::StateMachineRunner* AddController(engine::Scene& scene, const ShellUI
     ui.backButton->onBack = [weak] { return weak && weak->BackPressed(); };
     // The mixer follows the options' toggles, and the toggles open on the mixer's state, which
     // outlives the scene.
-    ShellSounds::WireToggles(*ui.options->m_soundToggle.get(), *ui.options->m_musicToggle.get());
+    ShellSounds::WireToggles(*ui.options->m_soundToggle.get(), *ui.options->m_musicToggle.get(), data.keepSoundSwitches);
     controller->m_dummySoundState = engine::Audio::SoundOn();
     controller->m_dummyMusicState = engine::Audio::MusicOn();
     return runner;
@@ -93,7 +93,7 @@ void BuildBattle(engine::Scene& scene, GameAssets& assets, const ShellData& data
     if (engine::GameObject* coins = scene.Find("Coin Counter")) wallet.AddPiece(*coins);
 
     auto machine = std::make_shared<ShellMachine>(ShellMachine::Make(data, extras.wallet));
-    framework::StateMachineRunner* runner = AddController(scene, ui, *machine, machine->idle, machine->menu);
+    framework::StateMachineRunner* runner = AddController(scene, data, ui, *machine, machine->idle, machine->menu);
     // The guided battle begins when the player leaves the menu, not under it.
     if (auto* tutorial = scene.FindObjectOfType<TutorialDriver>())
         tutorial->playAllowed = [runner = engine::Weak<framework::StateMachineRunner>(runner), inGame = machine->inGame] {
@@ -116,7 +116,7 @@ void BuildTraining(engine::Scene& scene, const ShellData& data, TrainingSetup& t
     if (engine::GameObject* stick = scene.Find("Virtual Joystick")) gameplay.AddPiece(*stick);
     LayerNode& wallet = Layer(ui.ui->gameObject(), "WalletLayer");
     if (engine::GameObject* coins = scene.Find(TrainingScene::kWalletLineName)) wallet.AddPiece(*coins);
-    AddController(scene, ui, *machine, machine->inGame, machine->inGame);
+    AddController(scene, data, ui, *machine, machine->inGame, machine->inGame);
 }
 
 }  // namespace

@@ -59,6 +59,7 @@ ShellData ShellData::Load(const std::string& folder) {
     data.windows = ReadJson(folder + "/windows.json");
     data.states["source"] = folder + "/states.json";
     data.windows["source"] = folder + "/windows.json";
+    data.keepSoundSwitches = data.Flag("OptionsWindow", "keepSwitches", false);
     return data;
 }
 
@@ -67,6 +68,14 @@ std::string ShellData::Text(const std::string& window, const std::string& field)
         throw std::runtime_error(windows.value("source", std::string("windows.json")) + ": " + window + "." + field +
                                  ": a text is required");
     return windows[window][field].get<std::string>();
+}
+
+bool ShellData::Flag(const std::string& window, const std::string& field, bool fallback) const {
+    if (!windows.contains(window) || !windows[window].contains(field)) return fallback;
+    if (!windows[window][field].is_boolean())
+        throw std::runtime_error(windows.value("source", std::string("windows.json")) + ": " + window + "." + field +
+                                 ": true or false is required");
+    return windows[window][field].get<bool>();
 }
 
 ShellMachine ShellMachine::Make(const ShellData& data, std::shared_ptr<framework::IntValue> money) {
