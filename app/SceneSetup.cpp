@@ -106,10 +106,12 @@ void BuildBattle(engine::Scene& scene, GameAssets& assets, const ShellData& data
 // The yard opens in play: the goal wins the level, the water loses it.
 void BuildTraining(engine::Scene& scene, const ShellData& data, TrainingSetup& training) {
     auto machine = std::make_shared<ShellMachine>(ShellMachine::Make(data, training.wallet()));
-    training.Build(scene, {[machine] { machine->description->StartTransition(*machine->win); },
-                           [machine] { machine->description->StartTransition(*machine->lose); }});
+    training.Build(scene,
+                   {[machine] { machine->description->StartTransition(*machine->win); },
+                    [machine] { machine->description->StartTransition(*machine->lose); }},
+                   data.TextOr("Training", "moveHint", ""));
     auto* canvas = scene.Find(TrainingScene::kCanvasName)->GetComponent<engine::Canvas>();
-    ShellUI ui = ShellUITemplate::Build(scene, *canvas, data);
+    ShellUI ui = ShellUITemplate::Build(scene, *canvas, data, data.TextOr("Training", "loseTitle", ""));
     // Out of play (a window up) the stick must not take the pointer from the window's buttons.
     LayerNode& gameplay = Layer(ui.ui->gameObject(), "GameplayLayer");
     gameplay.AddPiece(*ui.pauseButton);

@@ -70,6 +70,11 @@ std::string ShellData::Text(const std::string& window, const std::string& field)
     return windows[window][field].get<std::string>();
 }
 
+std::string ShellData::TextOr(const std::string& window, const std::string& field, const std::string& fallback) const {
+    if (!windows.contains(window) || !windows[window].contains(field)) return fallback;
+    return Text(window, field);
+}
+
 bool ShellData::Flag(const std::string& window, const std::string& field, bool fallback) const {
     if (!windows.contains(window) || !windows[window].contains(field)) return fallback;
     if (!windows[window][field].is_boolean())

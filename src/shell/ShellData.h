@@ -23,6 +23,8 @@ struct ShellData {
     static ShellData Load(const std::string& folder);
     // The text of a window's field; throws naming windows.json and the field when it is missing.
     std::string Text(const std::string& window, const std::string& field) const;
+    // The same, fallback when the field is absent.
+    std::string TextOr(const std::string& window, const std::string& field, const std::string& fallback) const;
     // A window's yes-or-no field, fallback when absent; throws naming windows.json and the field
     // when it is not a boolean.
     bool Flag(const std::string& window, const std::string& field, bool fallback) const;

@@ -89,10 +89,11 @@ void BuildMenu(engine::Scene& scene, engine::Transform& parent, const ShellData&
     menu.gameObject().SetActive(false);
 }
 
-void BuildEndGame(engine::Scene& scene, engine::Transform& parent, const ShellData& data, const char* id, bool win) {
+void BuildEndGame(engine::Scene& scene, engine::Transform& parent, const ShellData& data, const char* id, const std::string& title,
+                  bool win) {
     engine::RectTransform* panel = nullptr;
     auto& window = MakeWindow<EndGameWindow>(scene, parent, id, {900, 700}, panel);
-    LabelAt(scene, *panel, data.Text(id, "title"), kCentre, {0, 180}, {860, 200}, 84);
+    LabelAt(scene, *panel, title, kCentre, {0, 180}, {860, 200}, 84);
     if (win) {
         engine::RectTransform& rewards = UiBuild::Place(scene, "Rewards", *panel, kCentre, {0, 0}, {600, 140});
         window.m_rewardsParent = &rewards.gameObject();
@@ -159,7 +160,7 @@ framework::GalleryView& BuildShop(engine::Scene& scene, engine::Transform& paren
 
 }  // namespace
 
-ShellUI ShellUITemplate::Build(engine::Scene& scene, engine::Canvas& canvas, const ShellData& data) {
+ShellUI ShellUITemplate::Build(engine::Scene& scene, engine::Canvas& canvas, const ShellData& data, const std::string& loseTitle) {
     ShellUI shell;
     engine::RectTransform& root = UiBuild::Stretch(scene, "GameUI", canvas.transform());
     shell.ui = root.gameObject().AddComponent<SkeletonGameUI>();
@@ -174,8 +175,8 @@ ShellUI ShellUITemplate::Build(engine::Scene& scene, engine::Canvas& canvas, con
     shell.pauseButton = &pause.gameObject();
 
     BuildMenu(scene, root, data, *shell.ui);
-    BuildEndGame(scene, root, data, "WinScreen", true);
-    BuildEndGame(scene, root, data, "LoseScreen", false);
+    BuildEndGame(scene, root, data, "WinScreen", data.Text("WinScreen", "title"), true);
+    BuildEndGame(scene, root, data, "LoseScreen", loseTitle.empty() ? data.Text("LoseScreen", "title") : loseTitle, false);
     shell.options = &BuildOptions(scene, root, data);
     shell.gallery = &BuildShop(scene, root, data);
     return shell;
