@@ -1,5 +1,7 @@
 #include "tutorial/TutorialDriver.h"
 
+#include <utility>
+
 #include "battle/ActionManager.h"
 #include "battle/EarnScreen.h"
 #include "battle/GameManager.h"
@@ -59,6 +61,11 @@ engine::Vec3 CentredOffset(const engine::Image& image, float above) {
 
 engine::Camera* UiCamera() { return SceneManager::THIS() ? SceneManager::THIS()->uiCamera.get() : nullptr; }
 
+bool UpgradeToggleUsable() {
+    const UIManager* ui = UIManager::THIS();
+    return ui && ui->upgradeScreenToggleCanvasGroup && ui->upgradeScreenToggleCanvasGroup->interactable();
+}
+
 }  // namespace
 
 bool TutorialDriver::PlayRunning() const {
@@ -87,16 +94,24 @@ void TutorialDriver::Update() {
             if (ActionManager* actions = ActionManager::THIS(); actions && HandSoldiers(*actions) < handBefore_) EndDrop();
             break;
         case Step::WaitingForWin:
-            if (SaveManager::THIS()->saveData.levelIndex != levelAtStart_ || levelAtStart_ > 0) {
-                const UIManager* ui = UIManager::THIS();
-                if (PlayRunning() && ui && ui->upgradeScreenToggleCanvasGroup && ui->upgradeScreenToggleCanvasGroup->interactable())
-                    BeginUpgrade();
+            if (levelAtStart_ > 0) {
+                if (PlayRunning() && UpgradeToggleUsable()) BeginUpgrade();
+            } else if (const EarnScreen* earn = EarnScreen::THIS();
+                       earn && earn->Opened() && SaveManager::THIS()->saveData.levelIndex != levelAtStart_) {
+                HoldReward();
             }
             break;
         case Step::Upgrade:
             if (const UpgradeScreen* upgrade = UpgradeScreen::THIS(); upgrade && upgrade->Opened()) Finish();
             break;
+        case Step::Shopping:
+            if (const UpgradeScreen* upgrade = UpgradeScreen::THIS(); !upgrade || !upgrade->Opened()) {
+                step_ = Step::Done;
+                if (std::function<void()> deal = std::exchange(deal_, nullptr)) deal();
+            }
+            break;
         case Step::Card:
+        case Step::Reward:
         case Step::Done:
             break;
     }
@@ -143,6 +158,16 @@ void TutorialDriver::EndDrop() {
     HoldClock(false);
 }
 
+// The reward screen's GET would deal the next level at once: it leads to the upgrade step first.
+void TutorialDriver::HoldReward() {
+    step_ = Step::Reward;
+    EarnScreen* earn = EarnScreen::THIS();
+    engine::Weak<TutorialDriver> self(this);
+    deal_ = std::exchange(earn->OnGet, [self] {
+        if (self) self->BeginUpgrade();
+    });
+}
+
 void TutorialDriver::BeginUpgrade() {
     step_ = Step::Upgrade;
     HoldClock(true);
@@ -158,7 +183,7 @@ void TutorialDriver::Finish() {
     HighlightFinger::CloseStatic();
     SaveManagerExtenstions::SetComplete(OnboardingStep::TEMP_STEP);
     SaveManager::THIS()->Save();
-    step_ = Step::Done;
+    step_ = deal_ ? Step::Shopping : Step::Done;
 }
 
 void TutorialDriver::OnDestroy() {

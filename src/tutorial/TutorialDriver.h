@@ -6,8 +6,10 @@
 // gesture a drop point on the player's half of the field is marked with the 3D highlighter in
 // manual mode: the dimmed hand and the ground take input, and the first placement ends the
 // step and lets the clock run, so the waves start. After the first won
-// level (or at once on a save already past it) it holds the clock again and points at the
-// upgrade button until the upgrade screen opens; then the step is complete and saved at once.
+// level, once its reward is taken and before the next level is dealt, it holds the clock again
+// and points at the upgrade button until the upgrade screen opens (the step is then complete
+// and saved at once); the next level is dealt when that screen closes, so what was bought is in
+// its hand. A save already past the first level gets the upgrade step at once, in play.
 // The battle code knows nothing of it: it only watches the managers and the screens.
 #include <functional>
 
@@ -29,7 +31,7 @@ public:
     static inline const char* kDropText = "Drop it here";
     static inline const char* kUpgradeText = "Spend coins on upgrades";
 
-    enum class Step { WaitingForPlay, Card, Drop, WaitingForWin, Upgrade, Done };
+    enum class Step { WaitingForPlay, Card, Drop, WaitingForWin, Reward, Upgrade, Shopping, Done };
 
     // Set where the battle runs under a menu: play has begun only once it answers true too.
     std::function<bool()> playAllowed;
@@ -47,6 +49,7 @@ private:
     void BeginCard();
     void BeginDrop();
     void EndDrop();
+    void HoldReward();
     void BeginUpgrade();
     void Finish();
     void HoldClock(bool hold);
@@ -55,4 +58,5 @@ private:
     engine::Weak<engine::GameObject> marker_;
     int handBefore_ = 0;  // soldiers left in the hand when the drop step began
     int levelAtStart_ = 0;
+    std::function<void()> deal_;  // the reward's own continuation: deals the next level
 };

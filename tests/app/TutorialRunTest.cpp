@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "AppFixture.h"
+#include "battle/ActionManager.h"
+#include "battle/LevelManager.h"
 #include "battle/SaveManager.h"
 #include "engine/prefs/Prefs.h"
 #include "tutorial/Blackout.h"
@@ -22,6 +24,8 @@ TEST_F(TutorialRun, AFreshSaveGoesThroughTheTutorialOnceAndTheBotWins) {
     bool wasGuided = false;
     std::optional<float> heldAt;
     bool sawCardStep = false, sawDropStep = false;
+    std::optional<int> upgradesInSecondHand;  // levels above the first, summed over the hand first dealt in level 2
+    std::optional<float> wonAt;              // the first level's start, on the game clock, seen once it was won
     Options first = apptest::Autoplayed(2);
     run.reset();
     engine::Random::Seed(8);
@@ -36,12 +40,20 @@ TEST_F(TutorialRun, AFreshSaveGoesThroughTheTutorialOnceAndTheBotWins) {
         if (guided && run->scene().time.time != *heldAt) ++framesTicking;
         if (wasGuided && run->scene().input.pointerWentDown) ++guidedPresses;
         wasGuided = guided;
+        const ActionManager* actions = ActionManager::THIS();
+        const LevelManager* level = LevelManager::THIS();
+        if (!wonAt && level && SaveManager::THIS()->saveData.levelIndex == 1) wonAt = level->levelBeginTimestep;
+        if (wonAt && !upgradesInSecondHand && level->levelBeginTimestep != *wonAt && actions && actions->handDeck()) {
+            upgradesInSecondHand = 0;
+            for (const auto& card : *actions->handDeck()->_Cards) *upgradesInSecondHand += card->level - 1;
+        }
         return false;
     });
     EXPECT_TRUE(sawCardStep);
     EXPECT_TRUE(sawDropStep);
     EXPECT_EQ(framesTicking, 0) << "no game time passes during the guided steps";
     EXPECT_EQ(guidedPresses, 1) << "one gesture from the highlighted card to the drop point";
+    EXPECT_GT(upgradesInSecondHand.value_or(0), 0) << "the upgrade step's purchases are in the next level's first hand";
     std::vector<LevelRecord> levels = run->levels().Records();
     ASSERT_GE(levels.size(), 1u);
     EXPECT_EQ(levels[0].outcome, LevelRecord::Outcome::Win) << FormatLevelRecord(levels[0]);
