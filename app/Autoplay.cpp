@@ -204,6 +204,10 @@ void Autoplay::Plan(engine::Scene& scene) {
     if (PlanCloseAd()) return;
     if (PlanShell(scene)) return;
     if (PlanTutorial(scene)) return;
+    if (held_) {
+        PlanCarry(scene);
+        return;
+    }
     if (settings_.takeRewards && PlanReward(scene)) return;
     if (PlanShop(scene)) return;
     if (settings_.placeCards) PlanPlacement(scene);
@@ -226,6 +230,20 @@ bool Autoplay::PlanTutorial(engine::Scene& scene) {
     else if (gesture->kind == TutorialGesture::Kind::Drag && held_) Carry(input.pointerPosition, gesture->to);
     else if (gesture->kind == TutorialGesture::Kind::Drag) Drag(gesture->from, gesture->to);
     return true;
+}
+
+void Autoplay::PlanCarry(engine::Scene& scene) {
+    const Vec2 at = scene.input.pointerPosition;
+    std::optional<Vec3> ground = ChooseGround(scene);
+    std::optional<Vec2> target = ground ? GroundScreenPoint(scene, *ground) : std::nullopt;
+    if (!target) {
+        steps_.push_back({at, false, true});
+        return;
+    }
+    ++drags_;
+    Carry(at, *target);
+    marks_.lastPlacement = scene.time.time;
+    marks_.nextPlacement = scene.time.time + kMinimumGap;
 }
 
 bool Autoplay::PlanReward(engine::Scene& scene) {

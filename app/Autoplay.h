@@ -70,6 +70,9 @@ private:
     bool PlanShell(engine::Scene& scene);
     // Goes through a tutorial step the way a player does; false when none is up.
     bool PlanTutorial(engine::Scene& scene);
+    // A press a hint let through to a card, still held once the hint is gone: carried onto the
+    // ground like a drag.
+    void PlanCarry(engine::Scene& scene);
     bool PlanCloseAd();
     bool PlanReward(engine::Scene& scene);
     bool PlanShop(engine::Scene& scene);

@@ -25,6 +25,7 @@
 #include "shell/templates/ShellUITemplate.h"
 #include "shell/templates/SplashTemplate.h"
 #include "sound/ShellSounds.h"
+#include "tutorial/PlaceMoreHint.h"
 #include "tutorial/TutorialDriver.h"
 
 namespace {
@@ -95,10 +96,11 @@ void BuildBattle(engine::Scene& scene, GameAssets& assets, const ShellData& data
     auto machine = std::make_shared<ShellMachine>(ShellMachine::Make(data, extras.wallet));
     framework::StateMachineRunner* runner = AddController(scene, data, ui, *machine, machine->idle, machine->menu);
     // The guided battle begins when the player leaves the menu, not under it.
-    if (auto* tutorial = scene.FindObjectOfType<TutorialDriver>())
-        tutorial->playAllowed = [runner = engine::Weak<framework::StateMachineRunner>(runner), inGame = machine->inGame] {
-            return runner && runner->CurrentState() == inGame;
-        };
+    auto inGame = [runner = engine::Weak<framework::StateMachineRunner>(runner), inGame = machine->inGame] {
+        return runner && runner->CurrentState() == inGame;
+    };
+    if (auto* tutorial = scene.FindObjectOfType<TutorialDriver>()) tutorial->playAllowed = inGame;
+    if (auto* hint = scene.FindObjectOfType<PlaceMoreHint>()) hint->playAllowed = inGame;
     if (auto* level = scene.FindObjectOfType<LevelManager>())
         level->onLevelLost.AddListener([machine] { machine->description->StartTransition(*machine->lose); });
 }

@@ -6,8 +6,11 @@
 #include "battle/ActionManager.h"
 #include "battle/LevelManager.h"
 #include "battle/SaveManager.h"
+#include "units/Unit.h"
+#include "units/UnitManager.h"
 #include "engine/prefs/Prefs.h"
 #include "tutorial/Blackout.h"
+#include "tutorial/PlaceMoreHint.h"
 #include "tutorial/TutorialDriver.h"
 
 namespace {
@@ -81,6 +84,40 @@ TEST_F(TutorialRun, SkipTutorialPlaysAFreshSaveWithoutIt) {
     GameRun& game = Play(options, 3);
     EXPECT_EQ(Driver(game)->step(), TutorialDriver::Step::Done);
     EXPECT_GT(game.scene().time.time, 1.8f) << "the clock was never held";
+}
+
+// A player who stops after the guided placement is told once, when the base is first hit, to
+// place more; the press on the hint's card carries on into a drag. A second run of the same
+// save is not told again.
+TEST_F(TutorialRun, TheFirstHitOnTheBaseWithCardsLeftAsksForMoreSoldiersOncePerSave) {
+    Autoplay::Settings idle;
+    idle.placeCards = false;  // only the tutorial's own placements, and the hint's
+    Options first = apptest::Autoplayed(1);
+    first.seconds = 60;
+    std::optional<int> healthAtHint;
+    run.reset();
+    engine::Random::Seed(4);
+    run = std::make_unique<GameRun>(first, Assets(), nullptr, idle);
+    run->Play([&] {
+        const PlaceMoreHint* hint = run->scene().FindObjectOfType<PlaceMoreHint>();
+        if (hint && hint->shown() && !healthAtHint) {
+            const Unit& base = *UnitManager::THIS()->playerBuilding;
+            healthAtHint = base.currentHealth;
+            EXPECT_LT(base.currentHealth, base.maxHealth);
+        }
+        return false;
+    });
+    ASSERT_TRUE(healthAtHint) << "the base was hit and nothing said so";
+    EXPECT_EQ(run->bot()->drags(), 1) << "the hint's press was carried onto the field";
+    run->Finish();
+    const std::string stored = engine::Prefs::GetString("SaveData", "");
+    // The guided battle's own step waits for its upgrade step, after a win.
+    EXPECT_NE(stored.find(R"("onboardingList":[true,false])"), std::string::npos) << stored;
+
+    Options second = apptest::Autoplayed(1);
+    second.seconds = 40;
+    GameRun& again = Play(second, 4, idle);
+    EXPECT_FALSE(again.scene().FindObjectOfType<PlaceMoreHint>()->shown());
 }
 
 }  // namespace
