@@ -1,6 +1,5 @@
 #include "hand/OptionCard.h"
 
-#include <algorithm>
 #include <sstream>
 
 #include "engine/ui/CanvasGroup.h"
