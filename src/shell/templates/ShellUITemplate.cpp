@@ -1,5 +1,6 @@
 #include "shell/templates/ShellUITemplate.h"
 
+#include "battle/templates/HudLayout.h"
 #include "battle/templates/UiColors.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -72,7 +73,7 @@ void BuildMenu(engine::Scene& scene, engine::Transform& parent, const ShellData&
     engine::RectTransform& area = UiBuild::Stretch(scene, "MenuTouchArea", menu);
     UiBuild::Panel(area.gameObject(), {0, 0, 0, 0.25f}, true, nullptr);
     area.gameObject().AddComponent<framework::TouchArea>()->id = "MenuTouchArea";
-    LabelAt(scene, menu, data.Text("Menu", "title"), {0.5f, 0.78f}, Vec2(0), {1000, 200}, 150, UiColors::kGold);
+    LabelAt(scene, menu, data.Text("Menu", "title"), kCentre, HudLayout::kMenuTitleCentre, HudLayout::kMenuTitleSize, 150, UiColors::kGold);
     LabelAt(scene, menu, data.Text("Menu", "tap"), kCentre, {0, 80}, {1000, 160}, 110);
     engine::Weak<SkeletonGameUI> weak(&ui);
     ButtonAt(scene, menu, "Options Button", data.Text("Menu", "options"), kCentre, {-230, -260}, {400, 150}, UiColors::kSlate,
@@ -167,7 +168,7 @@ ShellUI ShellUITemplate::Build(engine::Scene& scene, engine::Canvas& canvas, con
     root.gameObject().AddComponent<framework::WindowManager>();
     shell.backButton = root.gameObject().AddComponent<framework::BackButton>();
 
-    engine::RectTransform& pause = UiBuild::Place(scene, "Pause Button", root, {1, 1}, {-95, -250}, Vec2(130));
+    engine::RectTransform& pause = UiBuild::Place(scene, "Pause Button", root, {1, 1}, HudLayout::kPauseCentre, HudLayout::kPauseSize);
     UiBuild::MakeButton(pause.gameObject(), UiColors::kSlate, [] {
         if (GameController* controller = GameController::Instance()) controller->OpenOptions("Gameplay");
     });
