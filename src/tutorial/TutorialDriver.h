@@ -24,7 +24,7 @@ class GameObject;
 class TutorialDriver : public engine::Component {
 public:
     static constexpr float kBlackoutDelay = 0.3f;   // seconds of real time before the first dimming
-    static constexpr float kDropAhead = 5.0f;       // world units from the player's base towards the enemy
+    static constexpr float kDropAhead = 8.0f;       // world units from the player's base towards the enemy: the hand pointing there stays clear of the base
     static constexpr float kMarkerSize = 1.4f;      // world units across
     static constexpr float kFadeDuration = 0.5f;    // seconds of real time of the upgrade highlight's fade in
     static inline const char* kCardText = "Drag a card onto the field";
