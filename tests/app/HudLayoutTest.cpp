@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AppFixture.h"
+#include "battle/templates/HudLayout.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/render/MeshRenderer.h"
@@ -143,6 +144,13 @@ TEST_P(HudSizes, NoTwoPiecesOfTheHudMeet) {
             OnScreen("words", finger->infoText->rectTransform())};
     EXPECT_EQ(Overlaps({drop[0], drop[1]}), std::vector<std::string>{});
     EXPECT_EQ(Overlaps({drop[0], drop[2]}), std::vector<std::string>{});
+}
+
+// The canvas is never scaled above the window's height over the reference's, so the bar ends
+// at the same share of the height on every window: the damage numbers' ceiling lies under it.
+TEST_F(HudTest, DamageNumbersStayBelowTheTopBar) {
+    const float barBottom = 1 - ::HudLayout::kBarBottom / 1920.0f;
+    EXPECT_LE(Assets().constants.damageNumberCeiling, barBottom);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, HudSizes, testing::Values(engine::Vec2(540, 960), engine::Vec2(720, 1280), engine::Vec2(1280, 720)),
