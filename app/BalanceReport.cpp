@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "GameRun.h"
+#include "AuthoredData.h"
 #include "data/GameAssets.h"
 #include "battle/SaveManagerBase.h"
 #include "engine/Log.h"
@@ -61,13 +62,13 @@ Options HeadlessBot() {
 
 // Spends the stored save's coins through the upgrade screen; the save is written as the run
 // ends. Returns the upgrades bought.
-int Shop(GameAssets& assets) {
+int Shop(AuthoredData& data) {
     Options options = HeadlessBot();
     options.seconds = kShopSeconds;
     Autoplay::Settings shopper;
     shopper.placeCards = false;
     shopper.takeRewards = false;
-    GameRun run(options, assets, nullptr, shopper);
+    GameRun run(options, data, nullptr, shopper);
     run.Play([&run] { return run.bot()->doneShopping(); });
     run.Finish();
     return run.bot()->upgradesBought();
@@ -113,8 +114,9 @@ SaveData BalanceReport::PlausibleSave(const GameAssets& assets, int levelIndex, 
     return save;
 }
 
-std::vector<BalanceReport::Row> BalanceReport::Play(GameAssets& assets, int runs, std::optional<int> levels, std::uint64_t seed) {
+std::vector<BalanceReport::Row> BalanceReport::Play(AuthoredData& data, int runs, std::optional<int> levels, std::uint64_t seed) {
     QuietLog quiet;
+    const GameAssets& assets = *data.game;
     const int count = static_cast<int>(assets.constants.enemyDecksPerLevel.size());
     const int played = levels ? std::min(*levels, count) : count;
     std::vector<Row> rows;
@@ -132,11 +134,11 @@ std::vector<BalanceReport::Row> BalanceReport::Play(GameAssets& assets, int runs
                 // Both ways meet the same battle seeds.
                 const std::uint64_t runSeed = seed + static_cast<std::uint64_t>(level) * 1000 + static_cast<std::uint64_t>(r);
                 engine::Random::Seed(runSeed);
-                if (upgraded) upgrades += Shop(assets);
+                if (upgraded) upgrades += Shop(data);
                 engine::Random::Seed(runSeed);
                 Options options = HeadlessBot();
                 options.levels = 1;
-                GameRun run(options, assets, nullptr);
+                GameRun run(options, data, nullptr);
                 run.Play();
                 run.Finish();
                 std::vector<LevelRecord> records = run.levels().Records();

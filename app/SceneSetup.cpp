@@ -1,7 +1,10 @@
 #include "SceneSetup.h"
 
+#include <algorithm>
+
 #include "AdsSetup.h"
 #include "CoinWallet.h"
+#include "MenuProgress.h"
 
 #include "battle/BattleScene.h"
 #include "battle/LevelManager.h"
@@ -82,6 +85,7 @@ void BuildBattle(engine::Scene& scene, GameAssets& assets, const ShellData& data
     ShellUI ui = ShellUITemplate::Build(scene, *canvas, data);
     AdsSetup::WireBattle(scene, extras.ads, *ui.ui);
     ui.gallery->populate = [&scene](engine::Transform& content) { ShowDeck(scene, content); };
+    root->AddComponent<MenuProgress>()->text = ui.menuProgress;
 
     // The battle's own pieces join the shell's layers; they start hidden, under the menu.
     LayerNode& gameplay = Layer(ui.ui->gameObject(), "GameplayLayer");
@@ -131,11 +135,21 @@ engine::GameObject* BuildScene(engine::Scene& scene, GameAssets& assets, const T
     return root;
 }
 
+const std::vector<std::string>& LevelSceneNames() {
+    static const std::vector<std::string> names = {kBattleScene, TrainingScene::kName};
+    return names;
+}
+
+bool IsSceneName(const std::string& name) {
+    const std::vector<std::string>& levels = LevelSceneNames();
+    return name == kSplashScene || std::find(levels.begin(), levels.end(), name) != levels.end();
+}
+
 void RegisterScenes(GameAssets& assets, const ShellData& shell, const BattleExtras& extras, TrainingSetup& training) {
-    engine::SceneLibrary::Register("Splash", [&shell, &extras](engine::Scene& scene) {
+    engine::SceneLibrary::Register(kSplashScene, [&shell, &extras](engine::Scene& scene) {
         AdsSetup::Build(scene, extras.ads, extras.noAds);
         SplashTemplate::Build(scene, shell);
     });
-    engine::SceneLibrary::Register("Battle", [&assets, &shell, &extras](engine::Scene& scene) { BuildBattle(scene, assets, shell, extras); });
+    engine::SceneLibrary::Register(kBattleScene, [&assets, &shell, &extras](engine::Scene& scene) { BuildBattle(scene, assets, shell, extras); });
     engine::SceneLibrary::Register(TrainingScene::kName, [&shell, &training](engine::Scene& scene) { BuildTraining(scene, shell, training); });
 }

@@ -15,7 +15,7 @@
 #include "hand/OptionCard.h"
 #include "data/UnitType.h"
 
-void UIManager::SetLevelInfo(int level) { levelText->SetText("LEVEL " + std::to_string(level)); }
+void UIManager::SetLevelInfo(std::int64_t level) { levelText->SetText("LEVEL " + std::to_string(level)); }
 
 // The reward is already in the deck: another card of its type means the player had one.
 bool UIManager::HeldBefore(const Card& card) {
@@ -29,10 +29,12 @@ bool UIManager::HeldBefore(const Card& card) {
 void UIManager::ShowRewardScreen(const Card& card, std::function<void()> OnGet) {
     EarnScreen& screen = RequireManager<EarnScreen>("EarnScreen");
     ShowCard(*screen.optionCard, card.unitType, card.spawnAmount);
-    if (screen.titleText) screen.titleText->SetText(HeldBefore(card) ? EarnScreen::kOneMore : EarnScreen::kNewCard);
+    if (screen.cardText) screen.cardText->SetText(HeldBefore(card) ? EarnScreen::kOneMore : EarnScreen::kNewCard);
     screen.OnGet = std::move(OnGet);
     screen.Show(true);
 }
+
+void UIManager::ShowVictory(std::int32_t stars, std::int64_t coins) { RequireManager<EarnScreen>("EarnScreen").ShowResult(stars, coins); }
 
 void UIManager::ToggleUpgradeScreen() {
     UpgradeScreen& screen = RequireManager<UpgradeScreen>("UpgradeScreen");

@@ -1,6 +1,7 @@
 #pragma once
 // Fronts the battle's own UI beside the hand: the level label, the reward screen and the upgrade
 // screen with the control that opens and closes it.
+#include <cstdint>
 #include <functional>
 
 #include "data/Card.h"
@@ -24,7 +25,9 @@ public:
     engine::Text* levelText = nullptr;                              // scene-set
 
     // The label reads "LEVEL " and the number.
-    void SetLevelInfo(int level);
+    void SetLevelInfo(std::int64_t level);
+    // The stars and coins of the win that the next reward screen presents.
+    void ShowVictory(std::int32_t stars, std::int64_t coins);
     // Shows the card on the reward screen, titled "+1" when the deck held one of its type already;
     // taking it there runs OnGet.
     void ShowRewardScreen(const Card& card, std::function<void()> OnGet);

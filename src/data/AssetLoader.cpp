@@ -9,6 +9,7 @@
 #include "data/AssetError.h"
 #include "data/AssetReader.h"
 #include "data/CardLimits.h"
+#include "data/SaveLimits.h"
 
 namespace fs = std::filesystem;
 using Internal::Game::Constants;
@@ -102,6 +103,11 @@ public:
         for (AssetFile& f : decks) Read(f, [&](AssetReader& r) { ReadDeck(r, *assets_->decks.at(f.name)); });
         for (AssetFile& f : timedDecks) Read(f, [&](AssetReader& r) { ReadTimedDeck(r, *assets_->timedDecks.at(f.name)); });
         Read(constants, [&](AssetReader& r) { ReadConstants(r, assets_->constants); });
+        AssetFile campaign{"campaign", (folder_ / "campaign.json").generic_string(), {}, false};
+        if (fs::exists(campaign.path, ec)) {
+            Guard(campaign, [&] { campaign.document = AssetLoader::ParseFile(campaign.path); });
+            Read(campaign, [&](AssetReader& r) { ReadCampaign(r, assets_->constants.campaign); });
+        }
         if (!constants.broken) CheckVisuals(cards, constants.path);
 
         if (!errors_.empty()) throw AssetError(errors_);
@@ -210,6 +216,8 @@ private:
 
     void ReadDeck(AssetReader& r, Deck& deck) {
         deck.cards = ResolveCards(r, "cards");
+        // The starting deck becomes the saved one, held to the same bounds.
+        if (std::optional<std::string> problem = SaveLimits::CheckDeckSize(deck.cards.size())) r.Fail("cards", *problem);
         ReadBuildingHealth(r, deck.maxBuildingHealh);
         // Player units are always placed as TEAM_BLUE; any other tag would leave them without a registry.
         deck.teamTag = r.TeamTag("teamTag");
@@ -273,9 +281,42 @@ private:
         c.hitEase = r.Ease("hitEase", engine::Ease::Linear);
         c.maxRandomShootDelay = r.Float("maxRandomShootDelay", 0.2f);
         AtLeast(r, "maxRandomShootDelay", c.maxRandomShootDelay, 0);
+        c.holdBaseTarget = r.Bool("holdBaseTarget", false);
 
         ReadTeams(r, c);
         ReadUnitVisuals(r, c);
+    }
+
+    void ReadCampaign(AssetReader& r, Campaign& c) {
+        c.showRealLevel = r.Bool("showRealLevel", false);
+        if (r.Has("tierLadders")) {
+            std::vector<AssetReader> ladders = r.Objects("tierLadders");
+            for (AssetReader& ladder : ladders) {
+                std::vector<const Card*> cards = ResolveCards(ladder, "cards");
+                if (cards.empty()) ladder.Fail("cards", "a ladder needs at least one card");
+                // A card on two ladders would have two cards above it.
+                for (std::size_t i = 0; i < cards.size(); ++i)
+                    for (const std::vector<const Card*>& earlier : c.tierLadders)
+                        if (cards[i] && std::find(earlier.begin(), earlier.end(), cards[i]) != earlier.end())
+                            ladder.FailAt(ladder.FieldPath("cards") + "[" + std::to_string(i) + "]",
+                                          "card " + json(cards[i]->name).dump() + " is on an earlier ladder already");
+                ladder.Finish();
+                c.tierLadders.push_back(std::move(cards));
+            }
+        }
+        c.cycleFactor = r.Float("cycleFactor", 1.0f);
+        Above(r, "cycleFactor", c.cycleFactor, 0);
+        c.bossEvery = r.Int("bossEvery", 0);
+        AtLeast(r, "bossEvery", c.bossEvery, 0);
+        c.bossUnitFactor = r.Float("bossUnitFactor", 1.0f);
+        Above(r, "bossUnitFactor", c.bossUnitFactor, 0);
+        c.bossBaseFactor = r.Float("bossBaseFactor", 1.0f);
+        Above(r, "bossBaseFactor", c.bossBaseFactor, 0);
+        c.twoStars = r.Float("twoStars", 0.34f);
+        AtLeast(r, "twoStars", c.twoStars, 0);
+        c.threeStars = r.Float("threeStars", 0.67f);
+        AtLeast(r, "threeStars", c.threeStars, c.twoStars);
+        if (c.threeStars > 1) r.Fail("threeStars", "must be at most 1 (the whole base), got " + Number(c.threeStars));
     }
 
     static void ReadTeams(AssetReader& r, Constants& c) {

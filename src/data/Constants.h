@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/Campaign.h"
 #include "data/Card.h"
 #include "data/Deck.h"
 #include "data/TimedDeck.h"
@@ -48,6 +49,10 @@ public:
     float maxRandomShootDelay = 0.2f;               // seconds, upper bound of the extra wait after each shot
     bool readableDamageSplit = false;               // damage numbers split only where both halves read as numbers
     float damageNumberCeiling = 1;                  // share of the screen's height, from the bottom, no damage number rises past
+    // A soldier attacking a base keeps it until an enemy stands within its range; false: it turns
+    // onto every enemy placed anywhere.
+    bool holdBaseTarget = false;
+    Campaign campaign;                              // levels past the schedules, bosses, stars (campaign.json)
     std::vector<TeamTagData> teams;
     std::map<Team, TeamTagData> teamDic;
     std::vector<UnitVisualData> unitVisualData;

@@ -150,7 +150,7 @@ TEST_P(HudSizes, NoTwoPiecesOfTheHudMeet) {
 // at the same share of the height on every window: the damage numbers' ceiling lies under it.
 TEST_F(HudTest, DamageNumbersStayBelowTheTopBar) {
     const float barBottom = 1 - ::HudLayout::kBarBottom / 1920.0f;
-    EXPECT_LE(Assets().constants.damageNumberCeiling, barBottom);
+    EXPECT_LE(Assets().game->constants.damageNumberCeiling, barBottom);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, HudSizes, testing::Values(engine::Vec2(540, 960), engine::Vec2(720, 1280), engine::Vec2(1280, 720)),

@@ -34,7 +34,7 @@ std::vector<std::string> Overflowing(engine::Scene& scene) {
 }
 
 TEST_F(TextFit, EveryWindowsLabelsFitTheirPanelsAtEverySize) {
-    const AdsAsset ads = AdsAsset::Load(DECKFRONT_SOURCE_ASSETS);
+    const AdsAsset& ads = Assets().ads;
     for (engine::Vec2 size : {engine::Vec2(540, 960), engine::Vec2(720, 1280), engine::Vec2(1280, 720)}) {
         SCOPED_TRACE(std::to_string(static_cast<int>(size.x)) + " x " + std::to_string(static_cast<int>(size.y)));
         for (const char* sceneName : {"", "Training"}) {

@@ -67,7 +67,7 @@ W& MakeWindow(engine::Scene& scene, engine::Transform& parent, const char* id, V
     return *window;
 }
 
-void BuildMenu(engine::Scene& scene, engine::Transform& parent, const ShellData& data, SkeletonGameUI& ui) {
+engine::Text& BuildMenu(engine::Scene& scene, engine::Transform& parent, const ShellData& data, SkeletonGameUI& ui) {
     engine::Transform& menu = Node(scene, "Menu", parent, ShellUITemplate::kMenuOrder);
     menu.gameObject().AddComponent<framework::UINode>()->id = "Menu";
     engine::RectTransform& area = UiBuild::Stretch(scene, "MenuTouchArea", menu);
@@ -75,6 +75,7 @@ void BuildMenu(engine::Scene& scene, engine::Transform& parent, const ShellData&
     area.gameObject().AddComponent<framework::TouchArea>()->id = "MenuTouchArea";
     LabelAt(scene, menu, data.Text("Menu", "title"), kCentre, HudLayout::kMenuTitleCentre, HudLayout::kMenuTitleSize, 150, UiColors::kGold);
     LabelAt(scene, menu, data.Text("Menu", "tap"), kCentre, {0, 80}, {1000, 160}, 110);
+    engine::Text& progress = LabelAt(scene, menu, "", kCentre, {0, -60}, {1000, 100}, 64, UiColors::kGold);
     engine::Weak<SkeletonGameUI> weak(&ui);
     ButtonAt(scene, menu, "Options Button", data.Text("Menu", "options"), kCentre, {-230, -260}, {400, 150}, UiColors::kSlate,
              [weak] { if (SkeletonGameUI* u = weak.get()) u->OptionsButtonClicked(); });
@@ -88,6 +89,7 @@ void BuildMenu(engine::Scene& scene, engine::Transform& parent, const ShellData&
         break;
     }
     menu.gameObject().SetActive(false);
+    return progress;
 }
 
 void BuildEndGame(engine::Scene& scene, engine::Transform& parent, const ShellData& data, const char* id, const std::string& title,
@@ -175,7 +177,7 @@ ShellUI ShellUITemplate::Build(engine::Scene& scene, engine::Canvas& canvas, con
     UiBuild::StretchedLabel(scene, pause, "II", 64, UiColors::kInk);
     shell.pauseButton = &pause.gameObject();
 
-    BuildMenu(scene, root, data, *shell.ui);
+    shell.menuProgress = &BuildMenu(scene, root, data, *shell.ui);
     BuildEndGame(scene, root, data, "WinScreen", data.Text("WinScreen", "title"), true);
     BuildEndGame(scene, root, data, "LoseScreen", loseTitle.empty() ? data.Text("LoseScreen", "title") : loseTitle, false);
     shell.options = &BuildOptions(scene, root, data);

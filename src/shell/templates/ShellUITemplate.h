@@ -12,6 +12,7 @@ namespace engine {
 class Canvas;
 class GameObject;
 class Scene;
+class Text;
 class Transform;
 }  // namespace engine
 
@@ -29,6 +30,7 @@ struct ShellUI {
     framework::GalleryView* gallery = nullptr;
     engine::GameObject* pauseButton = nullptr;
     OptionsWindow* options = nullptr;
+    engine::Text* menuProgress = nullptr;  // under TAP TO PLAY: the game's progress, written by the game
 };
 
 struct ShellUITemplate {

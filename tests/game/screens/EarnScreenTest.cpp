@@ -32,7 +32,7 @@ TEST_F(EarnScreens, ShowsTheWonCard) {
     EXPECT_EQ(earn().optionCard->amountText->text(), "x1");
     EXPECT_EQ(earn().optionCard->image->sprite(), engine::SpriteAtlas::Default().Find("icon_heavy"));
     EXPECT_TRUE(earn().getButton->gameObject().GetComponent<engine::Image>()->raycastTarget());
-    EXPECT_EQ(earn().titleText->text(), EarnScreen::kOneMore) << "the starting deck holds a heavy already";
+    EXPECT_EQ(earn().cardText->text(), EarnScreen::kOneMore) << "the starting deck holds a heavy already";
 }
 
 TEST_F(EarnScreens, ACardOfANewTypeIsANewCard) {
@@ -40,7 +40,7 @@ TEST_F(EarnScreens, ACardOfANewTypeIsANewCard) {
     std::erase_if(SavedCards(), [](const auto& card) { return card->unitType == UnitType::SOLDIER_HEAVY; });
     units().OnEnemyBuildingKilled();
     while (!earn().Opened()) Frame();
-    EXPECT_EQ(earn().titleText->text(), EarnScreen::kNewCard);
+    EXPECT_EQ(earn().cardText->text(), EarnScreen::kNewCard);
 }
 
 TEST_F(EarnScreens, TheGetButtonTakesTheRewardOnceAndStartsTheNextLevel) {
