@@ -138,7 +138,7 @@ TEST_F(Program, NoSoundCardMeansSilenceWithoutTheSoundLibrarysLines) {
     ProgramOutput out = RunProgram({"--seconds", "0.2", "--save-dir", Path("s")},
                                    {"SDL_AUDIODRIVER", std::string("ASAN_OPTIONS=") + (sanitizer ? sanitizer : "") + ":detect_leaks=0"});
     EXPECT_EQ(out.exitCode, 0) << out.err;
-    EXPECT_NE(out.err.find("sound on "), std::string::npos) << out.err;
+    EXPECT_NE(out.err.find("the game is silent"), std::string::npos) << out.err;
     EXPECT_EQ(out.err.find("ALSA lib"), std::string::npos) << out.err;
 }
 

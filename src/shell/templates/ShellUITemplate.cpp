@@ -1,5 +1,6 @@
 #include "shell/templates/ShellUITemplate.h"
 
+#include "battle/templates/HudLayout.h"
 #include "battle/templates/UiColors.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -76,7 +77,7 @@ engine::Text& BuildMenu(engine::Scene& scene, engine::Transform& parent, const S
     engine::RectTransform& area = UiBuild::Stretch(scene, "MenuTouchArea", menu);
     UiBuild::Panel(area.gameObject(), {0, 0, 0, 0.25f}, true, nullptr);
     area.gameObject().AddComponent<framework::TouchArea>()->id = "MenuTouchArea";
-    LabelAt(scene, menu, data.Text("Menu", "title"), {0.5f, 0.78f}, Vec2(0), {1000, 200}, 150, UiColors::kGold);
+    LabelAt(scene, menu, data.Text("Menu", "title"), kCentre, HudLayout::kMenuTitleCentre, HudLayout::kMenuTitleSize, 150, UiColors::kGold);
     LabelAt(scene, menu, data.Text("Menu", "tap"), kCentre, {0, 80}, {1000, 160}, 110);
     engine::Text& progress = LabelAt(scene, menu, "", kCentre, {0, -60}, {1000, 100}, 64, UiColors::kGold);
     engine::Weak<SkeletonGameUI> weak(&ui);
@@ -95,10 +96,11 @@ engine::Text& BuildMenu(engine::Scene& scene, engine::Transform& parent, const S
     return progress;
 }
 
-void BuildEndGame(engine::Scene& scene, engine::Transform& parent, const ShellData& data, const char* id, bool win) {
+void BuildEndGame(engine::Scene& scene, engine::Transform& parent, const ShellData& data, const char* id, const std::string& title,
+                  bool win) {
     engine::RectTransform* panel = nullptr;
     auto& window = MakeWindow<EndGameWindow>(scene, parent, id, {900, 700}, panel);
-    LabelAt(scene, *panel, data.Text(id, "title"), kCentre, {0, 180}, {860, 200}, 84);
+    LabelAt(scene, *panel, title, kCentre, {0, 180}, {860, 200}, 84);
     if (win) {
         engine::RectTransform& rewards = UiBuild::Place(scene, "Rewards", *panel, kCentre, {0, 0}, {600, 140});
         window.m_rewardsParent = &rewards.gameObject();
@@ -171,14 +173,14 @@ Internal::OptionCard::CardBrowser& BuildShop(engine::Scene& scene, engine::Trans
 
 }  // namespace
 
-ShellUI ShellUITemplate::Build(engine::Scene& scene, engine::Canvas& canvas, const ShellData& data) {
+ShellUI ShellUITemplate::Build(engine::Scene& scene, engine::Canvas& canvas, const ShellData& data, const std::string& loseTitle) {
     ShellUI shell;
     engine::RectTransform& root = UiBuild::Stretch(scene, "GameUI", canvas.transform());
     shell.ui = root.gameObject().AddComponent<SkeletonGameUI>();
     root.gameObject().AddComponent<framework::WindowManager>();
     shell.backButton = root.gameObject().AddComponent<framework::BackButton>();
 
-    engine::RectTransform& pause = UiBuild::Place(scene, "Pause Button", root, {1, 1}, {-95, -250}, Vec2(130));
+    engine::RectTransform& pause = UiBuild::Place(scene, "Pause Button", root, {1, 1}, HudLayout::kPauseCentre, HudLayout::kPauseSize);
     UiBuild::MakeButton(pause.gameObject(), UiColors::kSlate, [] {
         if (GameController* controller = GameController::Instance()) controller->OpenOptions("Gameplay");
     });
@@ -186,8 +188,8 @@ ShellUI ShellUITemplate::Build(engine::Scene& scene, engine::Canvas& canvas, con
     shell.pauseButton = &pause.gameObject();
 
     shell.menuProgress = &BuildMenu(scene, root, data, *shell.ui);
-    BuildEndGame(scene, root, data, "WinScreen", true);
-    BuildEndGame(scene, root, data, "LoseScreen", false);
+    BuildEndGame(scene, root, data, "WinScreen", data.Text("WinScreen", "title"), true);
+    BuildEndGame(scene, root, data, "LoseScreen", loseTitle.empty() ? data.Text("LoseScreen", "title") : loseTitle, false);
     shell.options = &BuildOptions(scene, root, data);
     shell.gallery = &BuildShop(scene, root, data);
     return shell;
