@@ -11,6 +11,7 @@ constexpr float kLean = 12;           // degrees forward at full speed
 constexpr float kRecoil = 0.15f;      // local units kicked back at a shot
 constexpr float kRecoilPitch = -8;    // degrees: the shot tips the model back
 constexpr float kFallPitch = -90;     // degrees: flat on the back
+constexpr float kStride = 32;        // degrees each leg swings at full speed
 constexpr float kFallSink = 0.2f;     // local units down once fallen
 
 }  // namespace
@@ -23,6 +24,7 @@ SkinPose::Pose SkinPose::Evaluate(Motion motion, float normalizedTime, float spe
         float phase = normalizedTime - std::floor(normalizedTime);
         pose.offset.y = kBobHeight * run * std::abs(std::sin(2 * std::numbers::pi_v<float> * phase));
         pose.pitch = kLean * run;
+        pose.stride = kStride * run * std::sin(2 * std::numbers::pi_v<float> * phase);
     } else if (motion == Motion::Shoot) {
         float kick = 1 - t;  // sharp at the shot, back at rest by the end of the state
         pose.offset.z = -kRecoil * kick * kick;
@@ -70,8 +72,17 @@ void SkinPose::LateUpdate() {
         Pose from = Evaluate(now.from, now.fromTime, now.speed);
         pose.offset = from.offset + (pose.offset - from.offset) * now.weight;
         pose.pitch = from.pitch + (pose.pitch - from.pitch) * now.weight;
+        pose.stride = from.stride + (pose.stride - from.stride) * now.weight;
     }
     if (pose.offset != shown_.offset) model->SetLocalPosition(pose.offset);
     if (pose.pitch != shown_.pitch) model->SetLocalRotation(glm::angleAxis(glm::radians(pose.pitch), engine::Vec3(1, 0, 0)));
+    if (pose.stride != shown_.stride) ShowStride(pose.stride);
     shown_ = pose;
+}
+
+void SkinPose::ShowStride(float degrees) {
+    if (!legs) return;
+    legs->GetPropertyBlock(block_, legSlot);
+    block_.SetVector(strideKey, engine::Vec4(glm::radians(degrees), hipHeight, 0, 0));
+    legs->SetPropertyBlock(block_, legSlot);
 }

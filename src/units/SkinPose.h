@@ -1,21 +1,30 @@
 #pragma once
-// Poses a skin's model from its animator, so the drawing side sees only transforms: a bob and a
-// forward lean while sprinting (scaled by the "speed" float), a kick back at every shot, and a
-// fall onto the back at death. Cross-fades blend the outgoing pose into the incoming one. The
+// Poses a skin's model from its animator, so the drawing side sees only transforms and one
+// shader value: a bob, a forward lean and a swing of the legs while sprinting (scaled by the
+// "speed" float), a kick back at every shot, and a fall onto the back at death. Cross-fades blend the outgoing pose into the incoming one. The
 // animator's states and its "speed" float are looked up once by name and then read by index.
 #include "engine/Animator.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Transform.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/Renderer.h"
 
 class SkinPose : public engine::Component {
 public:
     engine::Animator* animator = nullptr;
     engine::Transform* model = nullptr;  // the posed child; its rest pose is identity
+    // Whose material slot swings the legs, through the vector property strideKey (x: radians,
+    // y: the hip height); null: no legs to swing.
+    engine::Renderer* legs = nullptr;
+    int legSlot = 0;
+    const char* strideKey = "";
+    float hipHeight = 0;  // model units: where the legs turn
 
     struct Pose {
         engine::Vec3 offset{0};  // local units
         float pitch = 0;         // degrees about the model's x axis, positive leans forward
+        float stride = 0;        // degrees the left leg swings forward (the right one back)
         bool operator==(const Pose&) const = default;
     };
     // The states that move the model; any other state leaves it at rest.
@@ -44,6 +53,9 @@ private:
     };
 
     Input posedFrom_;
+    void ShowStride(float degrees);
+
+    engine::MaterialPropertyBlock block_;  // scratch for the stride
     Pose shown_;  // what the model shows; an unchanged pose is not written again
     const engine::Animator* bound_ = nullptr;
     int boundStates_ = 0;  // the bound animator's state count

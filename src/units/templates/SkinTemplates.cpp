@@ -14,6 +14,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "units/Skin.h"
 #include "units/SkinPose.h"
+#include "units/templates/UnitModel.h"
 #include "units/templates/UnitShader.h"
 #include "sound/TemplateSounds.h"
 
@@ -26,69 +27,93 @@ using engine::Vec3;
 enum Slot { kTeam = 0, kSkin = 1, kGear = 2, kSlotCount = 3 };
 
 const Color kSkinTone{0.93f, 0.76f, 0.6f};
-const Color kTurretGrey{0.55f, 0.58f, 0.55f};
 const Color kGearDark{0.16f, 0.16f, 0.18f};
 
-struct Part {
-    PrimitiveType type;
-    Vec3 position;
-    Vec3 scale;
-    Slot slot;
-    Vec3 euler{0};
-};
+using Part = UnitModel::Part;
+using engine::PrimitiveType::Cube;
+using engine::PrimitiveType::Cylinder;
+using engine::PrimitiveType::Sphere;
 
-// Where the model's points sit, in model units.
+// Shades of the team colour (see UnitModel): trousers, helmet, belt and boots darker than the coat.
+constexpr float kTrousers = 0.68f, kHelmet = 0.58f, kBelt = 0.42f, kBoots = 0.3f, kSleeve = 0.85f;
+constexpr float kHip = 0.8f;  // model units: where a soldier's legs turn
+const Vec3 kAlongZ{90, 0, 0};  // turns a cylinder's Y axis onto the model's forward
+
+// Where the model's points sit, in model units. The muzzle and the head are where bullets start
+// and what the rifle view looks at: moving them changes the battle, not just its look.
 struct Rig {
     std::vector<Part> parts;
     Vec3 muzzle;
     Vec3 head;
     float flashSize;  // world units of the muzzle flash
+    float hip;        // model units; 0: no legs
 };
 
+// A soldier facing +Z who holds a weapon at his right hip; `width` widens the build.
+std::vector<Part> Soldier(float width) {
+    const float hipX = 0.15f * width;
+    return {
+        {Cube, {hipX, 0.42f, 0}, {0.22f, 0.76f, 0.26f}, kTeam, kTrousers, 1},
+        {Cube, {-hipX, 0.42f, 0}, {0.22f, 0.76f, 0.26f}, kTeam, kTrousers, -1},
+        {Cube, {hipX, 0.07f, 0.05f}, {0.25f, 0.14f, 0.36f}, kTeam, kBoots, 1, Vec3(0), true},
+        {Cube, {-hipX, 0.07f, 0.05f}, {0.25f, 0.14f, 0.36f}, kTeam, kBoots, -1, Vec3(0), true},
+        {Cube, {0, 0.84f, 0}, {0.56f * width, 0.12f, 0.33f}, kTeam, kBelt, 0, Vec3(0), true},
+        {Cube, {0, 1.14f, 0}, {0.58f * width, 0.54f, 0.34f}, kTeam},
+        {Cube, {0.34f * width, 1.12f, 0.16f}, {0.15f, 0.15f, 0.5f}, kTeam, kSleeve, 0, {12, 0, 0}},
+        {Cube, {-0.14f * width, 1.08f, 0.3f}, {0.15f, 0.15f, 0.52f}, kTeam, kSleeve, 0, {12, 38, 0}},
+        {Sphere, {0, 1.6f, 0.02f}, Vec3(0.36f), kSkin},
+        {Sphere, {0, 1.7f, 0}, {0.46f, 0.3f, 0.48f}, kTeam, kHelmet},
+    };
+}
+
 Rig RigOf(UnitType type) {
-    const Vec3 alongZ{90, 0, 0};  // turns a cylinder's Y axis onto the model's forward
+    auto with = [](std::vector<Part> parts, std::initializer_list<Part> more) {
+        parts.insert(parts.end(), more);
+        return parts;
+    };
     switch (type) {
-        case UnitType::SOLDIER_BASIC:
-            return {{{PrimitiveType::Capsule, {0, 0.78f, 0}, {0.7f, 0.78f, 0.5f}, kTeam},
-                     {PrimitiveType::Sphere, {0, 1.78f, 0}, Vec3(0.55f), kSkin},
-                     {PrimitiveType::Cube, {0.32f, 1.0f, 0.45f}, {0.12f, 0.16f, 0.9f}, kGear}},
-                    {0.32f, 1.0f, 0.92f}, {0, 1.78f, 0}, 0.3f};
-        case UnitType::SOLDIER_HEAVY:
-            return {{{PrimitiveType::Capsule, {0, 0.8f, 0}, {1.05f, 0.8f, 0.8f}, kTeam},
-                     {PrimitiveType::Sphere, {0, 1.85f, 0}, Vec3(0.6f), kSkin},
-                     {PrimitiveType::Cube, {0, 1.15f, -0.5f}, {0.8f, 0.9f, 0.35f}, kGear},
-                     {PrimitiveType::Cube, {0.42f, 0.95f, 0.5f}, {0.28f, 0.28f, 1.1f}, kGear}},
-                    {0.42f, 0.95f, 1.08f}, {0, 1.85f, 0}, 0.45f};
-        case UnitType::SOLDIER_BAZOOKA:
-            return {{{PrimitiveType::Capsule, {0, 0.78f, 0}, {0.75f, 0.78f, 0.55f}, kTeam},
-                     {PrimitiveType::Sphere, {0, 1.78f, 0}, Vec3(0.55f), kSkin},
-                     {PrimitiveType::Cylinder, {0.38f, 1.45f, 0.15f}, {0.26f, 0.75f, 0.26f}, kGear, alongZ}},
-                    {0.38f, 1.45f, 0.92f}, {0, 1.78f, 0}, 0.6f};
-        case UnitType::SOLDIER_SNIPER:
-            return {{{PrimitiveType::Capsule, {0, 0.8f, 0}, {0.6f, 0.8f, 0.45f}, kTeam},
-                     {PrimitiveType::Sphere, {0, 1.8f, 0}, Vec3(0.5f), kSkin},
-                     {PrimitiveType::Cube, {0.3f, 1.1f, 0.8f}, {0.08f, 0.08f, 1.8f}, kGear},
-                     {PrimitiveType::Cylinder, {0.3f, 1.22f, 0.45f}, {0.1f, 0.18f, 0.1f}, kGear, alongZ}},
-                    {0.3f, 1.1f, 1.72f}, {0, 1.8f, 0}, 0.25f};
-        case UnitType::SOLDIER_TANK:
-            return {{{PrimitiveType::Cube, {0, 0.55f, 0}, {1.6f, 0.6f, 2.2f}, kTeam},
-                     {PrimitiveType::Cube, {-0.9f, 0.35f, 0}, {0.35f, 0.55f, 2.4f}, kGear},
-                     {PrimitiveType::Cube, {0.9f, 0.35f, 0}, {0.35f, 0.55f, 2.4f}, kGear},
-                     {PrimitiveType::Cube, {0, 1.1f, -0.1f}, {1.0f, 0.5f, 1.1f}, kSkin},
-                     {PrimitiveType::Cylinder, {0, 1.12f, 0.95f}, {0.2f, 0.65f, 0.2f}, kGear, alongZ}},
-                    {0, 1.12f, 1.62f}, {0, 1.4f, -0.1f}, 0.8f};
+        case UnitType::SOLDIER_BASIC:  // a rifle: a long slim stock and barrel
+            return {with(Soldier(1), {{Cube, {0.32f, 1.0f, 0.45f}, {0.07f, 0.11f, 0.95f}, kGear},
+                                      {Cube, {0.32f, 0.92f, 0.3f}, {0.06f, 0.16f, 0.08f}, kGear, 1, 0, Vec3(0), true}}),
+                    {0.32f, 1.0f, 0.92f}, {0, 1.78f, 0}, 0.3f, kHip};
+        case UnitType::SOLDIER_HEAVY:  // broad, with a pack and a thick gun
+            return {with(Soldier(1.3f), {{Cube, {0, 1.16f, -0.3f}, {0.5f, 0.56f, 0.26f}, kTeam, kBelt},
+                                         {Cube, {0.42f, 0.95f, 0.45f}, {0.2f, 0.22f, 0.7f}, kGear},
+                                         {Cylinder, {0.42f, 0.95f, 0.94f}, {0.1f, 0.14f, 0.1f}, kGear, 1, 0, kAlongZ}}),
+                    {0.42f, 0.95f, 1.08f}, {0, 1.85f, 0}, 0.45f, kHip};
+        case UnitType::SOLDIER_BAZOOKA:  // a fat tube on the right shoulder
+            return {with(Soldier(1.05f), {{Cylinder, {0.38f, 1.45f, 0.2f}, {0.22f, 0.72f, 0.22f}, kGear, 1, 0, kAlongZ},
+                                          {Cylinder, {0.38f, 1.45f, 0.86f}, {0.17f, 0.06f, 0.17f}, kTeam, kBelt, 0, kAlongZ, true}}),
+                    {0.38f, 1.45f, 0.92f}, {0, 1.78f, 0}, 0.6f, kHip};
+        case UnitType::SOLDIER_SNIPER:  // slim, a very long barrel and a scope
+            return {with(Soldier(0.9f), {{Cube, {0.3f, 1.1f, 0.97f}, {0.05f, 0.07f, 1.5f}, kGear},
+                                         {Cube, {0.3f, 1.04f, 0.18f}, {0.08f, 0.15f, 0.34f}, kGear},
+                                         {Cylinder, {0.3f, 1.2f, 0.45f}, {0.08f, 0.17f, 0.08f}, kGear, 1, 0, kAlongZ}}),
+                    {0.3f, 1.1f, 1.72f}, {0, 1.8f, 0}, 0.25f, kHip};
+        case UnitType::SOLDIER_TANK:  // hull and turret in team colour on dark tracks; the commander in the hatch
+            return {{{Cube, {0, 0.55f, 0}, {1.6f, 0.6f, 2.2f}, kTeam},
+                     {Cube, {0, 0.66f, 1.1f}, {1.5f, 0.35f, 0.45f}, kTeam, kTrousers, 0, {35, 0, 0}},
+                     {Cube, {0, 1.1f, -0.1f}, {1.0f, 0.5f, 1.1f}, kTeam, kSleeve},
+                     {Cylinder, {0.25f, 1.38f, -0.35f}, {0.34f, 0.05f, 0.34f}, kTeam, kBelt},
+                     {Sphere, {0.25f, 1.5f, -0.35f}, Vec3(0.28f), kSkin},
+                     {Cube, {-0.9f, 0.35f, 0}, {0.35f, 0.55f, 2.4f}, kGear},
+                     {Cube, {0.9f, 0.35f, 0}, {0.35f, 0.55f, 2.4f}, kGear},
+                     {Cylinder, {0, 1.12f, 0.95f}, {0.2f, 0.65f, 0.2f}, kGear, 1, 0, kAlongZ}},
+                    {0, 1.12f, 1.62f}, {0, 1.4f, -0.1f}, 0.8f, 0};
         default: throw std::invalid_argument("SkinTemplates: no skin for " + std::string(UnitTypeName(type)));
     }
 }
 
 // Far soldiers draw coarser: a soldier a battle shows 30 pixels tall cannot show 24 segments
-// around its head, and 8 keep its outline within a pixel of the round one. Shares of the
-// screen's height that the bounding sphere covers (see engine::MeshRenderer).
+// around its head, and 8 keep its outline within a pixel of the round one. The smallest also
+// leaves out boots, belt and such, which are under a pixel there. Shares of the screen's height
+// that the bounding sphere covers (see engine::MeshRenderer).
 struct Detail {
     int segments;
     float belowScreenHeight;
+    bool withFine;
 };
-constexpr Detail kDetails[] = {{12, 0.08f}, {8, 0.055f}, {6, 0.035f}};
+constexpr Detail kDetails[] = {{12, 0.08f, true}, {8, 0.055f, true}, {6, 0.035f, false}};
 
 // One shared mesh (with its coarser stand-ins) and one shared set of materials per soldier type.
 struct Look {
@@ -98,34 +123,19 @@ struct Look {
     Rig rig;
 };
 
-// The rig's parts in one mesh, a submesh per slot; segments 0: the shared primitives.
-std::shared_ptr<engine::Mesh> ModelOf(const Rig& rig, int segments) {
-    auto mesh = std::make_shared<engine::Mesh>();
-    // Submeshes must be appended in slot order.
-    for (int slot = 0; slot < kSlotCount; ++slot)
-        for (const Part& part : rig.parts) {
-            if (part.slot != slot) continue;
-            engine::Mat4 m = glm::translate(engine::Mat4(1), part.position) * glm::mat4_cast(engine::QuatFromEuler(part.euler)) *
-                             glm::scale(engine::Mat4(1), part.scale);
-            mesh->Append(segments ? *engine::Mesh::Primitive(part.type, segments) : *engine::Mesh::Primitive(part.type), m, slot);
-        }
-    return mesh;
-}
-
 const Look& LookOf(UnitType type) {
     static std::map<UnitType, Look> looks;
     auto it = looks.find(type);
     if (it != looks.end()) return it->second;
     Look look{nullptr, {}, {}, RigOf(type)};
-    look.mesh = ModelOf(look.rig, 0);
+    look.mesh = UnitModel::Build(look.rig.parts, kSlotCount);
     look.mesh->name = std::string(UnitTypeName(type));
     for (const Detail& d : kDetails) {
-        look.lods.push_back({d.belowScreenHeight, ModelOf(look.rig, d.segments)});
+        look.lods.push_back({d.belowScreenHeight, UnitModel::Build(look.rig.parts, kSlotCount, d.segments, d.withFine)});
         look.lods.back().mesh->name = look.mesh->name + " coarse";
     }
     UnitShader::Register();
-    look.materials = {engine::Material::Make(UnitShader::kName, Color::White()),
-                      engine::Material::Make(UnitShader::kName, type == UnitType::SOLDIER_TANK ? kTurretGrey : kSkinTone),
+    look.materials = {engine::Material::Make(UnitShader::kName, Color::White()), engine::Material::Make(UnitShader::kName, kSkinTone),
                       engine::Material::Make(UnitShader::kName, kGearDark)};
     for (const auto& m : look.materials) m->cullBackFaces = true;  // the rig's parts are closed
     return looks.emplace(type, std::move(look)).first->second;
@@ -174,6 +184,12 @@ engine::GameObject* SkinTemplates::Build(engine::Scene& scene, engine::Transform
     auto* pose = root->AddComponent<SkinPose>();
     pose->animator = animator;
     pose->model = &model->transform();
+    if (look.rig.hip > 0) {
+        pose->legs = renderer;
+        pose->legSlot = kTeam;
+        pose->hipHeight = look.rig.hip;
+        pose->strideKey = UnitShader::kStrideKey;
+    }
 
     engine::GameObject* muzzle = scene.Create("Muzzle", &model->transform());
     muzzle->transform().SetLocalPosition(look.rig.muzzle);

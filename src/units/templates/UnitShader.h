@@ -1,7 +1,8 @@
 #pragma once
 // The shader of units and bases: lit like the built-in "Lit", times a hit tint "_HitColor"
 // that the hit flash animates (white: no tint), so the flash never disturbs the team colour
-// in "_BaseColor".
+// in "_BaseColor". Its meshes are built by UnitModel (shade and leg in the uv); "_Stride" swings
+// the legs: x the angle in radians, y the hip height in model units.
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -10,6 +11,7 @@ namespace UnitShader {
 
 inline constexpr const char* kName = "UnitLit";
 inline constexpr const char* kHitColorKey = "_HitColor";
+inline constexpr const char* kStrideKey = "_Stride";
 
 // Registers the shader with the engine's library (again is harmless).
 void Register();
