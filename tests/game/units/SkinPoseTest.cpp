@@ -6,6 +6,7 @@
 
 #include "engine/Animator.h"
 #include "engine/Scene.h"
+#include "engine/render/MeshRenderer.h"
 #include "units/SkinPose.h"
 
 namespace {
@@ -25,6 +26,10 @@ protected:
         pose = root->AddComponent<SkinPose>();
         pose->animator = animator;
         pose->model = model;
+        legs = model->gameObject().AddComponent<engine::MeshRenderer>();
+        pose->legs = legs;
+        pose->hipHeight = kHip;
+        pose->strideKey = "_Stride";
     }
 
     // The pose the animator asks for now, blended as a cross-fade blends it.
@@ -42,7 +47,8 @@ protected:
         if (!animator->isInTransition()) return to;
         SkinPose::Pose from = SkinPose::Evaluate(motion(animator->previousStateIndex()), animator->previousNormalizedTime(), speed);
         float w = animator->transitionWeight();
-        return {from.offset + (to.offset - from.offset) * w, from.pitch + (to.pitch - from.pitch) * w};
+        return {from.offset + (to.offset - from.offset) * w, from.pitch + (to.pitch - from.pitch) * w,
+                from.stride + (to.stride - from.stride) * w};
     }
 
     void ExpectModelShows(const SkinPose::Pose& p, const std::string& when) const {
@@ -51,12 +57,21 @@ protected:
         Vec3 forward = model->localRotation() * Vec3(0, 0, 1);
         float pitch = glm::degrees(std::atan2(-forward.y, forward.z));
         EXPECT_NEAR(pitch, p.pitch, 1e-3f);
+        const engine::MaterialPropertyBlock* block = legs->slotBlock(0);
+        const engine::Vec4 stride = block ? block->GetVector("_Stride") : engine::Vec4(0);
+        EXPECT_NEAR(stride.x, glm::radians(p.stride), 1e-5f);
+        if (block) {
+            EXPECT_EQ(stride.y, kHip);
+        }
     }
+
+    static constexpr float kHip = 0.8f;
 
     engine::Scene scene;
     engine::Animator* animator;
     engine::Transform* model;
     SkinPose* pose;
+    engine::MeshRenderer* legs;
 };
 
 // Every input of the pose reaches the model at the next frame, even when the others hold still:
@@ -126,3 +141,15 @@ TEST(SkinPose, AStateAddedAfterTheFirstPoseMovesTheModel) {
 }
 
 }  // namespace
+
+// The legs swing forward and back once a cycle, as far as the speed says, and stand still in
+// every other state.
+TEST(SkinPoseStride, FollowsTheSprintsPhaseAndSpeed) {
+    using M = SkinPose::Motion;
+    const float forward = SkinPose::Evaluate(M::Sprint, 0.25f, 1).stride;
+    EXPECT_GT(forward, 10);
+    EXPECT_NEAR(SkinPose::Evaluate(M::Sprint, 0.75f, 1).stride, -forward, 1e-4f);
+    EXPECT_NEAR(SkinPose::Evaluate(M::Sprint, 1.25f, 0.5f).stride, forward / 2, 1e-4f);
+    EXPECT_EQ(SkinPose::Evaluate(M::Sprint, 0.25f, 0).stride, 0);
+    for (M still : {M::Rest, M::Shoot, M::Death}) EXPECT_EQ(SkinPose::Evaluate(still, 0.25f, 1).stride, 0);
+}
