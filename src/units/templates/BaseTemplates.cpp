@@ -1,6 +1,7 @@
 #include "units/templates/BaseTemplates.h"
 
 #include <memory>
+#include <vector>
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -8,12 +9,12 @@
 #include "units/Building.h"
 #include "units/Skin.h"
 #include "units/templates/HealthBarTemplate.h"
+#include "units/templates/UnitModel.h"
 #include "units/templates/UnitShader.h"
 
 namespace {
 
 using engine::Color;
-using engine::PrimitiveType;
 using engine::Vec3;
 
 constexpr float kBarScale = 0.32f;
@@ -22,32 +23,42 @@ constexpr float kAimHeight = 0.9f;
 const Color kStone{0.62f, 0.6f, 0.55f};
 const Color kDark{0.2f, 0.2f, 0.22f};
 
-struct Part {
-    PrimitiveType type;
-    Vec3 position;
-    Vec3 scale;
-    int slot;  // 0 side colour, 1 stone, 2 dark trim
-};
+using Part = UnitModel::Part;
+using engine::PrimitiveType::Cube;
+using engine::PrimitiveType::Cylinder;
+enum Slot { kSide = 0, kWall = 1, kTrim = 2, kSlotCount = 3 };
 
-const Part kParts[] = {
-    {PrimitiveType::Cube, {0, 0.7f, 0}, {2.2f, 1.4f, 2.2f}, 1},
-    {PrimitiveType::Cube, {0, 1.5f, 0}, {2.4f, 0.2f, 2.4f}, 2},
-    {PrimitiveType::Cylinder, {0, 2.0f, 0}, {0.9f, 0.5f, 0.9f}, 1},
-    {PrimitiveType::Cube, {0, 0.55f, 1.11f}, {0.7f, 0.9f, 0.05f}, 2},
-    {PrimitiveType::Cylinder, {0.6f, 2.6f, 0.6f}, {0.06f, 0.9f, 0.06f}, 2},
-    {PrimitiveType::Cube, {0.6f, 3.2f, 0.85f}, {0.04f, 0.4f, 0.5f}, 0},
-    {PrimitiveType::Cube, {0, 2.55f, 0}, {1.0f, 0.12f, 1.0f}, 0},
-};
+// A walled keep: stone walls with a plinth, four round corner towers capped in the side's colour,
+// merlons along the walls, a door, the keep's round tower with its roof and the side's flag.
+std::vector<Part> BaseParts() {
+    std::vector<Part> parts = {
+        {Cube, {0, 0.7f, 0}, {2.2f, 1.4f, 2.2f}, kWall},
+        {Cube, {0, 0.12f, 0}, {2.34f, 0.24f, 2.34f}, kWall, 0.72f},
+        {Cube, {0, 1.5f, 0}, {2.4f, 0.2f, 2.4f}, kTrim},
+        {Cylinder, {0, 2.0f, 0}, {0.9f, 0.5f, 0.9f}, kWall, 0.9f},
+        {Cube, {0, 0.55f, 1.11f}, {0.7f, 0.9f, 0.05f}, kTrim},
+        {Cube, {0, 1.02f, 1.11f}, {0.86f, 0.1f, 0.06f}, kSide, 0.7f},
+        {Cylinder, {0.6f, 2.6f, 0.6f}, {0.06f, 0.9f, 0.06f}, kTrim},
+        {Cube, {0.6f, 3.2f, 0.85f}, {0.04f, 0.4f, 0.5f}, kSide},
+        {Cube, {0, 2.55f, 0}, {1.0f, 0.12f, 1.0f}, kSide},
+    };
+    for (float x : {-1.0f, 1.0f})
+        for (float z : {-1.0f, 1.0f}) {
+            parts.push_back({Cylinder, {x * 1.05f, 0.85f, z * 1.05f}, {0.6f, 0.85f, 0.6f}, kWall, 0.85f});
+            parts.push_back({Cylinder, {x * 1.05f, 1.8f, z * 1.05f}, {0.7f, 0.1f, 0.7f}, kSide});
+        }
+    for (float along : {-0.35f, 0.35f})
+        for (Vec3 side : {Vec3(0, 0, 1), Vec3(0, 0, -1), Vec3(1, 0, 0), Vec3(-1, 0, 0)}) {
+            const Vec3 across{side.z, 0, side.x};
+            parts.push_back({Cube, side * 1.1f + across * along + Vec3(0, 1.72f, 0), Vec3(0.28f), kWall, 0.9f});
+        }
+    return parts;
+}
 
 std::shared_ptr<engine::Mesh> BaseMesh() {
     static const std::shared_ptr<engine::Mesh> mesh = [] {
-        auto m = std::make_shared<engine::Mesh>();
+        auto m = UnitModel::Build(BaseParts(), kSlotCount);
         m->name = "Base";
-        for (int slot = 0; slot < 3; ++slot)
-            for (const Part& part : kParts)
-                if (part.slot == slot)
-                    m->Append(*engine::Mesh::Primitive(part.type),
-                              glm::translate(engine::Mat4(1), part.position) * glm::scale(engine::Mat4(1), part.scale), slot);
         return m;
     }();
     return mesh;

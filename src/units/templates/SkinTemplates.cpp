@@ -21,7 +21,6 @@
 namespace {
 
 using engine::Color;
-using engine::PrimitiveType;
 using engine::Vec3;
 
 enum Slot { kTeam = 0, kSkin = 1, kGear = 2, kSlotCount = 3 };
