@@ -9,6 +9,7 @@
 #include "units/Building.h"
 #include "units/Skin.h"
 #include "units/templates/HealthBarTemplate.h"
+#include "units/templates/Shadows.h"
 #include "units/templates/UnitModel.h"
 #include "units/templates/UnitShader.h"
 
@@ -20,6 +21,7 @@ using engine::Vec3;
 constexpr float kBarScale = 0.32f;
 constexpr float kBarHeight = 3.4f;
 constexpr float kAimHeight = 0.9f;
+constexpr float kShadow = 3.6f;  // world units across
 const Color kStone{0.62f, 0.6f, 0.55f};
 const Color kDark{0.2f, 0.2f, 0.22f};
 
@@ -88,6 +90,7 @@ Building* BaseTemplates::Build(engine::Scene& scene, engine::Transform* parent, 
     skin->highlightIndexes = {0, 1, 2};
     UnitShader::PrepareSlots(*renderer, skin->highlightIndexes);
     building->skin = skin;
+    Shadows::Add(scene, root->transform(), kShadow);
 
     const Vec3 aims[] = {{0, kAimHeight, 1.1f}, {1.1f, kAimHeight, 0}, {-1.1f, kAimHeight, 0}, {0, kAimHeight, -1.1f}};
     for (Vec3 aim : aims) {

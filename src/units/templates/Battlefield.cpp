@@ -8,6 +8,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "units/templates/BaseTemplates.h"
+#include "units/templates/GroundTextures.h"
 
 namespace {
 
@@ -27,7 +28,9 @@ void Battlefield::Build(const BattlefieldSettings& settings) {
     ground_->transform().SetLocalScale({settings.size.x / kPlaneSize, 1, settings.size.y / kPlaneSize});
     auto* renderer = ground_->AddComponent<engine::MeshRenderer>();
     renderer->mesh = engine::Mesh::Primitive(engine::PrimitiveType::Plane);
-    renderer->SetSharedMaterial(engine::Material::Make("Lit", settings.groundColor));
+    auto ground = engine::Material::Make("Lit", settings.groundColor);
+    ground->SetTexture("_MainTex", &GroundTextures::Grass());
+    renderer->SetSharedMaterial(ground);
     auto* collider = ground_->AddComponent<engine::BoxCollider>();
     collider->SetSize({kPlaneSize, kGroundThickness, kPlaneSize});
     collider->SetCenter({0, -kGroundThickness * 0.5f, 0});
