@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "units/BaseDamage.h"
 #include "units/Building.h"
 #include "units/Skin.h"
 #include "units/templates/HealthBarTemplate.h"
@@ -22,6 +23,10 @@ constexpr float kBarScale = 0.32f;
 constexpr float kBarHeight = 3.4f;
 constexpr float kAimHeight = 0.9f;
 constexpr float kShadow = 3.6f;  // world units across
+constexpr int kPuffs = 4;
+const Vec3 kSmokeFrom{0, 2.5f, 0};  // model units: the keep's roof
+const Color kCrack{0.12f, 0.11f, 0.1f};
+const Color kSmoke{0.32f, 0.31f, 0.3f};
 const Color kStone{0.62f, 0.6f, 0.55f};
 const Color kDark{0.2f, 0.2f, 0.22f};
 
@@ -57,6 +62,22 @@ std::vector<Part> BaseParts() {
     return parts;
 }
 
+// Dark strokes across the front and side walls, shown once the base is badly hit.
+std::vector<Part> CrackParts() {
+    std::vector<Part> parts;
+    struct Stroke {
+        float along, y, length, tilt;
+    };
+    const Stroke strokes[] = {{-0.55f, 0.95f, 0.5f, 30}, {-0.42f, 0.62f, 0.42f, -25}, {0.5f, 1.1f, 0.45f, -40}, {0.62f, 0.75f, 0.35f, 20}};
+    for (Vec3 side : {Vec3(0, 0, 1), Vec3(1, 0, 0), Vec3(-1, 0, 0)}) {
+        const Vec3 across{side.z, 0, -side.x};
+        const float facing = side.z != 0 ? 0 : 90;
+        for (const Stroke& s : strokes)
+            parts.push_back({Cube, side * 1.11f + across * s.along + Vec3(0, s.y, 0), {0.06f, s.length, 0.03f}, 0, 1, 0, {0, facing, s.tilt}});
+    }
+    return parts;
+}
+
 std::shared_ptr<engine::Mesh> BaseMesh() {
     static const std::shared_ptr<engine::Mesh> mesh = [] {
         auto m = UnitModel::Build(BaseParts(), kSlotCount);
@@ -64,6 +85,27 @@ std::shared_ptr<engine::Mesh> BaseMesh() {
         return m;
     }();
     return mesh;
+}
+
+void BuildDamage(engine::Scene& scene, engine::GameObject& model, Building& building) {
+    static const std::shared_ptr<engine::Mesh> cracksMesh = UnitModel::Build(CrackParts(), 1);
+    static const std::shared_ptr<engine::Mesh> puffMesh = engine::Mesh::Primitive(engine::PrimitiveType::Sphere, 10);
+    static const std::shared_ptr<engine::Material> crackMaterial = engine::Material::Make(UnitShader::kName, kCrack);
+    static const std::shared_ptr<engine::Material> smokeMaterial = engine::Material::Make("Lit", kSmoke);
+    auto* damage = model.AddComponent<BaseDamage>();
+    damage->unit = &building;
+    damage->cracks = scene.Create("Cracks", &model.transform());
+    auto* cracks = damage->cracks->AddComponent<engine::MeshRenderer>();
+    cracks->mesh = cracksMesh;
+    cracks->SetSharedMaterial(crackMaterial);
+    for (int i = 0; i < kPuffs; ++i) {
+        engine::GameObject* puff = scene.Create("Smoke", &model.transform());
+        puff->transform().SetLocalPosition(kSmokeFrom + Vec3(0.15f * static_cast<float>(i % 2), 0, 0));
+        auto* renderer = puff->AddComponent<engine::MeshRenderer>();
+        renderer->mesh = puffMesh;
+        renderer->SetSharedMaterial(smokeMaterial);
+        damage->puffs.push_back(&puff->transform());
+    }
 }
 
 }  // namespace
@@ -91,6 +133,7 @@ Building* BaseTemplates::Build(engine::Scene& scene, engine::Transform* parent, 
     UnitShader::PrepareSlots(*renderer, skin->highlightIndexes);
     building->skin = skin;
     Shadows::Add(scene, root->transform(), kShadow);
+    BuildDamage(scene, *model, *building);
 
     const Vec3 aims[] = {{0, kAimHeight, 1.1f}, {1.1f, kAimHeight, 0}, {-1.1f, kAimHeight, 0}, {0, kAimHeight, -1.1f}};
     for (Vec3 aim : aims) {

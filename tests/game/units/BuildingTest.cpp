@@ -2,6 +2,7 @@
 
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "units/BaseDamage.h"
 #include "units/Coin.h"
 #include "units/Dummy.h"
 #include "units/templates/HealthBarTemplate.h"
@@ -147,6 +148,36 @@ TEST_F(Dummies, ADeadDummyIsDestroyedASecondLater) {
     EXPECT_FALSE(object);
     StepSeconds(1);
     EXPECT_TRUE(errors.empty());
+}
+
+// A base shows its damage in two steps as its health falls, the smoke rising while it shows,
+// and a level that re-arms it shows it whole again.
+TEST_F(Bases, DamageShowsCracksThenSmokeAndClearsOnReArming) {
+    Build();
+    Building& enemy = *units().enemyBuilding;
+    auto* damage = enemy.skin->gameObject().GetComponent<BaseDamage>();
+    ASSERT_NE(damage, nullptr);
+    ASSERT_FALSE(damage->puffs.empty());
+    auto smoking = [&] { return damage->puffs[0]->gameObject().activeSelf(); };
+    struct Case {
+        int hit;
+        BaseDamage::Stage stage;
+    };
+    for (Case c : {Case{20, BaseDamage::Stage::Whole}, Case{20, BaseDamage::Stage::Cracked}, Case{40, BaseDamage::Stage::Smoking}}) {
+        enemy.GetHit({0, 0, 1}, c.hit);
+        Step(1);
+        EXPECT_EQ(damage->shown(), c.stage) << "at health " << enemy.currentHealth;
+        EXPECT_EQ(damage->cracks->activeSelf(), c.stage != BaseDamage::Stage::Whole);
+        EXPECT_EQ(smoking(), c.stage == BaseDamage::Stage::Smoking);
+    }
+    const Vec3 before = damage->puffs[0]->localPosition();
+    StepSeconds(0.5f);
+    EXPECT_GT(damage->puffs[0]->localPosition().y, before.y);
+    level().LevelLost();
+    Step(1);
+    EXPECT_EQ(damage->shown(), BaseDamage::Stage::Whole);
+    EXPECT_FALSE(damage->cracks->activeSelf());
+    EXPECT_FALSE(smoking());
 }
 
 }  // namespace unitstest
