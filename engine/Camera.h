@@ -28,6 +28,9 @@ public:
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
     bool clearColor = true;        // false: keep what earlier cameras drew (depth is cleared)
     RenderTexture* targetTexture = nullptr;  // not owned; null: the screen
+    // World units the drawn view is moved by (a shake). Only drawing sees it: rays and screen
+    // conversions keep the camera's own pose, so a shake never moves where a pointer lands.
+    Vec3 drawOffset{0};
 
     // The scene's main camera: the first enabled camera on an object tagged kMainTag, or null.
     static constexpr const char* kMainTag = "MainCamera";

@@ -167,7 +167,7 @@ bool GlRenderer::BeginCamera(const Camera& camera, View& view, bool clear) {
     if (depth) glEnable(GL_DEPTH_TEST);
     else glDisable(GL_DEPTH_TEST);
 
-    view.view = camera.worldToCameraMatrix();
+    view.view = camera.worldToCameraMatrix() * glm::translate(Mat4(1), -camera.drawOffset);
     view.proj = camera.projectionMatrix();
     // The six clip planes, pointing inwards, out of the rows of proj x view.
     const Mat4 clip = glm::transpose(view.proj * view.view);
@@ -179,7 +179,7 @@ bool GlRenderer::BeginCamera(const Camera& camera, View& view, bool clear) {
     const Transform& t = camera.transform();
     view.right = t.right();
     view.up = t.up();
-    view.position = t.position();
+    view.position = t.position() + camera.drawOffset;
     view.time = camera.scene().time.unscaledTime;
     if (const Light* light = RenderWorld::Of(camera.scene()).mainLight()) {
         view.lightDir = -light->transform().forward();

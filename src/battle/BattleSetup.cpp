@@ -7,6 +7,7 @@
 #include "battle/LevelManager.h"
 #include "battle/PlacementSetup.h"
 #include "battle/SaveManager.h"
+#include "battle/ScreenShake.h"
 #include "battle/templates/BattleUITemplate.h"
 #include "engine/Camera.h"
 #include "units/SceneManager.h"
@@ -72,6 +73,9 @@ engine::GameObject* BuildBattleManagers(engine::Scene& scene, GameAssets& assets
         if (won) level->LevelWin();
         else level->LevelLost();
     };
+    auto* shake = gameCameraObject->AddComponent<ScreenShake>();
+    shake->target = gameCamera;
+    shake->bases = {units.units->playerBuilding, units.units->enemyBuilding};
     PlacementParts placement = BuildPlacement(scene, parent, *actions, uiCamera, 1u << Battlefield::kPlacementLayer);
     BattleUITemplate::Build(scene, parent, *placement.canvas);
     BattleSounds::Build(scene, *root, *gameCameraObject);
