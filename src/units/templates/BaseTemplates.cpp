@@ -24,6 +24,7 @@ constexpr float kBarHeight = 3.4f;
 constexpr float kAimHeight = 0.9f;
 constexpr float kShadow = 3.6f;  // world units across
 constexpr int kPuffs = 4;
+constexpr int kSegments = 12;  // round the towers: a base is a few dozen pixels wide
 const Vec3 kSmokeFrom{0, 2.5f, 0};  // model units: the keep's roof
 const Color kCrack{0.12f, 0.11f, 0.1f};
 const Color kSmoke{0.32f, 0.31f, 0.3f};
@@ -80,7 +81,7 @@ std::vector<Part> CrackParts() {
 
 std::shared_ptr<engine::Mesh> BaseMesh() {
     static const std::shared_ptr<engine::Mesh> mesh = [] {
-        auto m = UnitModel::Build(BaseParts(), kSlotCount);
+        auto m = UnitModel::Build(BaseParts(), kSlotCount, kSegments);
         m->name = "Base";
         return m;
     }();

@@ -14,7 +14,7 @@ constexpr float kBandShade = 0.06f;                   // how much darker every o
 constexpr float kPatchShade = 0.07f;                  // the slow variation of patches
 constexpr float kSpeckle = 0.05f;                     // per-pixel grain
 constexpr int kShadowSize = 32;
-constexpr float kShadowAlpha = 0.5f;                  // darkness at the centre
+constexpr float kShadowAlpha = 0.55f;                 // darkness at the centre
 
 // A pixel's own value in 0..1.
 float Hash(int x, int y) {
@@ -62,7 +62,7 @@ std::unique_ptr<engine::Texture2D> MakeShadow() {
     for (int y = 0; y < kShadowSize; ++y)
         for (int x = 0; x < kShadowSize; ++x) {
             const float r = std::hypot(x + 0.5f - half, y + 0.5f - half) / half;
-            const float edge = std::clamp((1 - r) / 0.6f, 0.0f, 1.0f);  // soft over the outer 60 %
+            const float edge = std::clamp((1 - r) / 0.45f, 0.0f, 1.0f);  // soft over the outer 45 %
             t.SetPixel(x, y, {0, 0, 0, Byte(kShadowAlpha * edge * edge * (3 - 2 * edge))});
         }
     t.Apply();

@@ -17,7 +17,9 @@ constexpr int kQueue = 2450;     // after the opaque models, before the transpar
 
 void Add(engine::Scene& scene, engine::Transform& parent, float diameter) {
     static const std::shared_ptr<engine::Material> material = [] {
-        auto m = engine::Material::Make("Unlit", engine::Color::White());
+        // "Lit" of a black texture draws black whatever the light, and the battle draws "Lit"
+        // anyway: no program of its own.
+        auto m = engine::Material::Make("Lit", engine::Color::White());
         m->SetTexture("_MainTex", &GroundTextures::Shadow());
         m->blend = engine::BlendMode::Alpha;
         m->renderQueue = kQueue;

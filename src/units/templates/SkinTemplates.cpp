@@ -61,7 +61,7 @@ std::vector<Part> Soldier(float width) {
         {Cube, {0, 0.84f, 0}, {0.56f * width, 0.12f, 0.33f}, kTeam, kBelt, 0, Vec3(0), true},
         {Cube, {0, 1.14f, 0}, {0.58f * width, 0.54f, 0.34f}, kTeam},
         {Cube, {0.34f * width, 1.12f, 0.16f}, {0.15f, 0.15f, 0.5f}, kTeam, kSleeve, 0, {12, 0, 0}},
-        {Cube, {-0.14f * width, 1.08f, 0.3f}, {0.15f, 0.15f, 0.52f}, kTeam, kSleeve, 0, {12, 38, 0}},
+        {Cube, {-0.14f * width, 1.08f, 0.3f}, {0.15f, 0.15f, 0.52f}, kTeam, kSleeve, 0, {12, 38, 0}, true},
         {Sphere, {0, 1.6f, 0.02f}, Vec3(0.36f), kSkin},
         {Sphere, {0, 1.7f, 0}, {0.46f, 0.3f, 0.48f}, kTeam, kHelmet},
     };
@@ -76,21 +76,21 @@ Rig RigOf(UnitType type) {
         case UnitType::SOLDIER_BASIC:  // a rifle: a long slim stock and barrel
             return {with(Soldier(1), {{Cube, {0.32f, 1.0f, 0.45f}, {0.07f, 0.11f, 0.95f}, kGear},
                                       {Cube, {0.32f, 0.92f, 0.3f}, {0.06f, 0.16f, 0.08f}, kGear, 1, 0, Vec3(0), true}}),
-                    {0.32f, 1.0f, 0.92f}, {0, 1.78f, 0}, 0.3f, kHip, 0.9f};
+                    {0.32f, 1.0f, 0.92f}, {0, 1.78f, 0}, 0.3f, kHip, 0.75f};
         case UnitType::SOLDIER_HEAVY:  // broad, with a pack and a thick gun
             return {with(Soldier(1.3f), {{Cube, {0, 1.16f, -0.3f}, {0.5f, 0.56f, 0.26f}, kTeam, kBelt},
                                          {Cube, {0.42f, 0.95f, 0.45f}, {0.2f, 0.22f, 0.7f}, kGear},
                                          {Cylinder, {0.42f, 0.95f, 0.94f}, {0.1f, 0.14f, 0.1f}, kGear, 1, 0, kAlongZ}}),
-                    {0.42f, 0.95f, 1.08f}, {0, 1.85f, 0}, 0.45f, kHip, 1.15f};
+                    {0.42f, 0.95f, 1.08f}, {0, 1.85f, 0}, 0.45f, kHip, 0.95f};
         case UnitType::SOLDIER_BAZOOKA:  // a fat tube on the right shoulder
             return {with(Soldier(1.05f), {{Cylinder, {0.38f, 1.45f, 0.2f}, {0.22f, 0.72f, 0.22f}, kGear, 1, 0, kAlongZ},
                                           {Cylinder, {0.38f, 1.45f, 0.86f}, {0.17f, 0.06f, 0.17f}, kTeam, kBelt, 0, kAlongZ, true}}),
-                    {0.38f, 1.45f, 0.92f}, {0, 1.78f, 0}, 0.6f, kHip, 0.95f};
+                    {0.38f, 1.45f, 0.92f}, {0, 1.78f, 0}, 0.6f, kHip, 0.8f};
         case UnitType::SOLDIER_SNIPER:  // slim, a very long barrel and a scope
             return {with(Soldier(0.9f), {{Cube, {0.3f, 1.1f, 0.97f}, {0.05f, 0.07f, 1.5f}, kGear},
                                          {Cube, {0.3f, 1.04f, 0.18f}, {0.08f, 0.15f, 0.34f}, kGear},
                                          {Cylinder, {0.3f, 1.2f, 0.45f}, {0.08f, 0.17f, 0.08f}, kGear, 1, 0, kAlongZ}}),
-                    {0.3f, 1.1f, 1.72f}, {0, 1.8f, 0}, 0.25f, kHip, 0.85f};
+                    {0.3f, 1.1f, 1.72f}, {0, 1.8f, 0}, 0.25f, kHip, 0.7f};
         case UnitType::SOLDIER_TANK:  // hull and turret in team colour on dark tracks; the commander in the hatch
             return {{{Cube, {0, 0.55f, 0}, {1.6f, 0.6f, 2.2f}, kTeam},
                      {Cube, {0, 0.66f, 1.1f}, {1.5f, 0.35f, 0.45f}, kTeam, kTrousers, 0, {35, 0, 0}},
@@ -100,21 +100,21 @@ Rig RigOf(UnitType type) {
                      {Cube, {-0.9f, 0.35f, 0}, {0.35f, 0.55f, 2.4f}, kGear},
                      {Cube, {0.9f, 0.35f, 0}, {0.35f, 0.55f, 2.4f}, kGear},
                      {Cylinder, {0, 1.12f, 0.95f}, {0.2f, 0.65f, 0.2f}, kGear, 1, 0, kAlongZ}},
-                    {0, 1.12f, 1.62f}, {0, 1.4f, -0.1f}, 0.8f, 0, 2.8f};
+                    {0, 1.12f, 1.62f}, {0, 1.4f, -0.1f}, 0.8f, 0, 2.6f};
         default: throw std::invalid_argument("SkinTemplates: no skin for " + std::string(UnitTypeName(type)));
     }
 }
 
 // Far soldiers draw coarser: a soldier a battle shows 30 pixels tall cannot show 24 segments
-// around its head, and 8 keep its outline within a pixel of the round one. The smallest also
-// leaves out boots, belt and such, which are under a pixel there. Shares of the screen's height
-// that the bounding sphere covers (see engine::MeshRenderer).
+// around its head, and 8 keep its outline within a pixel of the round one. The two smaller also
+// leave out boots, belt, the far arm and such, a pixel or two there. Shares of the screen's
+// height that the bounding sphere covers (see engine::MeshRenderer).
 struct Detail {
     int segments;
     float belowScreenHeight;
     bool withFine;
 };
-constexpr Detail kDetails[] = {{12, 0.08f, true}, {8, 0.055f, true}, {6, 0.035f, false}};
+constexpr Detail kDetails[] = {{12, 0.08f, true}, {8, 0.055f, false}, {6, 0.035f, false}};
 
 // One shared mesh (with its coarser stand-ins) and one shared set of materials per soldier type.
 struct Look {

@@ -33,7 +33,7 @@ TEST(GroundTexturesTest, ShadowIsASoftDisc) {
     const engine::Texture2D& shadow = GroundTextures::Shadow();
     const int n = shadow.width(), mid = n / 2;
     EXPECT_GT(shadow.GetPixel(mid, mid).a, 90);
-    EXPECT_GT(shadow.GetPixel(mid, mid).a, shadow.GetPixel(mid + n / 4, mid).a);
+    EXPECT_GT(shadow.GetPixel(mid, mid).a, shadow.GetPixel(mid + 3 * n / 8, mid).a);  // three quarters out
     for (int i = 0; i < n; ++i)
         for (engine::Color32 edge : {shadow.GetPixel(i, 0), shadow.GetPixel(0, i), shadow.GetPixel(i, n - 1), shadow.GetPixel(n - 1, i)})
             EXPECT_LE(edge.a, 8) << "edge pixel " << i;
