@@ -45,6 +45,7 @@ public:
     engine::Scene& scene() const { return host_.scene(); }
     const LevelTracker& levels() const { return levels_; }
     const Autoplay* bot() const { return bot_ ? &*bot_ : nullptr; }
+    const TrainingSetup& training() const { return training_; }
     // The player's coins, one number in every scene.
     int coins() const { return extras_.wallet->Value(); }
     bool screenshotPending() const { return shotDue_; }

@@ -5,10 +5,14 @@
 #include <cstdio>
 #include <limits>
 
+#include "HandFaces.h"
 #include "battle/ActionManager.h"
 #include "battle/LevelManager.h"
 #include "battle/SaveManager.h"
 #include "engine/Scene.h"
+#include "hand/DeckManager.h"
+#include "units/Building.h"
+#include "units/UnitManager.h"
 
 namespace {
 
@@ -25,6 +29,14 @@ int HandSoldiers() {
     std::int64_t total = 0;
     for (const auto& card : *hand->_Cards) total += card->spawnAmount > 0 ? card->spawnAmount : 0;
     return Saturated(total);
+}
+
+// Share of the player's base standing; none without a base.
+std::optional<double> PlayerBaseLeft() {
+    const UnitManager* units = UnitManager::THIS();
+    const Building* base = units ? units->playerBuilding : nullptr;
+    if (!base || base->maxHealth <= 0) return std::nullopt;
+    return std::clamp(static_cast<double>(base->currentHealth) / base->maxHealth, 0.0, 1.0);
 }
 
 const char* OutcomeName(LevelRecord::Outcome outcome) {
@@ -80,6 +92,8 @@ void LevelTracker::Observe(const engine::Scene& scene) {
         else if (!ended_.empty()) ended_.back().coins = Saturated(ended_.back().coins + landed);
     }
     if (current_) {
+        if (std::optional<double> left = PlayerBaseLeft()) current_->baseLeft = *left;
+        MeasureHand();
         current_->placed = Saturated(std::int64_t{handTotal_} - HandSoldiers());
         current_->seconds = scene.time.time - currentBegin_;
     }
@@ -94,6 +108,18 @@ void LevelTracker::Begin(int levelIndex, float beginTime) {
     current_->level = levelIndex + 1;
     currentBegin_ = beginTime;
     handTotal_ = HandSoldiers();
+    handMeasured_ = false;
+}
+
+void LevelTracker::MeasureHand() {
+    if (handMeasured_ || current_->placed > 0) return;
+    const ActionManager* actions = ActionManager::THIS();
+    if (!actions || !actions->deckManager) return;
+    std::optional<double> face = NarrowestFace(*actions->deckManager);
+    if (!face) return;
+    current_->handCards = static_cast<int>(actions->deckManager->Cards().size());
+    current_->narrowestFace = *face;
+    handMeasured_ = true;
 }
 
 void LevelTracker::End(LevelRecord::Outcome outcome, float endTime) {

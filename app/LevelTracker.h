@@ -21,6 +21,9 @@ struct LevelRecord {
     double seconds = 0;     // scaled game time from the level's start to its end
     int placed = 0;         // player soldiers placed
     int coins = 0;          // coins that landed in the counter, the base's burst included
+    double baseLeft = 1;    // share of the player's base health standing when the level ended
+    int handCards = 0;      // cards in the hand as it was dealt
+    double narrowestFace = 0;  // pixels of the narrowest visible card face in the dealt hand
 };
 
 // "level 1: win in 83.2 s, placed 14, coins +23"
@@ -40,11 +43,14 @@ public:
 private:
     void Begin(int levelIndex, float beginTime);
     void End(LevelRecord::Outcome outcome, float endTime);
+    // The hand's size and narrowest face, once it is laid out and before a card was played.
+    void MeasureHand();
 
     std::vector<LevelRecord> ended_;
     std::optional<LevelRecord> current_;
     float currentBegin_ = 0;
     int handTotal_ = 0;  // soldiers in the level's hand when it was dealt
+    bool handMeasured_ = false;  // the dealt hand's faces were measured once it was laid out
     bool seen_ = false;
     int lastLevelIndex_ = 0;
     float lastBegin_ = 0;

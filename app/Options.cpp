@@ -43,10 +43,12 @@ std::string HelpText() {
            "  --training           with --autoplay: the bot presses TRAINING on the menu once, runs the\n"
            "                       yard to the flag and takes the win window's button back to the battle\n"
            "  --show-touches       draw the pointing hand at the pointer, tapping with every touch\n"
-           "  --balance            let the bot play every level --runs times from a fresh save with the\n"
-           "                       deck and upgrades a player would have by then; print win rates and\n"
-           "                       durations per level (--levels N: only the first N levels)\n"
-           "  --runs N             runs per level of --balance (default 5)\n"
+           "  --balance            three bots (diligent, slow, all-at-once) play every level --runs times,\n"
+           "                       each from a fresh save with the deck and coins a player would have\n"
+           "                       by then; prints win rates, base left, stars, hand, coins a minute and\n"
+           "                       the goals met (--levels N: levels 1 to N, past the schedules too)\n"
+           "  --runs N             attempts per level and bot of --balance (default 3)\n"
+           "  --jobs N             --balance attempts played side by side (default 4)\n"
            "At the end every level played prints one line: level, outcome, seconds, soldiers placed, coins.\n";
 }
 
@@ -90,7 +92,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, const 
             o.noAds = true;
         } else if (a == "--balance") {
             o.balance = true;
-        } else if (a == "--levels" || a == "--runs") {
+        } else if (a == "--levels" || a == "--runs" || a == "--jobs") {
             int n = 0;
             if (!value(v)) return std::nullopt;
             if (!ParseInt(v, n) || n < 1) {
@@ -98,6 +100,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, const 
                 return std::nullopt;
             }
             if (a == "--levels") o.levels = n;
+            else if (a == "--jobs") o.jobs = n;
             else o.balanceRuns = n;
         } else if (a == "--seconds") {
             double s = 0;
