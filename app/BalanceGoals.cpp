@@ -20,22 +20,35 @@ std::string Range(int first, int last) {
     return first == last ? std::to_string(first) : std::to_string(first) + "-" + std::to_string(last);
 }
 
-// The win rates of bot over the rows that pass, against [low, high]: met when every one lies
-// inside; measured names the lowest and highest with their levels.
-void Band(std::vector<BalanceGoal>& goals, const std::vector<Row>& rows, Bot bot, const std::string& aim, double low, double high,
-          const std::function<bool(const Row&)>& pass) {
+// Every level that passes won by bot at least low a try; measured names the lowest.
+void Floor(std::vector<BalanceGoal>& goals, const std::vector<Row>& rows, Bot bot, const std::string& aim, double low,
+           const std::function<bool(const Row&)>& pass) {
     const Row* lowest = nullptr;
-    const Row* highest = nullptr;
+    for (const Row& row : rows)
+        if (pass(row) && row.Of(bot).runs > 0 && (!lowest || row.Of(bot).WinRate() < lowest->Of(bot).WinRate())) lowest = &row;
+    if (!lowest) return;
+    const double rate = lowest->Of(bot).WinRate();
+    goals.push_back({aim, "lowest " + Percent(rate) + " (level " + std::to_string(lowest->level) + ")", rate >= low});
+}
+
+// The pooled win rate of bot over the rows that pass, against [low, high]. One level's few
+// attempts say little on their own, so the band is judged on all of them together; measured
+// also counts the levels that fall outside it.
+void PooledBand(std::vector<BalanceGoal>& goals, const std::vector<Row>& rows, Bot bot, const std::string& aim, double low, double high,
+                const std::function<bool(const Row&)>& pass) {
+    int wins = 0, runs = 0, levels = 0, outside = 0;
     for (const Row& row : rows) {
         if (!pass(row) || row.Of(bot).runs == 0) continue;
-        if (!lowest || row.Of(bot).WinRate() < lowest->Of(bot).WinRate()) lowest = &row;
-        if (!highest || row.Of(bot).WinRate() > highest->Of(bot).WinRate()) highest = &row;
+        wins += row.Of(bot).wins;
+        runs += row.Of(bot).runs;
+        ++levels;
+        const double rate = row.Of(bot).WinRate();
+        outside += rate < low || rate > high ? 1 : 0;
     }
-    if (!lowest) return;
-    const double lo = lowest->Of(bot).WinRate(), hi = highest->Of(bot).WinRate();
-    std::string measured = "lowest " + Percent(lo) + " (level " + std::to_string(lowest->level) + ")";
-    if (high < 1) measured += ", highest " + Percent(hi) + " (level " + std::to_string(highest->level) + ")";
-    goals.push_back({aim, measured, lo >= low && hi <= high});
+    if (runs == 0) return;
+    const double rate = static_cast<double>(wins) / runs;
+    goals.push_back({aim, Percent(rate) + " of " + std::to_string(runs) + " tries; " + std::to_string(outside) + " of " + std::to_string(levels) + " levels outside",
+                     rate >= low && rate <= high});
 }
 
 }  // namespace
@@ -46,12 +59,12 @@ std::vector<BalanceGoal> JudgeBalance(const BalanceReport::Report& report, const
     if (rows.empty()) return goals;
     const int last = rows.back().level;
 
-    Band(goals, rows, Bot::Diligent, "diligent bot, levels " + Range(1, std::min(last, aims.earlyLevels)) + ": at least " + Percent(aims.earlyWins) + " a try",
-         aims.earlyWins, 1, [&](const Row& r) { return r.level <= aims.earlyLevels; });
-    Band(goals, rows, Bot::Diligent,
-         "diligent bot, ordinary levels after " + std::to_string(aims.earlyLevels) + ": " + Percent(aims.ordinaryLow) + " to " + Percent(aims.ordinaryHigh),
+    Floor(goals, rows, Bot::Diligent, "diligent bot, levels " + Range(1, std::min(last, aims.earlyLevels)) + ": at least " + Percent(aims.earlyWins) + " a try",
+          aims.earlyWins, [&](const Row& r) { return r.level <= aims.earlyLevels; });
+    PooledBand(goals, rows, Bot::Diligent,
+         "diligent bot, ordinary levels after " + std::to_string(aims.earlyLevels) + ", all tries: " + Percent(aims.ordinaryLow) + " to " + Percent(aims.ordinaryHigh),
          aims.ordinaryLow, aims.ordinaryHigh, [&](const Row& r) { return r.level > aims.earlyLevels && !r.boss; });
-    Band(goals, rows, Bot::Diligent, "diligent bot, boss levels: " + Percent(aims.bossLow) + " to " + Percent(aims.bossHigh), aims.bossLow,
+    PooledBand(goals, rows, Bot::Diligent, "diligent bot, boss levels, all tries: " + Percent(aims.bossLow) + " to " + Percent(aims.bossHigh), aims.bossLow,
          aims.bossHigh, [](const Row& r) { return r.boss; });
 
     // Every cycle after the first, played whole, must lose somewhere.
@@ -89,8 +102,8 @@ std::vector<BalanceGoal> JudgeBalance(const BalanceReport::Report& report, const
                          lo >= aims.closeLow && hi <= aims.closeHigh});
     }
 
-    Band(goals, rows, Bot::Slow, "slow bot, levels " + Range(1, std::min(last, aims.slowLevels)) + ": at least " + Percent(aims.slowWins),
-         aims.slowWins, 1, [&](const Row& r) { return r.level <= aims.slowLevels; });
+    Floor(goals, rows, Bot::Slow, "slow bot, levels " + Range(1, std::min(last, aims.slowLevels)) + ": at least " + Percent(aims.slowWins),
+          aims.slowWins, [&](const Row& r) { return r.level <= aims.slowLevels; });
 
     int bossWins[2] = {}, bossRuns[2] = {};
     for (const Row& row : rows) {

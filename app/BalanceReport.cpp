@@ -24,6 +24,7 @@ namespace {
 using Bot = BalanceReport::Bot;
 
 constexpr double kShopSeconds = 10;       // real seconds the bot gets to buy its upgrades
+constexpr int kMaxClears = 500;           // of one sitting in the yard
 constexpr double kYardSeconds = 120;      // real seconds a yard run may take, menu and NEXT included
 constexpr double kSplashSeconds = 1.6;    // of a headless run, at the splash and the menu
 constexpr int kBossEvery = 10;            // every tenth level is a boss level
@@ -139,13 +140,13 @@ BalanceReport::Attempt PlayAttempt(GameAssets& assets, Bot bot, int levelIndex, 
     return attempt;
 }
 
-// The yard cleared kYardClears times in a row on one save, each time from the battle's menu
-// through TRAINING and back with NEXT; its minutes are those spent in the yard.
+// The yard cleared again and again on one save for kSittingMinutes in the yard, each time from
+// the battle's menu through TRAINING and back with NEXT.
 BalanceReport::Income MeasureYard(GameAssets& assets, std::uint64_t seed) {
     FreshSave store;
     BalanceReport::Income income;
     income.measured = true;
-    for (int clear = 0; clear < BalanceReport::kYardClears; ++clear) {
+    for (int clear = 0; clear < kMaxClears && income.minutes < BalanceReport::kSittingMinutes; ++clear) {
         engine::Random::Seed(seed + static_cast<std::uint64_t>(clear));
         Options options = HeadlessBot();
         options.training = true;
@@ -159,19 +160,20 @@ BalanceReport::Income MeasureYard(GameAssets& assets, std::uint64_t seed) {
             return false;
         });
         run.Finish();
+        if (frames == 0) break;  // the yard never opened
         income.coins += run.coins() - before;
         income.minutes += frames * GameRun::kHeadlessStep / 60.0;
     }
     return income;
 }
 
-// kGiftMinutes of losing levelIndex on purpose, the gift taken on every lose window.
+// kSittingMinutes of losing levelIndex on purpose, the gift taken on every lose window.
 BalanceReport::Income MeasureGift(GameAssets& assets, int levelIndex, std::uint64_t seed) {
     FreshSave store;
     engine::Prefs::SetString(kSaveDataKey, BalanceReport::PlausibleSave(assets, levelIndex, false).ToJson());
     engine::Random::Seed(seed);
     Options options = HeadlessBot();
-    options.seconds = kSplashSeconds + BalanceReport::kGiftMinutes * 60;
+    options.seconds = kSplashSeconds + BalanceReport::kSittingMinutes * 60;
     Autoplay::Settings loser;
     loser.placeCards = false;
     loser.buyUpgrades = false;
@@ -183,7 +185,7 @@ BalanceReport::Income MeasureGift(GameAssets& assets, int levelIndex, std::uint6
     BalanceReport::Income income;
     income.measured = true;
     income.coins = run.coins() - before;
-    income.minutes = BalanceReport::kGiftMinutes;
+    income.minutes = BalanceReport::kSittingMinutes;
     return income;
 }
 

@@ -5,8 +5,8 @@
 // paid): the diligent bot (the ordinary bot, upgrades bought with those coins), the slow bot
 // (one card every kSlowPace seconds after the guided first battle, no upgrades on the first
 // kSlowBareLevels levels) and the all-at-once bot (the whole hand from the first wave on, upgrades
-// bought). Beside the battles it times the training yard cleared again and again and a player
-// who loses on purpose to take the lose window's gift, for their coins a minute. Attempts run in
+// bought). Beside the battles it times a sitting of clearing the training yard again and again,
+// and one of losing on purpose to take the lose window's gift, for their coins a minute. Attempts run in
 // child processes side by side; each has its own seed, so a report replays exactly whatever the
 // number of jobs.
 #include <array>
@@ -26,8 +26,7 @@ public:
     static constexpr std::array<Bot, 3> kBots{Bot::Diligent, Bot::Slow, Bot::AllAtOnce};
     static constexpr float kSlowPace = 5;       // scaled seconds between the slow bot's cards
     static constexpr int kSlowBareLevels = 3;   // the slow bot buys no upgrades on these first levels
-    static constexpr int kYardClears = 5;       // clears of the yard in one sitting
-    static constexpr double kGiftMinutes = 5;   // minutes of losing on purpose for the gift
+    static constexpr double kSittingMinutes = 5;  // minutes of clearing the yard, and of losing for the gift
 
     struct Settings {
         int runs = 5;                // attempts per level and bot

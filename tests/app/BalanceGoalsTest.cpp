@@ -54,8 +54,18 @@ const GoalCase kCases[] = {
     {"EarlyLevelsWonAtNinety", [](BalanceReport::Report& r) { Level(r, 2).bots[0].wins = 9; }, "diligent bot, levels 1-5", true},
     {"EarlyLevelLostTooOften", [](BalanceReport::Report& r) { Level(r, 4).bots[0].wins = 8; }, "diligent bot, levels 1-5", false},
     {"OrdinaryLevelsInBand", [](BalanceReport::Report&) {}, "diligent bot, ordinary", true},
-    {"OrdinaryLevelAlwaysWon", [](BalanceReport::Report& r) { Level(r, 17).bots[0].wins = 10; }, "diligent bot, ordinary", false},
-    {"EarlyLevelsAreNotOrdinary", [](BalanceReport::Report& r) { Level(r, 5).bots[0].wins = 10; }, "diligent bot, ordinary", true},
+    {"OneOrdinaryLevelAlwaysWon", [](BalanceReport::Report& r) { Level(r, 17).bots[0].wins = 10; }, "diligent bot, ordinary", true},
+    {"OrdinaryLevelsAlwaysWon",
+     [](BalanceReport::Report& r) {
+         for (int l = 6; l <= 19; ++l) Level(r, l).bots[0].wins = 10;
+     },
+     "diligent bot, ordinary", false},
+    {"EarlyLevelsAreNotOrdinary",
+     [](BalanceReport::Report& r) {
+         for (int l = 6; l <= 19; ++l) Level(r, l).bots[0].wins = 6;
+         Level(r, 10).bots[0].wins = 0;  // a boss is not ordinary either
+     },
+     "diligent bot, ordinary", true},
     {"BossTooEasy", [](BalanceReport::Report&) {}, "diligent bot, boss", false},
     {"BossInBand", [](BalanceReport::Report& r) { Level(r, 10).bots[0].wins = Level(r, 20).bots[0].wins = 4; }, "diligent bot, boss", true},
     {"CycleWonThroughout",
