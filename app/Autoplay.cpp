@@ -154,6 +154,13 @@ void Autoplay::Glide(Vec2 from, Vec2 to, int frames) {
     for (int i = 1; i <= frames; ++i) steps_.push_back({from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames))});
 }
 
+bool Autoplay::MenuShowing(engine::Scene& scene) {
+    auto* ui = scene.FindObjectOfType<framework::GameUI>();
+    framework::LoadingManager* loading = framework::LoadingManager::Existing();
+    framework::UINode* node = nullptr;
+    return ui && ((loading && loading->IsLoading()) || (ui->GetNode("MenuTouchArea", node) && node->IsVisible()));
+}
+
 bool Autoplay::PlanShell(engine::Scene& scene) {
     auto* ui = scene.FindObjectOfType<framework::GameUI>();
     framework::LoadingManager* loading = framework::LoadingManager::Existing();
@@ -251,6 +258,9 @@ bool Autoplay::PlanShop(engine::Scene& scene) {
     const bool hasCards = deck && deck->_Cards && !deck->_Cards->empty();
 
     if (!open) {
+        // A person leaves the menu before shopping; a shop opened over it would take the menu's
+        // taps (TRAINING among them).
+        if (MenuShowing(scene)) return false;
         if (level->levelBeginTimestep != marks_.lastLevelBegin) {
             marks_.lastLevelBegin = level->levelBeginTimestep;
             shopDue_ = settings_.buyUpgrades;

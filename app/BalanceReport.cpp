@@ -11,6 +11,7 @@
 
 #include "CoinWallet.h"
 #include "ForkEach.h"
+#include "AuthoredData.h"
 #include "GameRun.h"
 #include "battle/SaveManagerBase.h"
 #include "data/GameAssets.h"
@@ -91,13 +92,13 @@ Options HeadlessBot() {
 
 // Spends the stored save's coins through the upgrade screen; the save is written as the run
 // ends.
-void Shop(GameAssets& assets) {
+void Shop(AuthoredData& data) {
     Options options = HeadlessBot();
     options.seconds = kShopSeconds;
     Autoplay::Settings shopper;
     shopper.placeCards = false;
     shopper.takeRewards = false;
-    GameRun run(options, assets, nullptr, shopper);
+    GameRun run(options, data, nullptr, shopper);
     run.Play([&run] { return run.bot()->doneShopping(); });
     run.Finish();
 }
@@ -112,18 +113,18 @@ Autoplay::Settings BotSettings(Bot bot) {
     return settings;
 }
 
-BalanceReport::Attempt PlayAttempt(GameAssets& assets, Bot bot, int levelIndex, std::uint64_t seed) {
+BalanceReport::Attempt PlayAttempt(AuthoredData& data, Bot bot, int levelIndex, std::uint64_t seed) {
     FreshSave store;
     const bool upgraded = BuysUpgrades(bot, levelIndex);
-    engine::Prefs::SetString(kSaveDataKey, BalanceReport::PlausibleSave(assets, levelIndex, upgraded).ToJson());
+    engine::Prefs::SetString(kSaveDataKey, BalanceReport::PlausibleSave(*data.game, levelIndex, upgraded).ToJson());
     engine::Random::Seed(seed);
-    if (upgraded) Shop(assets);
+    if (upgraded) Shop(data);
     engine::Random::Seed(seed);
     Options options = HeadlessBot();
     options.levels = 1;
     // A newcomer meets the guided first battle.
     options.skipTutorial = !(bot == Bot::Slow && levelIndex == 0);
-    GameRun run(options, assets, nullptr, BotSettings(bot));
+    GameRun run(options, data, nullptr, BotSettings(bot));
     run.Play();
     run.Finish();
     BalanceReport::Attempt attempt;
@@ -142,7 +143,7 @@ BalanceReport::Attempt PlayAttempt(GameAssets& assets, Bot bot, int levelIndex, 
 
 // The yard cleared again and again on one save for kSittingMinutes in the yard, each time from
 // the battle's menu through TRAINING and back with NEXT.
-BalanceReport::Income MeasureYard(GameAssets& assets, std::uint64_t seed) {
+BalanceReport::Income MeasureYard(AuthoredData& data, std::uint64_t seed) {
     FreshSave store;
     BalanceReport::Income income;
     income.measured = true;
@@ -152,7 +153,7 @@ BalanceReport::Income MeasureYard(GameAssets& assets, std::uint64_t seed) {
         options.training = true;
         options.seconds = kYardSeconds;
         const int before = CoinWallet::Stored();
-        GameRun run(options, assets, nullptr, Autoplay::Settings{false, false, false});
+        GameRun run(options, data, nullptr, Autoplay::Settings{false, false, false});
         int frames = 0;
         run.Play([&] {
             if (run.scene().name() != "Training") return frames > 0;
@@ -168,9 +169,9 @@ BalanceReport::Income MeasureYard(GameAssets& assets, std::uint64_t seed) {
 }
 
 // kSittingMinutes of losing levelIndex on purpose, the gift taken on every lose window.
-BalanceReport::Income MeasureGift(GameAssets& assets, int levelIndex, std::uint64_t seed) {
+BalanceReport::Income MeasureGift(AuthoredData& data, int levelIndex, std::uint64_t seed) {
     FreshSave store;
-    engine::Prefs::SetString(kSaveDataKey, BalanceReport::PlausibleSave(assets, levelIndex, false).ToJson());
+    engine::Prefs::SetString(kSaveDataKey, BalanceReport::PlausibleSave(*data.game, levelIndex, false).ToJson());
     engine::Random::Seed(seed);
     Options options = HeadlessBot();
     options.seconds = kSplashSeconds + BalanceReport::kSittingMinutes * 60;
@@ -179,7 +180,7 @@ BalanceReport::Income MeasureGift(GameAssets& assets, int levelIndex, std::uint6
     loser.buyUpgrades = false;
     loser.takeGift = true;
     const int before = CoinWallet::Stored();
-    GameRun run(options, assets, nullptr, loser);
+    GameRun run(options, data, nullptr, loser);
     run.Play();
     run.Finish();
     BalanceReport::Income income;
@@ -270,8 +271,9 @@ double BalanceReport::Report::BattleCoinsPerMinute() const {
     return minutes > 0 ? coins / minutes : 0;
 }
 
-BalanceReport::Report BalanceReport::Play(GameAssets& assets, const Settings& settings) {
+BalanceReport::Report BalanceReport::Play(AuthoredData& data, const Settings& settings) {
     QuietLog quiet;
+    const GameAssets& assets = *data.game;
     Report report;
     report.settings = settings;
     const int levels = settings.levels ? *settings.levels : static_cast<int>(assets.constants.enemyDecksPerLevel.size());
@@ -280,12 +282,12 @@ BalanceReport::Report BalanceReport::Play(GameAssets& assets, const Settings& se
     const int battles = perBot * static_cast<int>(kBots.size());
     // The battles first, then the yard and the gift.
     std::vector<std::optional<std::string>> results = ForkEach(battles + 2, settings.jobs, [&](int task) -> std::string {
-        if (task == battles) return Encode(MeasureYard(assets, settings.seed));
-        if (task == battles + 1) return Encode(MeasureGift(assets, levels - 1, settings.seed));
+        if (task == battles) return Encode(MeasureYard(data, settings.seed));
+        if (task == battles + 1) return Encode(MeasureGift(data, levels - 1, settings.seed));
         const int bot = task / perBot, level = task % perBot / runs, run = task % runs;
         // The bots meet the same battle seeds, level by level.
         const std::uint64_t seed = settings.seed + static_cast<std::uint64_t>(level) * 1000 + static_cast<std::uint64_t>(run);
-        return Encode(PlayAttempt(assets, kBots[static_cast<std::size_t>(bot)], level, seed));
+        return Encode(PlayAttempt(data, kBots[static_cast<std::size_t>(bot)], level, seed));
     });
     for (int level = 0; level < levels; ++level) {
         Row row;

@@ -16,6 +16,7 @@
 #include <vector>
 
 class GameAssets;
+struct AuthoredData;
 class SaveData;
 
 class BalanceReport {
@@ -77,9 +78,9 @@ public:
         double BattleCoinsPerMinute() const;
     };
 
-    static Report Play(GameAssets& assets, const Settings& settings);
+    static Report Play(AuthoredData& data, const Settings& settings);
     static std::string Format(const Report& report);
-    static std::string Run(GameAssets& assets, const Settings& settings) { return Format(Play(assets, settings)); }
+    static std::string Run(AuthoredData& data, const Settings& settings) { return Format(Play(data, settings)); }
 
     // What a player plausibly holds on reaching levelIndex: the deck with the earlier rewards,
     // the level index, and (with coins) what the earlier levels paid.

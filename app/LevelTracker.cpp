@@ -64,15 +64,16 @@ void LevelTracker::Observe(const engine::Scene& scene) {
     const int index = save->saveData.levelIndex;
     const float begin = level->levelBeginTimestep;
     const int coins = save->saveData.coinCount;
+    const std::int64_t won = level->levelsWon;
     if (!seen_) {
         seen_ = true;
         lastCoins_ = coins;
         Begin(index, begin);
     } else {
-        // A win raises the index in the frame it ends the level; a loss reloads the same level
-        // at once, so only its start time moves; the next level after a win starts when the
-        // reward is taken.
-        if (index != lastLevelIndex_ && current_) End(LevelRecord::Outcome::Win, scene.time.time);
+        // A win is counted in the frame it ends the level (the index may be at its bound and
+        // stay); a loss reloads the same level at once, so only its start time moves; the next
+        // level after a win starts when the reward is taken.
+        if (lastManager_.get() == level && won != lastWon_ && current_) End(LevelRecord::Outcome::Win, scene.time.time);
         if (lastManager_.get() != level) {
             // A new battle scene (RETRY after a loss): the level reloaded under the lose window
             // was never played and is not a record; one left with soldiers placed is unfinished.
@@ -97,7 +98,7 @@ void LevelTracker::Observe(const engine::Scene& scene) {
         current_->placed = Saturated(std::int64_t{handTotal_} - HandSoldiers());
         current_->seconds = scene.time.time - currentBegin_;
     }
-    lastLevelIndex_ = index;
+    lastWon_ = won;
     lastBegin_ = begin;
     lastManager_ = level;
     lastCoins_ = coins;
@@ -105,7 +106,7 @@ void LevelTracker::Observe(const engine::Scene& scene) {
 
 void LevelTracker::Begin(int levelIndex, float beginTime) {
     current_ = LevelRecord{};
-    current_->level = levelIndex + 1;
+    current_->level = Saturated(std::int64_t{levelIndex} + 1);
     currentBegin_ = beginTime;
     handTotal_ = HandSoldiers();
     handMeasured_ = false;

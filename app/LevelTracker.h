@@ -2,7 +2,8 @@
 // Watches a battle between frames and keeps one record per level played: how it ended, how
 // long it took in game time, how many soldiers the player placed and how many coins landed.
 // It reads the game's own state (the save record's level index and coins, the level's start
-// time, the hand's amounts), so it works the same for a person and for the bot.
+// time and wins, the hand's amounts), so it works the same for a person and for the bot.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,7 +53,7 @@ private:
     int handTotal_ = 0;  // soldiers in the level's hand when it was dealt
     bool handMeasured_ = false;  // the dealt hand's faces were measured once it was laid out
     bool seen_ = false;
-    int lastLevelIndex_ = 0;
+    std::int64_t lastWon_ = 0;
     float lastBegin_ = 0;
     // Each scene has its own game clock: a start time means nothing beside another scene's.
     engine::Weak<LevelManager> lastManager_;

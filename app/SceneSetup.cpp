@@ -1,5 +1,7 @@
 #include "SceneSetup.h"
 
+#include <algorithm>
+
 #include "AdsSetup.h"
 #include "CoinWallet.h"
 
@@ -127,11 +129,21 @@ engine::GameObject* BuildScene(engine::Scene& scene, GameAssets& assets, const T
     return root;
 }
 
+const std::vector<std::string>& LevelSceneNames() {
+    static const std::vector<std::string> names = {kBattleScene, TrainingScene::kName};
+    return names;
+}
+
+bool IsSceneName(const std::string& name) {
+    const std::vector<std::string>& levels = LevelSceneNames();
+    return name == kSplashScene || std::find(levels.begin(), levels.end(), name) != levels.end();
+}
+
 void RegisterScenes(GameAssets& assets, const ShellData& shell, const BattleExtras& extras, TrainingSetup& training) {
-    engine::SceneLibrary::Register("Splash", [&shell, &extras](engine::Scene& scene) {
+    engine::SceneLibrary::Register(kSplashScene, [&shell, &extras](engine::Scene& scene) {
         AdsSetup::Build(scene, extras.ads, extras.noAds);
         SplashTemplate::Build(scene, shell);
     });
-    engine::SceneLibrary::Register("Battle", [&assets, &shell, &extras](engine::Scene& scene) { BuildBattle(scene, assets, shell, extras); });
+    engine::SceneLibrary::Register(kBattleScene, [&assets, &shell, &extras](engine::Scene& scene) { BuildBattle(scene, assets, shell, extras); });
     engine::SceneLibrary::Register(TrainingScene::kName, [&shell, &training](engine::Scene& scene) { BuildTraining(scene, shell, training); });
 }

@@ -38,11 +38,6 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     OnParentChanged(worldPositionStays);
 }
 
-void Transform::DetachForDestroy() {
-    if (parent_) std::erase(parent_->children_, this);
-    parent_ = nullptr;
-}
-
 int Transform::GetSiblingIndex() const {
     if (!parent_) return 0;
     auto it = std::find(parent_->children_.begin(), parent_->children_.end(), this);
@@ -116,21 +111,26 @@ void Transform::SetLocalScale(Vec3 s) {
 
 void Transform::MarkDirty() {
     changeStamp_ = ++changes_;
-    SetDirty();
     Changed(TransformChange::Pose);
 }
 
-void Transform::SetDirty() {
-    // Descendants of a dirty transform are dirty already: a clean one recomputed its parents.
-    if (dirty_) return;
-    dirty_ = true;
-    for (Transform* c : children_) c->SetDirty();
+void Transform::Validate() const {
+    if (checkedAt_ == changes_) return;
+    std::uint64_t stamp = changeStamp_;
+    if (parent_) {
+        parent_->Validate();
+        stamp = std::max(stamp, parent_->worldStamp_);
+    }
+    if (stamp != worldStamp_) {
+        Recompute();
+        worldStamp_ = stamp;
+    }
+    checkedAt_ = changes_;
 }
 
 std::uint64_t Transform::changeStamp() const {
-    std::uint64_t stamp = changeStamp_;
-    for (const Transform* t = parent_; t; t = t->parent_) stamp = std::max(stamp, t->changeStamp_);
-    return stamp;
+    Validate();
+    return worldStamp_;
 }
 
 void Transform::Recompute() const {
@@ -140,7 +140,6 @@ void Transform::Recompute() const {
         for (int i = 0; i < 3; ++i) world[i] *= scale[i];
         world[3] = Vec4(parent_ ? parent_->TransformPoint(localPosition_) : localPosition_, 1);
         world_ = world;
-        dirty_ = false;
         return;
     }
     // Translation * rotation * scale, written out: the same values as the three products.
@@ -154,11 +153,10 @@ void Transform::Recompute() const {
         world_ = local;
         worldRotation_ = localRotation_;
     }
-    dirty_ = false;
 }
 
 const Mat4& Transform::localToWorldMatrix() const {
-    if (dirty_) Recompute();
+    Validate();
     return world_;
 }
 
@@ -177,7 +175,7 @@ void Transform::SetPosition(Vec3 p) {
 }
 
 Quat Transform::rotation() const {
-    if (dirty_ && !holdsWorldRotation_) Recompute();
+    if (!holdsWorldRotation_) Validate();
     return worldRotation_;
 }
 

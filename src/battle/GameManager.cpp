@@ -8,6 +8,7 @@
 #include "battle/RequireManager.h"
 #include "battle/SaveManager.h"
 #include "battle/UIManager.h"
+#include "data/SaveLimits.h"
 #include "engine/Scene.h"
 #include "units/PoolManager.h"
 #include "units/UnitManager.h"
@@ -40,6 +41,7 @@ void GameManager::RewardPlayer(const Card& card, std::function<void()> OnGet) {
     SaveData& save = RequireManager<SaveManager>("SaveManager").saveData;
     if (!save._PlayerDeck) throw std::logic_error("RewardPlayer: the save record has no player deck");
     if (!save._PlayerDeck->_Cards) save._PlayerDeck->_Cards.emplace();
-    save._PlayerDeck->_Cards->push_back(std::make_unique<Card::Data>(card));
+    // A full deck is shown the card but keeps its size: the next start must read the record.
+    if (save._PlayerDeck->_Cards->size() < SaveLimits::kMaxDeckCards) save._PlayerDeck->_Cards->push_back(std::make_unique<Card::Data>(card));
     RequireManager<UIManager>("UIManager").ShowRewardScreen(card, std::move(OnGet));
 }

@@ -1,6 +1,5 @@
 #include "battle/LevelManager.h"
 
-#include <limits>
 #include <memory>
 #include <stdexcept>
 
@@ -10,6 +9,7 @@
 #include "battle/SaveManager.h"
 #include "battle/UIManager.h"
 #include "core/Helper.h"
+#include "data/SaveLimits.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "units/UnitManager.h"
@@ -116,8 +116,9 @@ void LevelManager::LevelWin() {
     game.RewardPlayer(reward, [] {
         if (LevelManager* level = LevelManager::THIS()) level->LoadLevel(Save().levelIndex);
     });
-    // The index grows without bound, short of overflowing.
-    if (save.levelIndex < std::numeric_limits<std::int32_t>::max()) save.levelIndex += 1;
+    // The index stops at its bound, where the next start still reads it.
+    if (save.levelIndex < SaveLimits::kMaxLevelIndex) save.levelIndex += 1;
+    ++levelsWon;
     // Written now as well as at the next pause: a process killed before then keeps the win.
     RequireManager<SaveManager>("SaveManager").Save();
 }

@@ -21,6 +21,7 @@ public:
     engine::Transform* enemySpawnLocation = nullptr;  // centre of the enemy's placements (scene-set)
     float levelBeginTimestep = 0;                     // scaled game time, seconds, at which the level began
     bool PLAYING_LEVEL = false;
+    std::int64_t levelsWon = 0;  // in this scene; the level index stops at its bound, this does not
     engine::RoutineHandle spawnEnemyRoutine;
     engine::UIEvent<> onLevelLost;  // scene event: raised once the lost level has restarted
 

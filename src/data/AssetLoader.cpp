@@ -9,6 +9,7 @@
 #include "data/AssetError.h"
 #include "data/AssetReader.h"
 #include "data/CardLimits.h"
+#include "data/SaveLimits.h"
 
 namespace fs = std::filesystem;
 using Internal::Game::Constants;
@@ -210,6 +211,8 @@ private:
 
     void ReadDeck(AssetReader& r, Deck& deck) {
         deck.cards = ResolveCards(r, "cards");
+        // The starting deck becomes the saved one, held to the same bounds.
+        if (std::optional<std::string> problem = SaveLimits::CheckDeckSize(deck.cards.size())) r.Fail("cards", *problem);
         ReadBuildingHealth(r, deck.maxBuildingHealh);
         // Player units are always placed as TEAM_BLUE; any other tag would leave them without a registry.
         deck.teamTag = r.TeamTag("teamTag");

@@ -33,6 +33,8 @@ public:
     std::vector<std::string> Names(std::string_view key);
     // A list of objects, each read by its own reader under the prefix "key[i].".
     std::vector<AssetReader> Objects(std::string_view key);
+    // One object, read by its own reader under the prefix "key.".
+    AssetReader Object(std::string_view key);
 
     // "prefix" + key, as the messages name the field.
     std::string FieldPath(std::string_view key) const { return prefix_ + std::string(key); }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "data/CardLimits.h"
+#include "data/SaveLimits.h"
 
 namespace {
 
@@ -157,15 +158,15 @@ std::unique_ptr<Deck::Data> ReadDeck(const Json& j) {
     static const std::string kDeck = "_PlayerDeck";
     RequireObject(j, kDeck);
     auto deck = std::make_unique<Deck::Data>();
-    if (const Json* cards = Member(j, "_Cards"); cards && !cards->is_null()) {
-        if (!cards->is_array()) WrongType(kDeck + "._Cards", *cards, "an array");
-        Deck::Data::CardList list;
-        list.reserve(cards->size());
-        for (std::size_t i = 0; i < cards->size(); ++i) list.push_back(ReadCard((*cards)[i], i));
-        // A hand without cards cannot win a level.
-        if (list.empty()) throw Unreadable(kDeck + "._Cards is empty");
-        deck->_Cards = std::move(list);
-    }
+    // A deck is its cards: one without them (null, or left out) could only lose.
+    const Json* cards = Member(j, "_Cards");
+    if (!cards) throw Unreadable(kDeck + "._Cards is missing");
+    if (!cards->is_array()) WrongType(kDeck + "._Cards", *cards, "an array");
+    if (std::optional<std::string> problem = SaveLimits::CheckDeckSize(cards->size())) throw Unreadable(kDeck + "._Cards " + *problem);
+    Deck::Data::CardList list;
+    list.reserve(cards->size());
+    for (std::size_t i = 0; i < cards->size(); ++i) list.push_back(ReadCard((*cards)[i], i));
+    deck->_Cards = std::move(list);
     Read(j, {kDeck, "maxBuildingHealh"}, deck->maxBuildingHealh);
     ReadEnum(j, {kDeck, "teamTag"}, deck->teamTag, &TeamName);
     // The enemy's teams are filed beside the player's; a second team of one tag cannot be.
@@ -215,7 +216,9 @@ std::optional<SaveData> SaveData::FromJson(std::string_view text, std::string& e
         if (const Json* flags = Member(j, "onboardingList"); flags && !flags->is_null()) record.onboardingList = ReadFlags(*flags);
         if (const Json* deck = Member(j, "_PlayerDeck"); deck && !deck->is_null()) record._PlayerDeck = ReadDeck(*deck);
         Read(j, {kTop, "levelIndex"}, record.levelIndex);
+        if (std::optional<std::string> problem = SaveLimits::CheckLevelIndex(record.levelIndex)) throw Unreadable("levelIndex " + *problem);
         Read(j, {kTop, "coinCount"}, record.coinCount);
+        if (std::optional<std::string> problem = SaveLimits::CheckCoins(record.coinCount)) throw Unreadable("coinCount " + *problem);
         Read(j, {kTop, "baseInfo"}, record.baseInfo);
         return record;
     } catch (const Unreadable& e) {

@@ -20,14 +20,15 @@ public:
     bool saveGenerated = false;                       // the first-run set-up has run
     std::optional<std::vector<bool>> onboardingList;  // one entry per OnboardingStep; true: still to do
     std::unique_ptr<Deck::Data> _PlayerDeck;          // absent until the first level fills it
-    std::int32_t levelIndex = 0;                      // grows without bound
-    std::int32_t coinCount = 0;
+    std::int32_t levelIndex = 0;                      // grows up to SaveLimits::kMaxLevelIndex
+    std::int32_t coinCount = 0;                       // 0 to SaveLimits::kMaxCoins
     std::string baseInfo = "SAVE END";
 
     // The stored text. Throws when the record cannot be written as JSON (a string that is not UTF-8).
     std::string ToJson() const;
     // The record in text, or nothing with the reason in error. Missing keys keep their
-    // construction defaults and unknown keys are ignored; a wrong type or an enumeration
-    // value out of range makes the whole text unreadable.
+    // construction defaults and unknown keys are ignored; a wrong type, an enumeration value
+    // out of range, a deck without its cards or a value outside the bounds of CardLimits and
+    // SaveLimits makes the whole text unreadable.
     static std::optional<SaveData> FromJson(std::string_view text, std::string& error);
 };

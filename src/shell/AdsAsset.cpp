@@ -2,13 +2,19 @@
 
 #include "data/AssetLoader.h"
 #include "data/AssetReader.h"
+#include "data/SaveLimits.h"
 #include "shell/AdsManager.h"
 
 namespace {
 
-float NotNegative(AssetReader& r, std::string_view key) {
+// Every wait and gap is a real one: an hour is far past any that pacing needs, and keeps the
+// countdown's whole seconds in range.
+constexpr float kMaxSeconds = 3600;
+
+float Seconds(AssetReader& r, std::string_view key) {
     float value = r.Float(key);
     if (value < 0) r.Fail(key, "must not be negative");
+    if (value > kMaxSeconds) r.Fail(key, "must be at most 3600 seconds, got " + nlohmann::json(value).dump());
     return value;
 }
 
@@ -19,19 +25,19 @@ AdsAsset AdsAsset::Load(const std::filesystem::path& assetsFolder) {
     nlohmann::json document = AssetLoader::ParseFile(path);
     AssetReader r(path, document);
     AdsAsset a;
-    a.minTimeBetweenInterstitials = NotNegative(r, "minTimeBetweenInterstitials");
-    a.minTimeBetweenRewarded = NotNegative(r, "minTimeBetweenRewarded");
-    a.interstitialAdsDelayFromAwake = NotNegative(r, "interstitialAdsDelayFromAwake");
+    a.minTimeBetweenInterstitials = Seconds(r, "minTimeBetweenInterstitials");
+    a.minTimeBetweenRewarded = Seconds(r, "minTimeBetweenRewarded");
+    a.interstitialAdsDelayFromAwake = Seconds(r, "interstitialAdsDelayFromAwake");
     a.InterstitialEnabled = r.Bool("InterstitialEnabled", true);
     a.RewardedEnabled = r.Bool("RewardedEnabled", true);
     a.BannersEnabled = r.Bool("BannersEnabled", true);
     a.AdsEnabled = r.Bool("AdsEnabled", true);
     a.loseGiftCoins = r.Int("loseGiftCoins");
-    if (a.loseGiftCoins < 0) r.Fail("loseGiftCoins", "must not be negative");
+    if (std::optional<std::string> problem = SaveLimits::CheckCoinsReward(a.loseGiftCoins)) r.Fail("loseGiftCoins", *problem);
     a.loseGiftLabel = r.String("loseGiftLabel");
-    a.service.fillSeconds = NotNegative(r, "fillSeconds");
-    a.service.bannerLoadSeconds = NotNegative(r, "bannerLoadSeconds");
-    a.service.closeAfterSeconds = NotNegative(r, "closeAfterSeconds");
+    a.service.fillSeconds = Seconds(r, "fillSeconds");
+    a.service.bannerLoadSeconds = Seconds(r, "bannerLoadSeconds");
+    a.service.closeAfterSeconds = Seconds(r, "closeAfterSeconds");
     a.service.messages = r.Names("houseMessages");
     a.service.bannerText = r.String("bannerText");
     r.Finish();

@@ -29,22 +29,24 @@ class AdsProgramTest : public AppFixture {
 protected:
     // The game's own assets with the ads' pacing shortened, so that an interstitial falls due
     // by the end of the first level.
-    std::string ShortGapAssets() {
+    AuthoredData& ShortGapAssets() {
         const std::filesystem::path folder = Path("assets");
         std::filesystem::copy(DECKFRONT_SOURCE_ASSETS, folder, std::filesystem::copy_options::recursive);
         nlohmann::json ads = nlohmann::json::parse(std::ifstream(folder / "ads.json"));
         ads["minTimeBetweenInterstitials"] = 5;
         ads["interstitialAdsDelayFromAwake"] = 5;
         std::ofstream(folder / "ads.json") << ads.dump(2);
-        return folder.string();
+        shortGap_ = AuthoredData::Load(folder);
+        return *shortGap_;
     }
+
+    std::unique_ptr<AuthoredData> shortGap_;
 };
 
 TEST_F(AdsProgramTest, TheBotClosesOneInterstitialBetweenTwoWonLevelsWhileTheGameIsFrozen) {
     Options options = Autoplayed(2);
-    options.assetsDir = ShortGapAssets();
     engine::Random::Seed(5);
-    run = std::make_unique<GameRun>(options, Assets(), nullptr);
+    run = std::make_unique<GameRun>(options, ShortGapAssets(), nullptr);
 
     int shown = 0, showingFrames = 0, closedWhileLevelOne = 0;
     adservice::Events::onInterstitialAdShowSucceededEvent.AddListener([&](const adservice::AdInfo&) { ++shown; });
@@ -76,10 +78,9 @@ TEST_F(AdsProgramTest, TheBotClosesOneInterstitialBetweenTwoWonLevelsWhileTheGam
 
 TEST_F(AdsProgramTest, NoAdsShowsNoBannerAndNoInterstitial) {
     Options options = Autoplayed(2);
-    options.assetsDir = ShortGapAssets();
     options.noAds = true;
     engine::Random::Seed(5);
-    run = std::make_unique<GameRun>(options, Assets(), nullptr);
+    run = std::make_unique<GameRun>(options, ShortGapAssets(), nullptr);
     int shown = 0;
     adservice::Events::onInterstitialAdShowSucceededEvent.AddListener([&](const adservice::AdInfo&) { ++shown; });
     run->Play();

@@ -94,7 +94,7 @@ TEST_F(AutoplayRun, WithoutTheBotTheBaseFallsAndTheSameLevelStartsAgain) {
 // toggle, buys the lowest-level card each time through the screen's own buttons, and closes
 // the screen again, which lets the game run on.
 TEST_F(AutoplayRun, BuysUpgradesThroughTheUpgradeScreen) {
-    SaveData save = BalanceReport::PlausibleSave(Assets(), 0, false);
+    SaveData save = BalanceReport::PlausibleSave(*Assets().game, 0, false);
     save.coinCount = 17;  // 5 + 5 + 5 for three cards of level 1, 2 left over
     SaveRecord(std::move(save));
     Options shopping;
@@ -161,7 +161,7 @@ TEST_F(AutoplayRun, BalanceReportPlaysTheFirstLevelWithEveryBot) {
         ASSERT_TRUE(row.Of(bot).medianBaseLeft) << BalanceReport::BotName(bot);
         EXPECT_GT(row.Of(bot).coinsPerMinute, 0) << BalanceReport::BotName(bot);
     }
-    EXPECT_EQ(row.handCards, static_cast<int>(Assets().constants.playerDefaultDeck->cards.size()));
+    EXPECT_EQ(row.handCards, static_cast<int>(Assets().game->constants.playerDefaultDeck->cards.size()));
     EXPECT_GT(row.narrowestFace, 0);
     EXPECT_LE(row.narrowestFace, 540);
     EXPECT_TRUE(report.yard.measured);

@@ -153,7 +153,7 @@ TEST_F(Program, AScreenshotInTheMiddleOfABattleShowsTheBattle) {
     engine::Screen::height = 960;
     engine::Scene scene;
     BattleLayout layout = BattleLayout::Game();
-    BattleScene::Build(scene, Assets(), layout);
+    BattleScene::Build(scene, *Assets().game, layout);
     scene.Step(GameRun::kHeadlessStep);
     const engine::Camera& camera = *SceneManager::THIS()->gameCamera;
     auto at = [&](engine::Vec3 world) {

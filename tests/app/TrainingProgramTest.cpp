@@ -3,7 +3,9 @@
 #include <string>
 
 #include "AppFixture.h"
+#include "BalanceReport.h"
 #include "battle/SaveManager.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
 #include "framework/GameUI.h"
 #include "framework/LoadingManager.h"
@@ -73,6 +75,29 @@ TEST_F(TrainingProgram, FromTheMenuThroughTheYardToTheWinWindowAndBackToTheBattl
     EXPECT_EQ(run->coins(), coinsAtWin);
     EXPECT_EQ(Logged("Training Win"), 1);
     EXPECT_EQ(Logged("Training Lost"), 0);
+}
+
+// Coins enough for an upgrade wait until the player has left the menu: a shop opened over the
+// menu would take its taps, TRAINING among them.
+TEST_F(TrainingProgram, ASaveWithCoinsToSpendStillVisitsTheYard) {
+    SaveData save = BalanceReport::PlausibleSave(*Assets().game, 1, false);
+    save.coinCount = 50;
+    engine::Prefs::SetString(kSaveDataKey, save.ToJson());
+    Options options;
+    options.headless = true;
+    options.autoplay = true;
+    options.training = true;
+    options.skipTutorial = true;
+    options.noAds = true;
+    options.seconds = 120;
+    run = std::make_unique<GameRun>(options, Assets(), nullptr, Autoplay::Settings{.placeCards = false, .takeRewards = false});
+    bool trained = false;
+    run->Play([&] {
+        trained = trained || run->scene().name() == "Training";
+        return trained;
+    });
+    EXPECT_TRUE(trained) << "TRAINING was never pressed";
+    EXPECT_EQ(run->bot()->upgradesBought(), 0) << "the bot shopped on the menu instead of leaving it";
 }
 
 // Without a pilot nobody pushes the stick: the character stands at the start, for as long as

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "BattleFixture.h"
+#include "data/SaveLimits.h"
 #include "engine/nav/NavWorld.h"
 
 using LevelFlow = BattleFixture;
@@ -189,6 +190,21 @@ TEST_F(LevelFlow, AWinRewardsAdvancesAndContinuesOnTheRewardScreen) {
     EXPECT_EQ(actions().handDeck()->_Cards->size(), 3u);
     StepUntilLevelTime(1.0f);
     EXPECT_EQ(Placements().size(), 2u);
+}
+
+// At its bound the index stays, so the next start still reads the record, and the win counts.
+TEST_F(LevelFlow, AWinAtTheLastLevelIndexKeepsTheIndexAndCountsTheWin) {
+    UseSmallAssets();
+    Build();
+    save().levelIndex = SaveLimits::kMaxLevelIndex;
+    Step();
+    units().OnEnemyBuildingKilled();
+    Step(static_cast<int>(1.6f / kFrame));
+    EXPECT_EQ(Count("Level Win"), 1);
+    EXPECT_EQ(save().levelIndex, SaveLimits::kMaxLevelIndex);
+    EXPECT_EQ(level().levelsWon, 1);
+    std::string error;
+    EXPECT_TRUE(SaveData::FromJson(engine::Prefs::GetString("SaveData"), error)) << error;
 }
 
 TEST_F(LevelFlow, ALossWhileTheWinIsPendingStillEndsInTheWin) {

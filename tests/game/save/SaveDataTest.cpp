@@ -5,6 +5,7 @@
 
 #include "SaveFixture.h"
 #include "data/CardLimits.h"
+#include "data/SaveLimits.h"
 
 namespace {
 
@@ -34,10 +35,11 @@ TEST(SaveDataText, AbsentPartsAreNullAndReadBackAbsent) {
     SaveData fresh = Parse(SaveData().ToJson());
     EXPECT_FALSE(fresh.onboardingList);
     EXPECT_EQ(fresh._PlayerDeck, nullptr) << "an absent deck must stay absent, so the default deck is filled in";
+    // A deck is its cards: one written without them could only lose every level.
     unfilled._PlayerDeck->maxBuildingHealh = 100;
-    SaveData emptyDeck = Parse(unfilled.ToJson());
-    ASSERT_NE(emptyDeck._PlayerDeck, nullptr);
-    EXPECT_FALSE(emptyDeck._PlayerDeck->_Cards);
+    std::string error;
+    EXPECT_FALSE(SaveData::FromJson(unfilled.ToJson(), error));
+    EXPECT_EQ(error, "_PlayerDeck._Cards is null, not an array");
 }
 
 TEST(SaveDataText, ExtremeValuesRoundTripExactly) {
@@ -54,8 +56,8 @@ TEST(SaveDataText, ExtremeValuesRoundTripExactly) {
     record._PlayerDeck->maxBuildingHealh = CardLimits::kMaxBuildingHealth;
     record._PlayerDeck->teamTag = Team::TEAM_BLUE;
     record.onboardingList = std::vector<bool>{false, true, false};
-    record.levelIndex = std::numeric_limits<std::int32_t>::max();
-    record.coinCount = std::numeric_limits<std::int32_t>::min();
+    record.levelIndex = SaveLimits::kMaxLevelIndex;
+    record.coinCount = SaveLimits::kMaxCoins;
     record.baseInfo = "quote \" backslash \\ newline \n tab \t unicode \xc3\xa9\xe2\x82\xac";
     ExpectSameRecord(Parse(record.ToJson()), record);
 }
