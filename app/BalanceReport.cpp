@@ -9,12 +9,14 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "AuthoredData.h"
 #include "CoinWallet.h"
 #include "ForkEach.h"
-#include "AuthoredData.h"
 #include "GameRun.h"
 #include "battle/SaveManagerBase.h"
+#include "data/DeckReward.h"
 #include "data/GameAssets.h"
+#include "data/LevelPlan.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/prefs/Prefs.h"
@@ -28,8 +30,6 @@ constexpr double kShopSeconds = 10;       // real seconds the bot gets to buy it
 constexpr int kMaxClears = 500;           // of one sitting in the yard
 constexpr double kYardSeconds = 120;      // real seconds a yard run may take, menu and NEXT included
 constexpr double kSplashSeconds = 1.6;    // of a headless run, at the splash and the menu
-constexpr int kBossEvery = 10;            // every tenth level is a boss level
-constexpr double kTwoStars = 0.34, kThreeStars = 0.67;  // share of the base standing
 
 // A save directory of its own for one run, removed afterwards; the store goes back to where it was.
 class FreshSave {
@@ -135,6 +135,7 @@ BalanceReport::Attempt PlayAttempt(AuthoredData& data, Bot bot, int levelIndex, 
     attempt.won = record.outcome == LevelRecord::Outcome::Win;
     attempt.seconds = record.seconds;
     attempt.baseLeft = record.baseLeft;
+    attempt.stars = record.stars;
     attempt.coins = record.coins;
     attempt.handCards = record.handCards;
     attempt.narrowestFace = record.narrowestFace;
@@ -193,7 +194,7 @@ BalanceReport::Income MeasureGift(AuthoredData& data, int levelIndex, std::uint6
 std::string Encode(const BalanceReport::Attempt& a) {
     std::ostringstream out;
     out.precision(17);
-    out << a.played << ' ' << a.won << ' ' << a.seconds << ' ' << a.baseLeft << ' ' << a.coins << ' ' << a.handCards << ' ' << a.narrowestFace;
+    out << a.played << ' ' << a.won << ' ' << a.seconds << ' ' << a.baseLeft << ' ' << a.stars << ' ' << a.coins << ' ' << a.handCards << ' ' << a.narrowestFace;
     return out.str();
 }
 
@@ -201,7 +202,7 @@ BalanceReport::Attempt DecodeAttempt(const std::optional<std::string>& bytes) {
     BalanceReport::Attempt a;
     if (!bytes) return a;
     std::istringstream in(*bytes);
-    in >> a.played >> a.won >> a.seconds >> a.baseLeft >> a.coins >> a.handCards >> a.narrowestFace;
+    in >> a.played >> a.won >> a.seconds >> a.baseLeft >> a.stars >> a.coins >> a.handCards >> a.narrowestFace;
     if (!in) return {};
     return a;
 }
@@ -240,9 +241,9 @@ const char* BalanceReport::BotName(Bot bot) {
     return "";
 }
 
-int BalanceReport::Stars(const GameAssets&, double baseLeft) { return baseLeft >= kThreeStars ? 3 : baseLeft >= kTwoStars ? 2 : 1; }
-
-bool BalanceReport::BossLevel(const GameAssets&, int levelIndex) { return (levelIndex + 1) % kBossEvery == 0; }
+bool BalanceReport::BossLevel(const GameAssets& assets, int levelIndex) {
+    return LevelPlan(assets.constants.campaign, assets.constants.enemyDecksPerLevel, levelIndex).boss;
+}
 
 SaveData BalanceReport::PlausibleSave(const GameAssets& assets, int levelIndex, bool withCoins) {
     const auto& constants = assets.constants;
@@ -253,10 +254,11 @@ SaveData BalanceReport::PlausibleSave(const GameAssets& assets, int levelIndex, 
     const std::size_t count = constants.enemyDecksPerLevel.size();
     for (int i = 0; i < levelIndex; ++i) {
         const std::size_t wrapped = static_cast<std::size_t>(i) % count;
-        save._PlayerDeck->_Cards->push_back(std::make_unique<Card::Data>(*constants.playerRewards.at(wrapped)));
+        DeckReward::Join(*save._PlayerDeck, *constants.playerRewards.at(wrapped), constants.growth);
         if (withCoins)
             save.coinCount = static_cast<std::int32_t>(std::min<std::int64_t>(
-                std::int64_t{save.coinCount} + LevelCoins(*constants.enemyDecksPerLevel[wrapped]), std::numeric_limits<std::int32_t>::max()));
+                std::int64_t{save.coinCount} + LevelCoins(LevelPlan(constants.campaign, constants.enemyDecksPerLevel, i).deck),
+                std::numeric_limits<std::int32_t>::max()));
     }
     save.levelIndex = levelIndex;
     return save;
@@ -313,7 +315,7 @@ BalanceReport::Report BalanceReport::Play(AuthoredData& data, const Settings& se
                 if (!a.won) continue;
                 ++stats.wins;
                 left.push_back(a.baseLeft);
-                stars += Stars(assets, a.baseLeft);
+                stars += a.stars;
             }
             stats.medianBaseLeft = Median(left);
             if (!left.empty()) stats.meanStars = stars / static_cast<double>(left.size());

@@ -40,7 +40,8 @@ public:
     struct Attempt {
         bool won = false;
         double seconds = 0;          // scaled game time of the level
-        double baseLeft = 0;         // share of the player's base standing at the end
+        double baseLeft = 0;         // of a win: share of the player's base standing
+        int stars = 0;               // of a win
         int coins = 0;               // coins the level paid
         int handCards = 0;           // cards in the dealt hand
         double narrowestFace = 0;    // pixels at the report's screen size
@@ -85,8 +86,6 @@ public:
     // What a player plausibly holds on reaching levelIndex: the deck with the earlier rewards,
     // the level index, and (with coins) what the earlier levels paid.
     static SaveData PlausibleSave(const GameAssets& assets, int levelIndex, bool withCoins);
-    // Stars a win earns with this share of the player's base standing.
-    static int Stars(const GameAssets& assets, double baseLeft);
     static bool BossLevel(const GameAssets& assets, int levelIndex);
     static const char* BotName(Bot bot);
 };

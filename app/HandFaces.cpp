@@ -1,41 +1,37 @@
 #include "HandFaces.h"
 
 #include <algorithm>
-#include <limits>
 #include <vector>
 
 #include "engine/Screen.h"
-#include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "hand/DeckManager.h"
+#include "hand/HandLayout.h"
 #include "hand/OptionCard.h"
 #include "hand/OptionCardVD.h"
 
 std::optional<double> NarrowestFace(const Internal::OptionCard::DeckManager& hand) {
     const auto& cards = hand.Cards();
-    if (cards.empty() || !hand.canvas) return std::nullopt;
-    const engine::Camera* camera = hand.canvas->eventCamera();
-    struct Span {
-        double left, right;
-    };
-    std::vector<Span> spans;
+    if (cards.empty() || !hand.canvas || !hand.handRect) return std::nullopt;
+    std::vector<float> widths;
     for (const auto* card : cards) {
         const auto* record = hand.VisualData(*card);
-        const engine::Transform* parent = card->transform().parent();
-        if (!record || !record->localPos || !parent) return std::nullopt;
-        const engine::Vec3 half{card->Width() / 2, 0, 0};
-        const engine::Vec2 left = engine::RectTransformUtility::WorldToScreenPoint(camera, parent->TransformPoint(*record->localPos - half));
-        const engine::Vec2 right = engine::RectTransformUtility::WorldToScreenPoint(camera, parent->TransformPoint(*record->localPos + half));
-        spans.push_back({left.x, right.x});
+        if (!record || !record->localPos) return std::nullopt;  // not laid out yet
+        widths.push_back(card->Width());
     }
-    double narrowest = std::numeric_limits<double>::max();
-    for (std::size_t i = 0; i < spans.size(); ++i) {
-        double right = spans[i].right;
-        if (i + 1 < spans.size()) right = std::min(right, spans[i + 1].left);
-        const double left = std::max(spans[i].left, 0.0);
-        right = std::min(right, static_cast<double>(engine::Screen::width));
-        narrowest = std::min(narrowest, std::max(right - left, 0.0));
-    }
-    return narrowest;
+    // The hand's own units to the screen's pixels, by its rectangle's corners on the screen.
+    const engine::RectTransform& area = *hand.handRect;
+    const std::array<engine::Vec3, 4> corners = area.GetWorldCorners();
+    const engine::Camera* camera = hand.canvas->eventCamera();
+    const float left = engine::RectTransformUtility::WorldToScreenPoint(camera, corners[0]).x;
+    const float right = engine::RectTransformUtility::WorldToScreenPoint(camera, corners[2]).x;
+    const float units = area.rect().width;
+    if (units <= 0 || right <= left) return std::nullopt;
+    const float pixels = (right - left) / units;
+    const float centre = (left + right) / 2;
+    const float halfView = std::min(centre, static_cast<float>(engine::Screen::width) - centre) / pixels;
+    const auto layout = Internal::OptionCard::HandLayout::Of(widths, units, hand.maxSpacing);
+    return static_cast<double>(layout.NarrowestVisible(widths, halfView) * pixels);
 }

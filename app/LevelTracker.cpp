@@ -11,8 +11,6 @@
 #include "battle/SaveManager.h"
 #include "engine/Scene.h"
 #include "hand/DeckManager.h"
-#include "units/Building.h"
-#include "units/UnitManager.h"
 
 namespace {
 
@@ -29,14 +27,6 @@ int HandSoldiers() {
     std::int64_t total = 0;
     for (const auto& card : *hand->_Cards) total += card->spawnAmount > 0 ? card->spawnAmount : 0;
     return Saturated(total);
-}
-
-// Share of the player's base standing; none without a base.
-std::optional<double> PlayerBaseLeft() {
-    const UnitManager* units = UnitManager::THIS();
-    const Building* base = units ? units->playerBuilding : nullptr;
-    if (!base || base->maxHealth <= 0) return std::nullopt;
-    return std::clamp(static_cast<double>(base->currentHealth) / base->maxHealth, 0.0, 1.0);
 }
 
 const char* OutcomeName(LevelRecord::Outcome outcome) {
@@ -73,7 +63,13 @@ void LevelTracker::Observe(const engine::Scene& scene) {
         // A win is counted in the frame it ends the level (the index may be at its bound and
         // stay); a loss reloads the same level at once, so only its start time moves; the next
         // level after a win starts when the reward is taken.
-        if (lastManager_.get() == level && won != lastWon_ && current_) End(LevelRecord::Outcome::Win, scene.time.time);
+        if (lastManager_.get() == level && won != lastWon_ && current_) {
+            if (const std::optional<LevelWinResult>& win = level->lastWin()) {
+                current_->stars = win->stars;
+                current_->baseLeft = win->baseLeft;
+            }
+            End(LevelRecord::Outcome::Win, scene.time.time);
+        }
         if (lastManager_.get() != level) {
             // A new battle scene (RETRY after a loss): the level reloaded under the lose window
             // was never played and is not a record; one left with soldiers placed is unfinished.
@@ -85,6 +81,7 @@ void LevelTracker::Observe(const engine::Scene& scene) {
             Begin(index, begin);
         }
     }
+    if (current_ && level->plan()) current_->boss = level->plan()->boss;
     // Spending on upgrades lowers the counter; only what lands counts. Coins that land after
     // the level ended (the base's burst) belong to it.
     if (coins > lastCoins_) {
@@ -93,7 +90,6 @@ void LevelTracker::Observe(const engine::Scene& scene) {
         else if (!ended_.empty()) ended_.back().coins = Saturated(ended_.back().coins + landed);
     }
     if (current_) {
-        if (std::optional<double> left = PlayerBaseLeft()) current_->baseLeft = *left;
         MeasureHand();
         current_->placed = Saturated(std::int64_t{handTotal_} - HandSoldiers());
         current_->seconds = scene.time.time - currentBegin_;

@@ -22,7 +22,9 @@ struct LevelRecord {
     double seconds = 0;     // scaled game time from the level's start to its end
     int placed = 0;         // player soldiers placed
     int coins = 0;          // coins that landed in the counter, the base's burst included
-    double baseLeft = 1;    // share of the player's base health standing when the level ended
+    bool boss = false;      // a boss level of the campaign
+    int stars = 0;          // of a win: 1 to 3 by the player's base left; 0 otherwise
+    float baseLeft = 0;     // of a win: share of the player's base health left, 0..1
     int handCards = 0;      // cards in the hand as it was dealt
     double narrowestFace = 0;  // pixels of the narrowest visible card face in the dealt hand
 };

@@ -1,6 +1,5 @@
 #include "battle/GameManager.h"
 
-#include <memory>
 #include <stdexcept>
 
 #include "battle/ActionManager.h"
@@ -9,6 +8,7 @@
 #include "battle/SaveManager.h"
 #include "battle/UIManager.h"
 #include "data/SaveLimits.h"
+#include "data/DeckReward.h"
 #include "engine/Scene.h"
 #include "units/PoolManager.h"
 #include "units/UnitManager.h"
@@ -42,6 +42,8 @@ void GameManager::RewardPlayer(const Card& card, std::function<void()> OnGet) {
     if (!save._PlayerDeck) throw std::logic_error("RewardPlayer: the save record has no player deck");
     if (!save._PlayerDeck->_Cards) save._PlayerDeck->_Cards.emplace();
     // A full deck is shown the card but keeps its size: the next start must read the record.
-    if (save._PlayerDeck->_Cards->size() < SaveLimits::kMaxDeckCards) save._PlayerDeck->_Cards->push_back(std::make_unique<Card::Data>(card));
-    RequireManager<UIManager>("UIManager").ShowRewardScreen(card, std::move(OnGet));
+    Card::Data shown(card);
+    DeckReward taken = DeckReward::Join(*save._PlayerDeck, card, constants().growth, SaveLimits::kMaxDeckCards);
+    if (!taken.card) taken.card = &shown;
+    RequireManager<UIManager>("UIManager").ShowRewardScreen(taken, std::move(OnGet));
 }

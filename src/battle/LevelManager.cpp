@@ -1,5 +1,8 @@
 #include "battle/LevelManager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 
@@ -21,10 +24,7 @@ Internal::Game::Constants& Tuning() { return RequireManager<GameManager>("GameMa
 
 }  // namespace
 
-std::int32_t LevelManager::WrapLevel(std::int32_t levelIndex, std::size_t count) {
-    auto n = static_cast<std::int64_t>(count);
-    return static_cast<std::int32_t>((levelIndex % n + n) % n);
-}
+std::int32_t LevelManager::WrapLevel(std::int32_t levelIndex, std::size_t count) { return LevelPlan::Wrap(levelIndex, count); }
 
 void LevelManager::LoadLevel(std::int32_t levelIndex) {
     const Internal::Game::Constants& constants = Tuning();
@@ -37,12 +37,17 @@ void LevelManager::LoadLevel(std::int32_t levelIndex) {
         save._PlayerDeck = std::make_unique<Deck::Data>();
         save._PlayerDeck->Fill(constants.playerDefaultDeck);
     }
-    std::int32_t index = WrapLevel(levelIndex, count);
-    RequireManager<UIManager>("UIManager").SetLevelInfo(index + 1);
+    // The running routine releases the old plan's cards; it ends before they go.
+    StopSpawningEnemies();
+    plan_ = std::make_unique<LevelPlan>(constants.campaign, constants.enemyDecksPerLevel, levelIndex);
+    engine::Log::Info("Level " + std::to_string(plan_->number) + ": " + plan_->deck.name + ", cycle " + std::to_string(plan_->cycle) +
+                      (plan_->boss ? ", boss" : ""));
+    RequireManager<UIManager>("UIManager").SetLevelInfo(plan_->shownNumber);
     levelBeginTimestep = scene().time.time;
     PLAYING_LEVEL = true;
+    coinsAtStart_ = RequireManager<SaveManager>("SaveManager").coinsEarned;
 
-    const TimedDeck& timedDeck = *constants.enemyDecksPerLevel[static_cast<std::size_t>(index)];
+    const TimedDeck& timedDeck = plan_->deck;
     RequireManager<ActionManager>("ActionManager").GenerateDeck(*save._PlayerDeck);
     RequireManager<UnitManager>("UnitManager").GenerateTeams(*save._PlayerDeck, {&timedDeck});
     SpawnEnemyDeck(timedDeck);
@@ -104,11 +109,31 @@ void LevelManager::Release(const TimedDeck::TimedCards& entry) {
                            " soldiers are not placed");
 }
 
+// Read before the teardown, while the player's base still stands as the battle left it.
+LevelWinResult LevelManager::Judge() const {
+    LevelWinResult result;
+    if (plan_) {
+        result.number = plan_->number;
+        result.boss = plan_->boss;
+    }
+    const Building* base = RequireManager<UnitManager>("UnitManager").playerBuilding;
+    if (base && base->maxHealth > 0) result.baseLeft = std::clamp(static_cast<float>(base->currentHealth) / base->maxHealth, 0.0f, 1.0f);
+    result.stars = Tuning().campaign.Stars(result.baseLeft);
+    result.coins = RequireManager<SaveManager>("SaveManager").coinsEarned - coinsAtStart_;
+    return result;
+}
+
 void LevelManager::LevelWin() {
     engine::Log::Info("Level Win");
+    const LevelWinResult result = Judge();
+    lastWin_ = result;
+    engine::Log::Info("Level " + std::to_string(result.number) + " won: " + std::to_string(result.stars) + " stars, base " +
+                      std::to_string(static_cast<int>(std::lround(result.baseLeft * 100))) + " %, coins +" + std::to_string(result.coins));
     GameManager& game = RequireManager<GameManager>("GameManager");
     game.Deconstruct();
     SaveData& save = Save();
+    save.RecordStars(save.levelIndex, result.stars);
+    RequireManager<UIManager>("UIManager").ShowVictory(result.stars, result.coins);
     const Internal::Game::Constants& constants = game.constants();
     std::int32_t index = WrapLevel(save.levelIndex, constants.enemyDecksPerLevel.size());
     const Card& reward = *constants.playerRewards.at(static_cast<std::size_t>(index));

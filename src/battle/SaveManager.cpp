@@ -32,5 +32,9 @@ void SaveManager::Start() {
     engine::Weak<SaveManager> self(this);
     meta->SetUp(
         "coin", [self](const std::string&) { return Alive(self).saveData.coinCount; },
-        [self](const std::string&, int amount) { Alive(self).saveData.coinCount = amount; });
+        [self](const std::string&, int amount) {
+            SaveManager& manager = Alive(self);
+            if (amount > manager.saveData.coinCount) manager.coinsEarned += std::int64_t{amount} - manager.saveData.coinCount;
+            manager.saveData.coinCount = amount;
+        });
 }

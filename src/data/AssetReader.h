@@ -31,6 +31,7 @@ public:
     engine::Ease Ease(std::string_view key, engine::Ease fallback);
     // A list of asset names; an empty list is allowed.
     std::vector<std::string> Names(std::string_view key);
+    bool Has(std::string_view key) const { return object_->contains(key); }
     // A list of objects, each read by its own reader under the prefix "key[i].".
     std::vector<AssetReader> Objects(std::string_view key);
     // One object, read by its own reader under the prefix "key.".

@@ -1,10 +1,12 @@
 #include "data/SaveData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "data/Campaign.h"
 #include "data/CardLimits.h"
 #include "data/SaveLimits.h"
 
@@ -187,7 +189,46 @@ std::vector<bool> ReadFlags(const Json& j) {
     return flags;
 }
 
+std::vector<std::int32_t> ReadStars(const Json& j) {
+    if (!j.is_array()) WrongType("levelStars", j, "an array");
+    if (j.size() > SaveData::kMaxStarLevels)
+        throw Unreadable("levelStars holds " + std::to_string(j.size()) + " levels, more than the " +
+                         std::to_string(SaveData::kMaxStarLevels) + " kept");
+    std::vector<std::int32_t> stars(j.size(), 0);
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        const Json& entry = j[i];
+        auto field = [i] { return "levelStars[" + std::to_string(i) + "]"; };
+        if (!entry.is_number_integer()) WrongType(field(), entry, "an integer");
+        const std::int64_t value = entry.is_number_unsigned()
+                                       ? static_cast<std::int64_t>(std::min<std::uint64_t>(entry.get<std::uint64_t>(), Campaign::kMaxStars + 1))
+                                       : entry.get<std::int64_t>();
+        if (value < 0 || value > Campaign::kMaxStars)
+            throw Unreadable(field() + " is " + entry.dump() + ", not 0 to " + std::to_string(Campaign::kMaxStars) + " stars");
+        stars[i] = static_cast<std::int32_t>(value);
+    }
+    return stars;
+}
+
 }  // namespace
+
+void SaveData::RecordStars(std::int32_t levelIndex, std::int32_t stars) {
+    if (levelIndex < 0 || static_cast<std::size_t>(levelIndex) >= kMaxStarLevels) return;
+    stars = std::clamp(stars, 0, Campaign::kMaxStars);
+    const auto at = static_cast<std::size_t>(levelIndex);
+    if (levelStars.size() <= at) levelStars.resize(at + 1, 0);
+    levelStars[at] = std::max(levelStars[at], stars);
+}
+
+std::int32_t SaveData::BestStars(std::int32_t levelIndex) const {
+    if (levelIndex < 0 || static_cast<std::size_t>(levelIndex) >= levelStars.size()) return 0;
+    return levelStars[static_cast<std::size_t>(levelIndex)];
+}
+
+std::int64_t SaveData::TotalStars() const {
+    std::int64_t total = 0;
+    for (std::int32_t stars : levelStars) total += stars;
+    return total;
+}
 
 std::string SaveData::ToJson() const {
     Json j = Json::object();
@@ -202,6 +243,12 @@ std::string SaveData::ToJson() const {
     j["_PlayerDeck"] = _PlayerDeck ? DeckJson(*_PlayerDeck) : Json(nullptr);
     j["levelIndex"] = levelIndex;
     j["coinCount"] = coinCount;
+    // Only once a level has stars: a record without any reads and writes as before they existed.
+    if (!levelStars.empty()) {
+        Json stars = Json::array();
+        for (std::int32_t level : levelStars) stars.push_back(level);
+        j["levelStars"] = std::move(stars);
+    }
     j["baseInfo"] = baseInfo;
     return j.dump();
 }
@@ -219,6 +266,7 @@ std::optional<SaveData> SaveData::FromJson(std::string_view text, std::string& e
         if (std::optional<std::string> problem = SaveLimits::CheckLevelIndex(record.levelIndex)) throw Unreadable("levelIndex " + *problem);
         Read(j, {kTop, "coinCount"}, record.coinCount);
         if (std::optional<std::string> problem = SaveLimits::CheckCoins(record.coinCount)) throw Unreadable("coinCount " + *problem);
+        if (const Json* stars = Member(j, "levelStars")) record.levelStars = ReadStars(*stars);
         Read(j, {kTop, "baseInfo"}, record.baseInfo);
         return record;
     } catch (const Unreadable& e) {

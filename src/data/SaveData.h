@@ -22,7 +22,17 @@ public:
     std::unique_ptr<Deck::Data> _PlayerDeck;          // absent until the first level fills it
     std::int32_t levelIndex = 0;                      // grows up to SaveLimits::kMaxLevelIndex
     std::int32_t coinCount = 0;                       // 0 to SaveLimits::kMaxCoins
+    // Best stars (0 to Campaign::kMaxStars) won on each level, by level index; levels past the
+    // end have none. Held to kMaxStarLevels entries, so the record stays small.
+    std::vector<std::int32_t> levelStars;
     std::string baseInfo = "SAVE END";
+
+    static constexpr std::size_t kMaxStarLevels = 10'000;
+
+    // Keeps stars for the level when they beat its best; a level past kMaxStarLevels keeps none.
+    void RecordStars(std::int32_t levelIndex, std::int32_t stars);
+    std::int32_t BestStars(std::int32_t levelIndex) const;
+    std::int64_t TotalStars() const;
 
     // The stored text. Throws when the record cannot be written as JSON (a string that is not UTF-8).
     std::string ToJson() const;

@@ -83,6 +83,38 @@ TEST(SaveDataText, IntegersAreAcceptedWhereFloatsAreStored) {
     EXPECT_EQ((*record._PlayerDeck->_Cards)[0]->range, 7.0f);
 }
 
+TEST(SaveDataStars, BestStarsPerLevelAreKeptWrittenAndReadBack) {
+    SaveData record;
+    EXPECT_EQ(record.TotalStars(), 0);
+    record.RecordStars(2, 2);
+    record.RecordStars(2, 1);  // a worse win keeps the best
+    record.RecordStars(0, 3);
+    record.RecordStars(5, 9);  // held to three
+    record.RecordStars(-1, 3);
+    record.RecordStars(static_cast<std::int32_t>(SaveData::kMaxStarLevels), 3);  // past the kept levels
+    EXPECT_EQ(record.levelStars, (std::vector<std::int32_t>{3, 0, 2, 0, 0, 3}));
+    EXPECT_EQ(record.BestStars(2), 2);
+    EXPECT_EQ(record.BestStars(4), 0);
+    EXPECT_EQ(record.BestStars(99), 0);
+    EXPECT_EQ(record.TotalStars(), 8);
+    EXPECT_NE(record.ToJson().find(R"("levelStars":[3,0,2,0,0,3],"baseInfo")"), std::string::npos) << record.ToJson();
+    ExpectSameRecord(Parse(record.ToJson()), record);
+
+    // A record from before stars reads as none, and one without stars writes as it did.
+    SaveData old = Parse(R"({"levelIndex":12,"coinCount":40})");
+    EXPECT_TRUE(old.levelStars.empty());
+    EXPECT_EQ(old.ToJson().find("levelStars"), std::string::npos);
+
+    SaveData full;
+    full.RecordStars(static_cast<std::int32_t>(SaveData::kMaxStarLevels) - 1, 1);
+    ExpectSameRecord(Parse(full.ToJson()), full);
+    std::string error;
+    std::string longer = full.ToJson();
+    longer.insert(longer.find("[") + 1, "0,");
+    EXPECT_FALSE(SaveData::FromJson(longer, error));
+    EXPECT_NE(error.find("more than the 10000 kept"), std::string::npos) << error;
+}
+
 TEST(SaveDataText, ARecordThatJsonCannotHoldIsRefused) {
     SaveData notFinite = KnownRecord();
     (*notFinite._PlayerDeck->_Cards)[1]->range = std::numeric_limits<float>::infinity();

@@ -102,5 +102,6 @@ inline void ExpectSameRecord(const SaveData& actual, const SaveData& expected) {
     }
     EXPECT_EQ(actual.levelIndex, expected.levelIndex);
     EXPECT_EQ(actual.coinCount, expected.coinCount);
+    EXPECT_EQ(actual.levelStars, expected.levelStars);
     EXPECT_EQ(actual.baseInfo, expected.baseInfo);
 }

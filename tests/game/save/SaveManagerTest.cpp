@@ -155,6 +155,11 @@ std::vector<Unreadable> UnreadableTexts() {
         {"NegativeLevelIndex", R"({"levelIndex":-4})", "levelIndex must be at least 0, got -4"},
         {"LevelIndexWithoutANextLevel", R"({"levelIndex":2147483647})", "levelIndex must be at most 2147483646, got 2147483647"},
         {"ZeroBaseHealth", R"({"_PlayerDeck":{"_Cards":[{"unitType":5}],"maxBuildingHealh":0}})", "_PlayerDeck.maxBuildingHealh: must be at least 1, got 0"},
+        {"StarsNotArray", R"({"levelStars":3})", "levelStars is an integer"},
+        {"StarAsString", R"({"levelStars":[1,"3"]})", "levelStars[1] is a string"},
+        {"MoreThanThreeStars", R"({"levelStars":[3,4]})", "levelStars[1] is 4, not 0 to 3 stars"},
+        {"NegativeStars", R"({"levelStars":[-1]})", "levelStars[0] is -1"},
+        {"HugeStars", R"({"levelStars":[18446744073709551615]})", "levelStars[0] is 18446744073709551615"},
         {"NegativeBaseHealth", R"({"_PlayerDeck":{"_Cards":[{"unitType":5}],"maxBuildingHealh":-7}})", "maxBuildingHealh: must be at least 1"},
     };
 }
