@@ -11,8 +11,9 @@
 //   seconds; with no enemy about, one soldier every kPushInterval seconds to push on. Two other
 //   paces stand for other players (Settings): one card every few seconds, or the whole hand at
 //   the first wave.
-// - Tutorial: while an overlay is up, only its step: taps the highlighted card or button,
-//   drags the first card onto the marked drop point, and waits while an overlay fades.
+// - Tutorial: while an overlay is up, only its step: presses the highlighted card and, in the
+//   same gesture, carries it onto the marked drop point once that shows; taps a highlighted
+//   button; and waits while an overlay fades.
 // - Rewards: taps GET once the reward screen has popped in; on the lose window, when asked,
 //   the gift first, then RETRY.
 // - Advertisements: a full-screen ad is closed with its close button as soon as it appears.
@@ -80,6 +81,9 @@ private:
     bool PlanShell(engine::Scene& scene);
     // Goes through a tutorial step the way a player does; false when none is up.
     bool PlanTutorial(engine::Scene& scene);
+    // A press a hint let through to a card, still held once the hint is gone: carried onto the
+    // ground like a drag.
+    void PlanCarry(engine::Scene& scene);
     bool PlanCloseAd();
     bool PlanReward(engine::Scene& scene);
     bool PlanShop(engine::Scene& scene);
@@ -89,8 +93,12 @@ private:
 
     void Hover(engine::Vec2 at, int frames);
     void Tap(engine::Vec2 at);
+    // Press and hold.
+    void Press(engine::Vec2 at);
     // Press, glide kGlideFrames, let go.
     void Drag(engine::Vec2 from, engine::Vec2 to);
+    // What a drag does after its press: glide with the button held, let go.
+    void Carry(engine::Vec2 from, engine::Vec2 to);
     void Glide(engine::Vec2 from, engine::Vec2 to, int frames);  // the button stays as it is
 
     Settings settings_;
@@ -107,6 +115,7 @@ private:
     BattleMarks marks_;
     float screenSeenAt_ = -1;       // real time a screen was first seen open, or -1
     float shellSeenAt_ = -1;        // the same for the shell's menu and end-game windows
+    bool held_ = false;  // the bot's own press is held
     bool trainingDue_ = false;
     bool giftTaken_ = false;        // the open lose window's gift was tapped
     bool shopDue_ = false;

@@ -15,8 +15,9 @@ TrainingSetup::TrainingSetup(bool autoplay, std::shared_ptr<framework::IntValue>
     values_.wallet = std::move(wallet);
 }
 
-void TrainingSetup::Build(engine::Scene& scene, TrainingHooks hooks) {
+void TrainingSetup::Build(engine::Scene& scene, TrainingHooks hooks, std::string moveHint) {
     won_ = lost_ = false;
+    values_.moveHint = std::move(moveHint);
     TrainingHooks logged{[this, won = std::move(hooks.goalReached)] {
                              won_ = true;
                              engine::Log::Info("Training Win");

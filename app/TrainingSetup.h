@@ -17,7 +17,8 @@ public:
     TrainingSetup(bool autoplay, std::shared_ptr<framework::IntValue> wallet);
 
     // The yard into scene; hooks: where its end leads (logged besides).
-    void Build(engine::Scene& scene, TrainingHooks hooks);
+    // moveHint: the line shown until the first move (empty: none).
+    void Build(engine::Scene& scene, TrainingHooks hooks, std::string moveHint = "");
     const std::shared_ptr<framework::IntValue>& wallet() const { return values_.wallet; }
     void BeforeFrame(engine::Scene& scene);
     bool won() const { return won_; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include "engine/GameObject.h"
 
@@ -200,11 +201,7 @@ Vec3 Transform::lossyScale() const {
 }
 
 void Transform::SetForward(Vec3 direction, Vec3 worldUp) {
-    if (glm::length(direction) < 1e-6f) return;
-    Vec3 f = glm::normalize(direction);
-    if (std::abs(glm::dot(f, glm::normalize(worldUp))) > 0.9999f) worldUp = std::abs(f.z) < 0.9f ? Vec3(0, 0, 1) : Vec3(1, 0, 0);
-    // quatLookAtLH builds a rotation whose +Z is f, matching our forward.
-    SetRotation(glm::quatLookAtLH(f, worldUp));
+    if (std::optional<Quat> rotation = LookRotation(direction, worldUp)) SetRotation(*rotation);
 }
 
 void Transform::LookAt(Vec3 worldPoint, Vec3 worldUp) { SetForward(worldPoint - position(), worldUp); }

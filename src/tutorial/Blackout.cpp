@@ -5,21 +5,21 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RawImage.h"
+#include "tutorial/HoleImage.h"
 #include "tutorial/OverlayInstance.h"
 
 namespace Internal::Visuals::Tutorial {
 
-engine::Weak<Blackout>& Blackout::instance() {
-    static engine::Weak<Blackout> current;
+engine::OneInstance<Blackout>& Blackout::instance() {
+    static engine::OneInstance<Blackout> current;
     return current;
 }
 
-Blackout* Blackout::Current() { return OverlayInstance::Live(instance()); }
+Blackout* Blackout::Current() { return instance().Live(); }
 
 Blackout* Blackout::THIS() { return OverlayInstance::Get(instance(), kPath); }
 
-void Blackout::SetTHIS(Blackout* blackout) { instance() = blackout; }
+void Blackout::SetTHIS(Blackout* blackout) { instance().Hold(blackout); }
 
 void Blackout::Show(engine::Camera* sceneUICamera, float delay, std::function<void()> onShowComplete) {
     THIS()->ShowSelf(sceneUICamera, delay, std::move(onShowComplete));
@@ -31,16 +31,19 @@ void Blackout::DestroySelf() {
     Blackout* self = THIS();
     self->fadeTween.Kill();
     self->scene().Destroy(&self->gameObject());
-    instance() = nullptr;
+    instance().Hold(nullptr);
 }
 
 void Blackout::SetBlock(bool block) { image->SetRaycastTarget(block); }
+
+void Blackout::SetHole(engine::GameObject* hole) { image->SetHole(hole); }
 
 void Blackout::ShowSelf(engine::Camera* uiCamera, float delay, std::function<void()> onShowComplete) {
     canvas->worldCamera = uiCamera;
     fadeTween.Kill();
     fadeTween = Core::Helper::GoFade(*image, 1, kShowDuration, engine::Ease::OutSine, true, delay, 0.0f, std::move(onShowComplete));
     SetBlock(true);
+    SetHole(nullptr);
 }
 
 void Blackout::HideSelf(float duration, std::function<void()> onHideComplete) {

@@ -5,20 +5,25 @@
 // delay (0.25 s, sine out) and makes it catch pointer input aimed at the UI beneath; Hide lets
 // input through at once and fades out after 0.1 s, then destroys the overlay and only then
 // runs its callback. A new Show or Hide kills the running fade without its callback. All
-// fades run on unscaled real time, so they work at time scale 0.
+// fades run on unscaled real time, so they work at time scale 0. While it blocks, a hole may
+// let input through over one UI rectangle (the element a step asks the player to press); every
+// Show closes it.
 #include <functional>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/OneInstance.h"
 #include "engine/Tween.h"
 
 namespace engine {
 class Camera;
 class Canvas;
-class RawImage;
+class GameObject;
 }  // namespace engine
 
 namespace Internal::Visuals::Tutorial {
+
+class HoleImage;
 
 class Blackout : public engine::Component {
 public:
@@ -28,7 +33,7 @@ public:
 
     // Template wiring.
     engine::Canvas* canvas = nullptr;
-    engine::RawImage* image = nullptr;  // covers the screen; its alpha fades
+    HoleImage* image = nullptr;  // covers the screen; its alpha fades
     engine::Tween fadeTween;
 
     static Blackout* THIS();
@@ -42,12 +47,15 @@ public:
 
     // Whether the image catches pointer input aimed at the UI beneath.
     void SetBlock(bool block);
+    // An object with a RectTransform over which input passes even while the image blocks; none
+    // closes the hole.
+    void SetHole(engine::GameObject* hole);
 
 private:
     void ShowSelf(engine::Camera* uiCamera, float delay, std::function<void()> onShowComplete);
     void HideSelf(float duration, std::function<void()> onHideComplete);
 
-    static engine::Weak<Blackout>& instance();
+    static engine::OneInstance<Blackout>& instance();
 };
 
 }  // namespace Internal::Visuals::Tutorial

@@ -6,6 +6,7 @@
 // water each tell their hook once; either stops the character.
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Math.h"
@@ -29,6 +30,7 @@ struct TrainingValues {
     std::shared_ptr<framework::Vector3Value> playerPosition = std::make_shared<framework::Vector3Value>();
     std::shared_ptr<framework::TransformValue> playerTransform = std::make_shared<framework::TransformValue>();
     std::shared_ptr<framework::IntValue> wallet;  // coins picked up go here; none: counted nowhere
+    std::string moveHint;  // shown over the lower screen until the first move; empty: none
 };
 
 struct TrainingHooks {

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <ostream>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -50,6 +52,8 @@ struct Fault {
     // Sets the fault up under dir and answers the store's path; hold keeps whatever must stay alive.
     std::function<fs::path(const fs::path& dir, std::shared_ptr<void>& hold)> prepare;
 };
+
+void PrintTo(const Fault& c, std::ostream* os) { *os << c.name; }
 
 // The files a process killed after a write leaves: the store and a journal that holds the write.
 fs::path KilledAfterAWrite(const fs::path& dir) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <fstream>
 #include <functional>
 
@@ -106,6 +107,8 @@ struct Unreadable {
     std::string text;
     const char* reason;  // a part of the error line that says what is wrong
 };
+
+void PrintTo(const Unreadable& c, std::ostream* os) { *os << c.name; }
 
 std::string OversizedDeck() {
     std::string cards;

@@ -1,4 +1,5 @@
 #include <limits>
+#include <ostream>
 
 #include "../save/SaveFixture.h"
 #include "ScreensFixture.h"
@@ -15,6 +16,8 @@ struct Purchase {
     int coins;
     bool bought;
 };
+
+void PrintTo(const Purchase& c, std::ostream* os) { *os << c.name; }
 
 class Upgrades : public ScreensFixture, public testing::WithParamInterface<Purchase> {};
 
