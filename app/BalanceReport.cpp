@@ -10,7 +10,6 @@
 #include <stdexcept>
 
 #include "AuthoredData.h"
-#include "CoinWallet.h"
 #include "ForkEach.h"
 #include "GameRun.h"
 #include "battle/SaveManagerBase.h"
@@ -153,7 +152,6 @@ BalanceReport::Income MeasureYard(AuthoredData& data, std::uint64_t seed) {
         Options options = HeadlessBot();
         options.training = true;
         options.seconds = kYardSeconds;
-        const int before = CoinWallet::Stored();
         GameRun run(options, data, nullptr, Autoplay::Settings{false, false, false});
         int frames = 0;
         run.Play([&] {
@@ -163,7 +161,7 @@ BalanceReport::Income MeasureYard(AuthoredData& data, std::uint64_t seed) {
         });
         run.Finish();
         if (frames == 0) break;  // the yard never opened
-        income.coins += run.coins() - before;
+        income.coins = run.coins();  // the sitting started from a save without coins
         income.minutes += frames * GameRun::kHeadlessStep / 60.0;
     }
     return income;
@@ -180,13 +178,12 @@ BalanceReport::Income MeasureGift(AuthoredData& data, int levelIndex, std::uint6
     loser.placeCards = false;
     loser.buyUpgrades = false;
     loser.takeGift = true;
-    const int before = CoinWallet::Stored();
     GameRun run(options, data, nullptr, loser);
     run.Play();
     run.Finish();
     BalanceReport::Income income;
     income.measured = true;
-    income.coins = run.coins() - before;
+    income.coins = run.coins();  // the save held no coins
     income.minutes = BalanceReport::kSittingMinutes;
     return income;
 }
