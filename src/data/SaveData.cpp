@@ -186,6 +186,28 @@ std::vector<bool> ReadFlags(const Json& j) {
     return flags;
 }
 
+Json DailyJson(const DailyCount& daily) {
+    Json j = Json::object();
+    j["day"] = daily.day;
+    j["count"] = daily.count;
+    return j;
+}
+
+void ReadDaily(const Json& object, const char* key, DailyCount& out) {
+    const Json* j = Member(object, key);
+    if (!j) return;
+    RequireObject(*j, key);
+    const std::string parent = key;
+    Read(*j, {parent, "day"}, out.day);
+    Read(*j, {parent, "count"}, out.count);
+    if (out.day < 0) throw Unreadable(parent + ".day is " + std::to_string(out.day) + ", before 1970");
+    if (out.count < 0) throw Unreadable(parent + ".count is " + std::to_string(out.count) + ", below 0");
+}
+
+void WriteDaily(Json& j, const char* key, const DailyCount& daily) {
+    if (daily != DailyCount{}) j[key] = DailyJson(daily);
+}
+
 }  // namespace
 
 std::string SaveData::ToJson() const {
@@ -201,6 +223,8 @@ std::string SaveData::ToJson() const {
     j["_PlayerDeck"] = _PlayerDeck ? DeckJson(*_PlayerDeck) : Json(nullptr);
     j["levelIndex"] = levelIndex;
     j["coinCount"] = coinCount;
+    WriteDaily(j, "yardPaid", yardPaid);
+    WriteDaily(j, "rewardedPaid", rewardedPaid);
     j["baseInfo"] = baseInfo;
     return j.dump();
 }
@@ -216,6 +240,8 @@ std::optional<SaveData> SaveData::FromJson(std::string_view text, std::string& e
         if (const Json* deck = Member(j, "_PlayerDeck"); deck && !deck->is_null()) record._PlayerDeck = ReadDeck(*deck);
         Read(j, {kTop, "levelIndex"}, record.levelIndex);
         Read(j, {kTop, "coinCount"}, record.coinCount);
+        ReadDaily(j, "yardPaid", record.yardPaid);
+        ReadDaily(j, "rewardedPaid", record.rewardedPaid);
         Read(j, {kTop, "baseInfo"}, record.baseInfo);
         return record;
     } catch (const Unreadable& e) {

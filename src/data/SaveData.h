@@ -1,7 +1,7 @@
 #pragma once
 // The player's whole progress: deck with rewards and upgrades, level index, coins and the
-// onboarding flags. Stored as JSON text with the keys in field order; absent parts are written
-// as null and read back as absent.
+// onboarding flags, and what the daily allowances have paid. Stored as JSON text with the keys
+// in field order; absent parts are written as null and read back as absent.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/DailyCount.h"
 #include "data/Deck.h"
 
 class SaveData {
@@ -22,6 +23,11 @@ public:
     std::unique_ptr<Deck::Data> _PlayerDeck;          // absent until the first level fills it
     std::int32_t levelIndex = 0;                      // grows without bound
     std::int32_t coinCount = 0;
+    // --- Earned coins: how much of each day's allowance has gone. Written only once something
+    // has paid, so a record that never earned them keeps the text it had.
+    DailyCount yardPaid;      // clears of the training yard that paid
+    DailyCount rewardedPaid;  // rewarded ads that paid
+    // --- end of earned coins
     std::string baseInfo = "SAVE END";
 
     // The stored text. Throws when the record cannot be written as JSON (a string that is not UTF-8).
