@@ -3,8 +3,9 @@
 #include <chrono>
 #include <thread>
 
-#include "CoinWallet.h"
 #include "SceneSetup.h"
+#include "battle/SaveManager.h"
+#include "data/GameAssets.h"
 #include "StopSignal.h"
 #include "engine/Log.h"
 #include "engine/SceneLibrary.h"
@@ -24,13 +25,12 @@ GameRun::GameRun(const Options& options, GameAssets& assets, engine::Backend* ba
       extras_{.tutorial = {.skip = options.skipTutorial || (options.headless && !options.autoplay), .showTouches = options.showTouches},
               .ads = AdsAsset::Load(AssetsFolder(options)),
               .noAds = options.noAds},
-      training_(options.autoplay, extras_.wallet) {
+      training_(options.autoplay, assets.earnings) {
     if (!backend_) {
         // No window keeps the size current: lay the UI out for the window that would be.
         engine::Screen::width = options.width;
         engine::Screen::height = options.height;
     }
-    extras_.wallet->SetValue(CoinWallet::Stored());
     RegisterScenes(assets, shell_, extras_, training_);
     bot.visitTraining = bot.visitTraining || options.training;
     if (options.autoplay) bot_.emplace(bot);
@@ -56,6 +56,11 @@ GameRun::GameRun(const Options& options, GameAssets& assets, engine::Backend* ba
 }
 
 GameRun::~GameRun() { Finish(); }
+
+int GameRun::coins() const {
+    const SaveManager* save = scene().FindObjectOfType<SaveManager>();
+    return save ? save->saveData.coinCount : 0;
+}
 
 bool GameRun::screenshotFailed() const { return backend_ && backend_->failedScreenshots() > 0; }
 

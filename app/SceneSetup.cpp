@@ -1,7 +1,6 @@
 #include "SceneSetup.h"
 
 #include "AdsSetup.h"
-#include "CoinWallet.h"
 
 #include "battle/BattleScene.h"
 #include "battle/LevelManager.h"
@@ -18,6 +17,7 @@
 #include "hand/DeckManager.h"
 #include "hand/OptionCard.h"
 #include "hand/templates/OptionCardTemplate.h"
+#include "shell/EndGameWindow.h"
 #include "shell/GameController.h"
 #include "shell/OptionsWindow.h"
 #include "shell/LayerNode.h"
@@ -76,7 +76,6 @@ framework::StateMachineRunner* AddController(engine::Scene& scene, const ShellUI
 
 void BuildBattle(engine::Scene& scene, GameAssets& assets, const ShellData& data, const BattleExtras& extras) {
     engine::GameObject* root = BuildScene(scene, assets, extras.tutorial);
-    root->AddComponent<CoinWalletLink>()->wallet = extras.wallet;
     auto* canvas = scene.FindObjectOfType<Internal::OptionCard::DeckManager>()->gameObject().GetComponentInParent<engine::Canvas>();
     ShellUI ui = ShellUITemplate::Build(scene, *canvas, data);
     AdsSetup::WireBattle(scene, extras.ads, *ui.ui);
@@ -92,7 +91,7 @@ void BuildBattle(engine::Scene& scene, GameAssets& assets, const ShellData& data
     LayerNode& wallet = Layer(ui.ui->gameObject(), "WalletLayer");
     if (engine::GameObject* coins = scene.Find("Coin Counter")) wallet.AddPiece(*coins);
 
-    auto machine = std::make_shared<ShellMachine>(ShellMachine::Make(data, extras.wallet));
+    auto machine = std::make_shared<ShellMachine>(ShellMachine::Make(data));
     framework::StateMachineRunner* runner = AddController(scene, ui, *machine, machine->idle, machine->menu);
     // The guided battle begins when the player leaves the menu, not under it.
     if (auto* tutorial = scene.FindObjectOfType<TutorialDriver>())
@@ -103,13 +102,20 @@ void BuildBattle(engine::Scene& scene, GameAssets& assets, const ShellData& data
         level->onLevelLost.AddListener([machine] { machine->description->StartTransition(*machine->lose); });
 }
 
-// The yard opens in play: the goal wins the level, the water loses it.
+// The yard opens in play: the goal wins the level, the water loses it. The yard pays its own
+// coins (into its save manager), so the win window's line says what the clear paid.
 void BuildTraining(engine::Scene& scene, const ShellData& data, TrainingSetup& training) {
-    auto machine = std::make_shared<ShellMachine>(ShellMachine::Make(data, training.wallet()));
-    training.Build(scene, {[machine] { machine->description->StartTransition(*machine->win); },
+    auto machine = std::make_shared<ShellMachine>(ShellMachine::Make(data));
+    auto winWindow = std::make_shared<engine::Weak<EndGameWindow>>();
+    training.Build(scene, {[machine, winWindow, &training] {
+                               machine->description->StartTransition(*machine->win);
+                               if (EndGameWindow* window = winWindow->get()) window->SetRewardLine(training.ClearLine());
+                           },
                            [machine] { machine->description->StartTransition(*machine->lose); }});
     auto* canvas = scene.Find(TrainingScene::kCanvasName)->GetComponent<engine::Canvas>();
     ShellUI ui = ShellUITemplate::Build(scene, *canvas, data);
+    framework::UINode* node = nullptr;
+    if (ui.ui->GetNode("WinScreen", node)) *winWindow = dynamic_cast<EndGameWindow*>(node);
     // Out of play (a window up) the stick must not take the pointer from the window's buttons.
     LayerNode& gameplay = Layer(ui.ui->gameObject(), "GameplayLayer");
     gameplay.AddPiece(*ui.pauseButton);

@@ -20,8 +20,6 @@ struct BattleExtras {
     TutorialSettings tutorial;
     AdsAsset ads;
     bool noAds = false;
-    // The player's coins across scenes; the battle's "coin" counter and the shell's wins share it.
-    std::shared_ptr<framework::IntValue> wallet = std::make_shared<framework::IntValue>();
 };
 
 // Registers the scenes. assets, shell, extras and training must outlive every scene built from them.

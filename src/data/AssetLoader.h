@@ -4,6 +4,7 @@
 //   cards/NAME.json        one card each
 //   decks/NAME.json        one deck each
 //   timed_decks/NAME.json  one level's enemy schedule each
+//   earnings.json          how coins are earned beside the enemies' (optional; see Earnings)
 // Assets refer to each other by NAME. Keys are the field names of the data types; enumerations
 // are written by name ("SOLDIER_BASIC", "TEAM_RED", "Linear"), colours as [r, g, b, a].
 //
