@@ -19,6 +19,7 @@
 #include "hand/templates/OptionCardTemplate.h"
 #include "shell/EndGameWindow.h"
 #include "shell/GameController.h"
+#include "shell/GameLevelInfo.h"
 #include "shell/OptionsWindow.h"
 #include "shell/LayerNode.h"
 #include "shell/SkeletonGameUI.h"
@@ -98,7 +99,9 @@ void BuildBattle(engine::Scene& scene, GameAssets& assets, const ShellData& data
         tutorial->playAllowed = [runner = engine::Weak<framework::StateMachineRunner>(runner), inGame = machine->inGame] {
             return runner && runner->CurrentState() == inGame;
         };
-    if (auto* level = scene.FindObjectOfType<LevelManager>())
+    auto* level = scene.FindObjectOfType<LevelManager>();
+    if (level && assets.earnings.levelRewardInBattle) level->winCoins = GameLevelInfo::LoadedReward();
+    if (level)
         level->onLevelLost.AddListener([machine] { machine->description->StartTransition(*machine->lose); });
 }
 

@@ -14,17 +14,6 @@
 #include "shell/GameLevelInfo.h"
 #include "shell/PlayerController.h"
 
-namespace {
-
-// The coins the loaded level's win grants; none for a yard started on its own.
-int LevelReward() {
-    std::shared_ptr<framework::LevelInfo> level = framework::LoadingManager::CurrentLevel();
-    const auto* info = dynamic_cast<const GameLevelInfo*>(level.get());
-    return info ? info->CoinsReward() : 0;
-}
-
-}  // namespace
-
 TrainingSetup::TrainingSetup(bool autoplay, const Earnings& earnings) : autoplay_(autoplay), earnings_(earnings) {}
 
 std::string TrainingSetup::ClearLine() const { return paid_ ? "+" + std::to_string(*paid_) : earnings_.yardTomorrowLine; }
@@ -36,7 +25,7 @@ void TrainingSetup::Build(engine::Scene& scene, TrainingHooks hooks) {
     auto* pay = scene.Create("Yard Pay")->AddComponent<YardPay>();
     pay->save = save;
     pay->oncePerDay = earnings_.yardOncePerDay;
-    pay->reward = LevelReward();
+    pay->reward = GameLevelInfo::LoadedReward();
     values_.wallet = std::make_shared<framework::IntValue>(save->saveData.coinCount);
     pay->shown = values_.wallet;
 

@@ -1,5 +1,6 @@
 #include "battle/LevelManager.h"
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -18,6 +19,14 @@ namespace {
 
 SaveData& Save() { return RequireManager<SaveManager>("SaveManager").saveData; }
 Internal::Game::Constants& Tuning() { return RequireManager<GameManager>("GameManager").constants(); }
+
+// Each enemy soldier drops one coin.
+std::int32_t SoldierCount(const TimedDeck& timedDeck) {
+    std::int64_t soldiers = 0;
+    for (const TimedDeck::TimedCards& entry : timedDeck.timedCards)
+        for (const Card* card : entry.cards) soldiers += card->spawnAmount;
+    return static_cast<std::int32_t>(std::min<std::int64_t>(soldiers, std::numeric_limits<std::int32_t>::max() / 2));
+}
 
 }  // namespace
 
@@ -43,6 +52,8 @@ void LevelManager::LoadLevel(std::int32_t levelIndex) {
     PLAYING_LEVEL = true;
 
     const TimedDeck& timedDeck = *constants.enemyDecksPerLevel[static_cast<std::size_t>(index)];
+    coinsOfWin_ = SoldierCount(timedDeck) + UnitManager::kBaseCoins * UnitManager::kBaseCoinValue + winCoins;
+    earnedAtStart_ = RequireManager<SaveManager>("SaveManager").coinsEarned;
     RequireManager<ActionManager>("ActionManager").GenerateDeck(*save._PlayerDeck);
     RequireManager<UnitManager>("UnitManager").GenerateTeams(*save._PlayerDeck, {&timedDeck});
     SpawnEnemyDeck(timedDeck);
@@ -104,10 +115,16 @@ void LevelManager::Release(const TimedDeck::TimedCards& entry) {
                            " soldiers are not placed");
 }
 
+std::int32_t LevelManager::CoinsEarnedThisLevel() const {
+    const std::int64_t earned = RequireManager<SaveManager>("SaveManager").coinsEarned - earnedAtStart_;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(earned, 0, std::numeric_limits<std::int32_t>::max()));
+}
+
 void LevelManager::LevelWin() {
     engine::Log::Info("Level Win");
     GameManager& game = RequireManager<GameManager>("GameManager");
     game.Deconstruct();
+    if (winCoins > 0) RequireManager<SaveManager>("SaveManager").AddCoins(winCoins);
     SaveData& save = Save();
     const Internal::Game::Constants& constants = game.constants();
     std::int32_t index = WrapLevel(save.levelIndex, constants.enemyDecksPerLevel.size());

@@ -1,5 +1,7 @@
 #include "battle/SaveManager.h"
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -30,7 +32,26 @@ void SaveManager::Start() {
     if (!meta) return;
     // The load callback answers the coins whatever key it is asked for: "coin" is the only counter.
     engine::Weak<SaveManager> self(this);
+    bound_ = true;
     meta->SetUp(
         "coin", [self](const std::string&) { return Alive(self).saveData.coinCount; },
-        [self](const std::string&, int amount) { Alive(self).saveData.coinCount = amount; });
+        [self](const std::string&, int amount) {
+            SaveManager& save = Alive(self);
+            if (amount > save.saveData.coinCount) save.coinsEarned += amount - save.saveData.coinCount;
+            save.saveData.coinCount = amount;
+        });
+}
+
+void SaveManager::AddCoins(std::int32_t coins) {
+    const std::int32_t room = std::numeric_limits<std::int32_t>::max() - saveData.coinCount;
+    coins = std::min(coins, room);
+    if (coins <= 0) return;
+    // Bound at Start: the counter's save callback counts what it earns.
+    auto* meta = Internal::SavedMeta::SavedMeta::THIS();
+    if (bound_ && meta) {
+        meta->Add("coin", coins);
+        return;
+    }
+    coinsEarned += coins;
+    saveData.coinCount += coins;
 }
