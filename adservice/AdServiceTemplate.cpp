@@ -12,8 +12,8 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBuild.h"
 
 namespace adservice {
 
@@ -21,6 +21,7 @@ namespace {
 
 using engine::Color;
 using engine::RectTransform;
+using engine::UiBuild;
 using engine::Vec2;
 
 const Color kBackdrop{0.03f, 0.04f, 0.09f, 0.94f};
@@ -31,42 +32,6 @@ const Color kDarkInk{0.10f, 0.12f, 0.18f, 1};
 const Color kInk{0.97f, 0.97f, 1.0f, 1};
 const Color kClose{0.90f, 0.30f, 0.26f, 1};
 const Color kStar{1.0f, 0.86f, 0.35f, 1};
-
-RectTransform& Place(engine::Scene& scene, const std::string& name, engine::Transform& parent, Vec2 anchor, Vec2 position,
-                     Vec2 size) {
-    auto& r = static_cast<RectTransform&>(scene.Create<RectTransform>(name, &parent)->transform());
-    r.SetAnchors(anchor, anchor);
-    r.SetSizeDelta(size);
-    r.SetAnchoredPosition(position);
-    return r;
-}
-
-RectTransform& Stretch(engine::Scene& scene, const std::string& name, engine::Transform& parent) {
-    auto& r = static_cast<RectTransform&>(scene.Create<RectTransform>(name, &parent)->transform());
-    r.SetAnchors(Vec2(0), Vec2(1));
-    r.SetSizeDelta(Vec2(0));
-    return r;
-}
-
-engine::Image& Fill(engine::GameObject& go, Color color, const char* sprite, bool catchesPointer) {
-    auto* image = go.AddComponent<engine::Image>();
-    image->SetSprite(sprite ? &engine::SpriteAtlas::Default().Get(sprite) : nullptr);
-    if (image->sprite() && image->sprite()->border != engine::Vec4(0)) image->SetType(engine::Image::Type::Sliced);
-    image->SetColor(color);
-    image->SetRaycastTarget(catchesPointer);
-    return *image;
-}
-
-engine::Text& Label(engine::GameObject& go, const std::string& text, float size, Color color) {
-    auto* label = go.AddComponent<engine::Text>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetBold(true);
-    label->SetAlignment(engine::TextAlignment::Center);
-    label->SetColor(color);
-    label->SetRaycastTarget(false);
-    return *label;
-}
 
 // A screen-space canvas of its own, scaled like the game's portrait layout.
 engine::GameObject& ScreenCanvas(engine::Scene& scene, const std::string& name, engine::Transform& parent, int order) {
@@ -84,32 +49,32 @@ FullScreenAd& BuildFullScreenAd(engine::Scene& scene, engine::Transform& parent)
     root.GetComponent<engine::Canvas>()->SetSortingLayerName("Overlay");
     auto* ad = root.AddComponent<FullScreenAd>();
     // The backdrop takes every tap that misses the close button.
-    Fill(Stretch(scene, "Backdrop", root.transform()).gameObject(), kBackdrop, nullptr, true);
+    UiBuild::Panel(UiBuild::Stretch(scene, "Backdrop", root.transform()).gameObject(), kBackdrop, true, nullptr);
 
-    RectTransform& edge = Place(scene, "Card Edge", root.transform(), {0.5f, 0.5f}, {0, 40}, {900, 1240});
-    Fill(edge.gameObject(), kCardEdge, "rounded", false);
-    RectTransform& card = Place(scene, "Card", edge, {0.5f, 0.5f}, Vec2(0), {868, 1208});
-    Fill(card.gameObject(), kCard, "rounded", false);
+    RectTransform& edge = UiBuild::Place(scene, "Card Edge", root.transform(), {0.5f, 0.5f}, {0, 40}, {900, 1240});
+    UiBuild::Panel(edge.gameObject(), kCardEdge, false, "rounded");
+    RectTransform& card = UiBuild::Place(scene, "Card", edge, {0.5f, 0.5f}, Vec2(0), {868, 1208});
+    UiBuild::Panel(card.gameObject(), kCard, false, "rounded");
 
-    RectTransform& badge = Place(scene, "Badge", card, {0, 1}, {100, -60}, {128, 64});
-    Fill(badge.gameObject(), kBadge, "rounded", false);
-    Label(Stretch(scene, "Label", badge).gameObject(), "AD", 44, kDarkInk);
+    RectTransform& badge = UiBuild::Place(scene, "Badge", card, {0, 1}, {100, -60}, {128, 64});
+    UiBuild::Panel(badge.gameObject(), kBadge, false, "rounded");
+    UiBuild::Label(UiBuild::Stretch(scene, "Label", badge).gameObject(), "AD", 44, true, kDarkInk);
 
-    RectTransform& star = Place(scene, "Star", card, {0.5f, 0.5f}, {0, 300}, {260, 260});
-    Fill(star.gameObject(), kStar, "circle", false);
-    Label(Stretch(scene, "Label", star).gameObject(), "TIP", 96, kDarkInk);
+    RectTransform& star = UiBuild::Place(scene, "Star", card, {0.5f, 0.5f}, {0, 300}, {260, 260});
+    UiBuild::Panel(star.gameObject(), kStar, false, "circle");
+    UiBuild::Label(UiBuild::Stretch(scene, "Label", star).gameObject(), "TIP", 96, true, kDarkInk);
 
-    RectTransform& message = Place(scene, "Message", card, {0.5f, 0.5f}, {0, -110}, {800, 420});
-    ad->message = &Label(message.gameObject(), "", 64, kInk);
+    RectTransform& message = UiBuild::Place(scene, "Message", card, {0.5f, 0.5f}, {0, -110}, {800, 420});
+    ad->message = &UiBuild::Label(message.gameObject(), "", 64, true, kInk);
 
-    RectTransform& countdown = Place(scene, "Countdown", root.transform(), {0.5f, 0}, {0, 170}, {600, 100});
-    ad->countdown = &Label(countdown.gameObject(), "", 56, kInk);
+    RectTransform& countdown = UiBuild::Place(scene, "Countdown", root.transform(), {0.5f, 0}, {0, 170}, {600, 100});
+    ad->countdown = &UiBuild::Label(countdown.gameObject(), "", 56, true, kInk);
 
-    RectTransform& close = Place(scene, "Close Button", root.transform(), {0.5f, 0}, {0, 170}, {420, 140});
-    Fill(close.gameObject(), kClose, "rounded", true);
+    RectTransform& close = UiBuild::Place(scene, "Close Button", root.transform(), {0.5f, 0}, {0, 170}, {420, 140});
+    UiBuild::Panel(close.gameObject(), kClose, true, "rounded");
     ad->closeButton = close.gameObject().AddComponent<engine::Button>();
     ad->closeButton->onClick.AddListener([ad] { ad->Close(); });
-    Label(Stretch(scene, "Label", close).gameObject(), "CLOSE", 64, kInk);
+    UiBuild::Label(UiBuild::Stretch(scene, "Label", close).gameObject(), "CLOSE", 64, true, kInk);
 
     root.SetActive(false);
     return *ad;
@@ -123,8 +88,8 @@ BannerStrip& BuildBanner(engine::Scene& scene, engine::Transform& parent) {
     strip.SetPivot({0.5f, 0});
     strip.SetSizeDelta({0, AdServiceTemplate::kBannerHeight});
     strip.SetAnchoredPosition(Vec2(0));
-    banner->strip = &Fill(strip.gameObject(), Color{1, 1, 1, 1}, nullptr, false);
-    banner->line = &Label(Stretch(scene, "Line", strip).gameObject(), "", 40, kDarkInk);
+    banner->strip = &UiBuild::Panel(strip.gameObject(), Color{1, 1, 1, 1}, false, nullptr);
+    banner->line = &UiBuild::Label(UiBuild::Stretch(scene, "Line", strip).gameObject(), "", 40, true, kDarkInk);
     root.SetActive(false);
     return *banner;
 }

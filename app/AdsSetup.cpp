@@ -7,17 +7,20 @@
 #include "adservice/BannerRoom.h"
 #include "battle/EarnScreen.h"
 #include "battle/SaveManager.h"
-#include "battle/templates/UiBuild.h"
+#include "battle/templates/UiColors.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBuild.h"
 #include "framework/GameUI.h"
 #include "framework/RewardedVideoButton.h"
 #include "meta/SavedMeta.h"
 #include "shell/AdsAsset.h"
 #include "shell/AdsManager.h"
 #include "shell/RewardedVideoService.h"
+
+using engine::UiBuild;
 
 namespace {
 
@@ -29,8 +32,8 @@ void AddLoseGift(engine::Scene& scene, const AdsAsset& asset, framework::UINode&
     engine::Transform* panel = window.transform().Find("Panel");
     if (!panel) return;
     engine::RectTransform& rect = UiBuild::Place(scene, "Gift Button", *panel, {0.5f, 0.5f}, kGiftPosition, kGiftSize);
-    engine::Button& button = UiBuild::MakeButton(rect.gameObject(), UiBuild::kOrange, [] {});
-    UiBuild::StretchedLabel(scene, rect, asset.loseGiftLabel + " +" + std::to_string(asset.loseGiftCoins), 60, UiBuild::kInk);
+    engine::Button& button = UiBuild::MakeButton(rect.gameObject(), UiColors::kOrange, [] {});
+    UiBuild::StretchedLabel(scene, rect, asset.loseGiftLabel + " +" + std::to_string(asset.loseGiftCoins), 60, UiColors::kInk);
 
     auto* gift = panel->gameObject().AddComponent<framework::RewardedVideoButton>();
     gift->placement = AdsSetup::kLoseGiftPlacement;

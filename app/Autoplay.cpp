@@ -11,7 +11,6 @@
 #include "battle/EarnScreen.h"
 #include "battle/LevelManager.h"
 #include "battle/SaveManager.h"
-#include "battle/SceneManager.h"
 #include "battle/UIManager.h"
 #include "battle/UpgradeScreen.h"
 #include "data/Upgrader.h"
@@ -30,6 +29,7 @@
 #include "hand/OptionCard.h"
 #include "hand/ScreenRaycast.h"
 #include "units/Building.h"
+#include "units/SceneManager.h"
 #include "units/UnitManager.h"
 
 using engine::Vec2;

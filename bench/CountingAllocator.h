@@ -1,6 +1,8 @@
 #pragma once
-// Replaces the global operator new and delete (every form: plain, array, aligned, nothrow) with
-// versions that count allocations, so a benchmark can show that a phase allocates nothing.
+// Replaces the C allocator (malloc, calloc, realloc, aligned_alloc, posix_memalign, memalign) with
+// versions that count every allocation on every thread, and routes every form of operator new
+// through it, so a benchmark can show that a phase allocates nothing, whoever asks: our code, the
+// standard library, or a C library underneath (physics, navigation, the store) calling malloc.
 // Replacement allocation functions cannot be inline: include this in one source per program.
 // While TraceAllocations is on, every allocation also writes its call stack to stderr, to find
 // what a phase that should allocate nothing allocates.
@@ -8,9 +10,19 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstddef>
 #include <cstdlib>
 #include <new>
+
+// glibc's own allocator under its internal names, which the replacements below forward to.
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* p, std::size_t size);
+void* __libc_memalign(std::size_t alignment, std::size_t size);
+void __libc_free(void* p);
+}
 
 namespace bench {
 
@@ -23,7 +35,7 @@ inline void TraceAllocations(bool on) { g_trace.store(on); }
 
 namespace detail {
 
-inline void* Allocate(std::size_t size, std::size_t alignment, bool nothrow) {
+inline void Count() {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (g_trace.exchange(false)) {  // off while tracing: backtrace may allocate itself
         void* frames[24];
@@ -32,6 +44,9 @@ inline void* Allocate(std::size_t size, std::size_t alignment, bool nothrow) {
         backtrace_symbols_fd(frames, backtrace(frames, 24), 2);
         g_trace.store(true);
     }
+}
+
+inline void* Allocate(std::size_t size, std::size_t alignment, bool nothrow) {
     if (size == 0) size = 1;
     for (;;) {
         void* p = alignment > alignof(std::max_align_t)
@@ -50,7 +65,39 @@ inline void* Allocate(std::size_t size, std::size_t alignment, bool nothrow) {
 }  // namespace detail
 }  // namespace bench
 
-// NOLINTBEGIN: the signatures are the standard's.
+// NOLINTBEGIN: the signatures are the C library's and the standard's.
+extern "C" {
+void* malloc(std::size_t size) {
+    bench::detail::Count();
+    return __libc_malloc(size);
+}
+void* calloc(std::size_t count, std::size_t size) {
+    bench::detail::Count();
+    return __libc_calloc(count, size);
+}
+void* realloc(void* p, std::size_t size) {
+    bench::detail::Count();
+    return __libc_realloc(p, size);
+}
+void* aligned_alloc(std::size_t alignment, std::size_t size) {
+    bench::detail::Count();
+    return __libc_memalign(alignment, size);
+}
+void* memalign(std::size_t alignment, std::size_t size) {
+    bench::detail::Count();
+    return __libc_memalign(alignment, size);
+}
+int posix_memalign(void** out, std::size_t alignment, std::size_t size) {
+    if (alignment < sizeof(void*) || (alignment & (alignment - 1)) != 0) return EINVAL;
+    bench::detail::Count();
+    void* p = __libc_memalign(alignment, size);
+    if (!p) return ENOMEM;
+    *out = p;
+    return 0;
+}
+void free(void* p) { __libc_free(p); }
+}
+
 void* operator new(std::size_t n) { return bench::detail::Allocate(n, 0, false); }
 void* operator new[](std::size_t n) { return bench::detail::Allocate(n, 0, false); }
 void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return bench::detail::Allocate(n, 0, true); }

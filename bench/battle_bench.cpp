@@ -5,7 +5,8 @@
 //                            thread it ran (the floor: the game's own work is the difference);
 //                            frame_per_crowd their ratio
 //   crowd_wait_ms            of a frame, the main thread's wait for the crowd's worker
-//   allocs_per_frame         heap allocations of a steady frame (every form of operator new)
+//   allocs_per_frame         heap allocations of a steady frame (malloc and its family, every
+//                            form of operator new, on every thread)
 //   burst_ms                 one frame in which an enemy wave of 200 soldiers is placed (each
 //                            placement turns idle enemies onto the newcomer), mean of 5 bursts
 //   overlap_share            soldiers standing deep inside another (closer than half their radii)

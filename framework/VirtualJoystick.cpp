@@ -11,10 +11,9 @@
 #include "engine/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/UiBuild.h"
 
 namespace framework {
 
@@ -27,15 +26,11 @@ constexpr float kKnobShare = 0.45f;       // knob diameter over the ring's
 const engine::Color kRingColor{1, 1, 1, 0.22f};
 const engine::Color kKnobColor{1, 1, 1, 0.6f};
 
+// Sized and placed when it shows.
 engine::RectTransform& Disc(engine::Scene& scene, const char* name, engine::Transform& parent, engine::Color color) {
-    engine::GameObject* go = scene.Create<engine::RectTransform>(name, &parent);
-    auto& rect = static_cast<engine::RectTransform&>(go->transform());
-    rect.SetAnchors(Vec2(0.5f), Vec2(0.5f));
-    auto* image = go->AddComponent<engine::Image>();
-    image->SetSprite(&engine::SpriteAtlas::Default().Get("circle"));
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-    go->SetActive(false);
+    engine::RectTransform& rect = engine::UiBuild::Place(scene, name, parent, Vec2(0.5f), Vec2(0), Vec2(0));
+    engine::UiBuild::Panel(rect.gameObject(), color, false, "circle");
+    rect.gameObject().SetActive(false);
     return rect;
 }
 

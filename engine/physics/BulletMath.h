@@ -5,8 +5,12 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/Math.h"
+#include "engine/physics/PhysicsMemory.h"
 
 namespace engine::physics_detail {
+
+// Every source that makes physics objects includes this, so the pool is in place before main.
+inline const bool kPooledPhysicsMemory = UsePooledPhysicsMemory();
 
 // btCollisionObject user index: what its user pointer is.
 enum ObjectKind : int { kStaticCollider = 1, kTriggerCollider = 2, kBody = 3 };

@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
+
 #include <algorithm>
 
 #include "engine/GameObject.h"
@@ -142,6 +144,59 @@ void PhysicsWorld::Reserve(int objects) {
     const auto n = static_cast<std::size_t>(std::max(0, objects));
     bodies_.reserve(n);
     colliders_.reserve(n);
+    WarmBodies(objects - bodyCount() - colliderCount());
+}
+
+// Bodies joining the world and touching the ground take library blocks: a broadphase proxy and
+// tree node, a slot in the world's list, a compound child and its node, a shape, a contact
+// manifold, and room in the solver's and the island manager's arrays. That many stand-ins resting
+// on a floor of their own, in a scratch world that shares our dispatcher and solver, step once
+// and go: every block they took waits in the pool, every array keeps its room.
+void PhysicsWorld::WarmBodies(int bodies) {
+    if (bodies <= warmed_) return;
+    const auto n = static_cast<std::size_t>(bodies);
+    btDbvtBroadphase scratchBroadphase;
+    btDiscreteDynamicsWorld scratch(&bullet_->dispatcher, &scratchBroadphase, &bullet_->solver, &bullet_->configuration);
+    const float spacing = 2.0f;
+    const float side = spacing * static_cast<float>(n);
+    btBoxShape floorShape(btVector3(side, 0.5f, spacing));
+    btRigidBody floor(0.0f, nullptr, &floorShape);
+    floor.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(side * 0.5f, -0.5f, 0)));
+    scratch.addRigidBody(&floor);
+
+    std::vector<std::unique_ptr<btBoxShape>> boxes;
+    std::vector<std::unique_ptr<btCompoundShape>> compounds;
+    std::vector<std::unique_ptr<btRigidBody>> standIns;
+    boxes.reserve(n);
+    compounds.reserve(n);
+    standIns.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        boxes.push_back(std::make_unique<btBoxShape>(btVector3(0.5f, 0.5f, 0.5f)));
+        compounds.push_back(std::make_unique<btCompoundShape>());
+        compounds.back()->addChildShape(btTransform::getIdentity(), boxes.back().get());
+        btVector3 inertia;
+        compounds.back()->calculateLocalInertia(1.0f, inertia);
+        standIns.push_back(std::make_unique<btRigidBody>(1.0f, nullptr, compounds.back().get(), inertia));
+        const btVector3 resting(static_cast<float>(i) * spacing, 0.45f, 0);  // just inside the floor: one contact each
+        standIns.back()->setWorldTransform(btTransform(btQuaternion::getIdentity(), resting));
+        // The body's own slot in our world's list, taken and given back.
+        bullet_->world.addRigidBody(standIns.back().get());
+        bullet_->world.removeRigidBody(standIns.back().get());
+        scratch.addRigidBody(standIns.back().get());
+    }
+    scratch.stepSimulation(1.0f / 60.0f, 0);
+    // Our world's island manager is sized by a pass over the scratch world; it keeps no state
+    // between steps.
+    struct NoIslands final : btSimulationIslandManager::IslandCallback {
+        void processIsland(btCollisionObject**, int, btPersistentManifold**, int, int) override {}
+    } noIslands;
+    btSimulationIslandManager& islands = *bullet_->world.getSimulationIslandManager();
+    islands.updateActivationState(&scratch, &bullet_->dispatcher);
+    islands.storeIslandActivationState(&scratch);
+    islands.buildAndProcessIslands(&bullet_->dispatcher, &scratch, &noIslands);
+    for (auto& body : standIns) scratch.removeRigidBody(body.get());
+    scratch.removeRigidBody(&floor);
+    warmed_ = bodies;
 }
 
 void PhysicsWorld::Remove(Rigidbody& body) { std::erase(bodies_, &body); }

@@ -41,7 +41,9 @@ public:
     std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, std::uint32_t layerMask,
                                       QueryTriggers triggers);
 
-    // Room for this many bodies and standalone colliders, so joining the world allocates nothing.
+    // Room for this many bodies and standalone colliders, so joining the world allocates nothing:
+    // our lists, and the library's blocks for each body beyond those in the world now (made and
+    // given back once, they wait in the pool of physics memory).
     void Reserve(int objects);
 
     int colliderCount() const { return static_cast<int>(colliders_.size()); }
@@ -73,11 +75,13 @@ private:
     void DropPairsOf(const Collider& collider);
     // A standalone object got a new shape: contacts cached for the old one are dropped.
     void ShapeChanged(btCollisionObject& object);
+    void WarmBodies(int bodies);
 
     Scene* scene_;
     std::unique_ptr<Bullet> bullet_;
     std::vector<Collider*> colliders_;   // standalone objects in the world
     std::vector<Rigidbody*> bodies_;     // rigid bodies in the world
+    int warmed_ = 0;                     // bodies' worth of library blocks made in advance
     std::vector<TriggerPair> overlaps_;  // trigger pairs overlapping after the last step, sorted
     std::vector<TriggerPair> current_;   // scratch for the step being told
     std::vector<TriggerEvent> events_;

@@ -7,7 +7,6 @@
 
 #include "battle/GameManager.h"
 #include "battle/RequireManager.h"
-#include "battle/SceneManager.h"
 #include "core/Helper.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -26,6 +25,7 @@
 #include "hand/ScreenRaycast.h"
 #include "units/Coin.h"
 #include "units/PoolManager.h"
+#include "units/SceneManager.h"
 #include "units/Soldier.h"
 #include "units/UnitManager.h"
 

@@ -1,15 +1,16 @@
 #include "battle/BattleSetup.h"
 
 #include "battle/ActionManager.h"
+#include "battle/BattleSounds.h"
 #include "battle/FieldCamera.h"
 #include "battle/GameManager.h"
 #include "battle/LevelManager.h"
 #include "battle/PlacementSetup.h"
 #include "battle/SaveManager.h"
-#include "battle/SceneManager.h"
 #include "battle/templates/BattleUITemplate.h"
 #include "engine/Camera.h"
-#include "sound/BattleSounds.h"
+#include "units/SceneManager.h"
+#include "units/UnitManager.h"
 #include "units/templates/Battlefield.h"
 #include "units/templates/UnitsRig.h"
 
@@ -25,7 +26,8 @@ engine::GameObject* BuildBattleManagers(engine::Scene& scene, GameAssets& assets
     engine::GameObject* levelObject = scene.Create("LevelManager", parent);
     engine::GameObject* spawn = scene.Create("Enemy Spawn", &levelObject->transform());
     spawn->transform().SetPosition(layout.enemySpawn);
-    levelObject->AddComponent<LevelManager>()->enemySpawnLocation = &spawn->transform();
+    auto* level = levelObject->AddComponent<LevelManager>();
+    level->enemySpawnLocation = &spawn->transform();
 
     engine::GameObject* actionObject = scene.Create("ActionManager", parent);
     engine::GameObject* soldiers = scene.Create("Soldiers", &actionObject->transform());
@@ -63,7 +65,13 @@ engine::GameObject* BuildBattleManagers(engine::Scene& scene, GameAssets& assets
     actions->placeableTint = battlefield->placeableTint();
     rig.playerBase = layout.playerBase;
     rig.enemyBase = layout.enemyBase;
-    BuildUnitsRig(scene, parent, uiCamera, rig);
+    UnitsRig units = BuildUnitsRig(scene, parent, uiCamera, rig);
+    units.units->constants = &assets.constants;
+    units.units->OnBattleDecided = [level = engine::Weak<LevelManager>(level)](bool won) {
+        if (!level) return;
+        if (won) level->LevelWin();
+        else level->LevelLost();
+    };
     PlacementParts placement = BuildPlacement(scene, parent, *actions, uiCamera, 1u << Battlefield::kPlacementLayer);
     BattleUITemplate::Build(scene, parent, *placement.canvas);
     BattleSounds::Build(scene, *root, *gameCameraObject);

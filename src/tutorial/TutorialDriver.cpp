@@ -6,7 +6,6 @@
 #include "battle/LevelManager.h"
 #include "battle/SaveManager.h"
 #include "battle/SaveManagerExtenstions.h"
-#include "battle/SceneManager.h"
 #include "battle/UIManager.h"
 #include "battle/UpgradeScreen.h"
 #include "engine/Camera.h"
@@ -23,6 +22,7 @@
 #include "tutorial/HighlightFinger.h"
 #include "tutorial/Highlighter2D.h"
 #include "tutorial/Highlighter3D.h"
+#include "units/SceneManager.h"
 #include "units/UnitManager.h"
 
 using namespace Internal::Visuals::Tutorial;

@@ -1,11 +1,11 @@
 #include "tutorial/TutorialWiring.h"
 
 #include "battle/GameManager.h"
-#include "battle/SceneManager.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "tutorial/TutorialDriver.h"
 #include "tutorial/templates/TutorialTemplates.h"
+#include "units/SceneManager.h"
 
 void TutorialWiring::Add(engine::Scene& scene, engine::Transform& parent, const TutorialSettings& settings) {
     Internal::Visuals::Tutorial::TutorialTemplates::Register();

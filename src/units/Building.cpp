@@ -1,10 +1,10 @@
 #include "units/Building.h"
 
-#include "battle/GameManager.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "units/ParticleManager.h"
 #include "units/Skin.h"
+#include "units/UnitManager.h"
 #include "units/feedback/ProgressBar.h"
 
 using engine::Vec3;
@@ -60,5 +60,5 @@ void Building::Fall() {
 
 void Building::SetTeam(Team team) {
     teamTag = team;
-    healthBar->SetFillColor(GameManager::THIS()->constants().GetTeamColor(team));
+    healthBar->SetFillColor(UnitManager::THIS()->tuning().GetTeamColor(team));
 }

@@ -1,17 +1,17 @@
 #include "units/Bullet.h"
 
-#include "battle/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "units/ParticleManager.h"
 #include "units/PoolManager.h"
 #include "units/Unit.h"
+#include "units/UnitManager.h"
 
 using Internal::Managers::Particle::ParticleManager;
 
 namespace {
 
-const Internal::Game::Constants& Tuning() { return GameManager::THIS()->constants(); }
+const Internal::Game::Constants& Tuning() { return UnitManager::THIS()->tuning(); }
 
 }  // namespace
 

@@ -1,12 +1,12 @@
 #include "units/Coin.h"
 
-#include "battle/SceneManager.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "meta/SavedMeta.h"
 #include "units/PoolManager.h"
+#include "units/SceneManager.h"
 #include "units/feedback/UILerper.h"
 
 using Internal::SavedMeta::SavedMeta;

@@ -1,13 +1,13 @@
 #include "units/Dummy.h"
 
-#include "battle/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "units/UnitManager.h"
 
 void Dummy::GetHit(engine::Vec3 direction, int damage) {
     if (Killed) return;
     Unit::GetHit(direction, damage);
-    float duration = GameManager::THIS()->constants().hitHighlightDuration;
+    float duration = UnitManager::THIS()->tuning().hitHighlightDuration;
     engine::Tweens& tweens = scene().tweens;
     tweens.Kill(bounceModel);
     bounceModel->SetLocalScale(engine::Vec3(1));

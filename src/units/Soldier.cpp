@@ -1,11 +1,11 @@
 #include "units/Soldier.h"
 
-#include "battle/GameManager.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "units/Bullet.h"
 #include "units/PoolManager.h"
 #include "units/Skin.h"
+#include "units/UnitManager.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ engine::Routine Soldier::ShootLoop(engine::Weak<Unit> unit) {
     co_await engine::WaitScaled{kFirstShotDelay};
     for (;;) {
         if (Unit* target = unit.get()) Shoot(*target);
-        float jitter = engine::Random::Range(0.0f, GameManager::THIS()->constants().maxRandomShootDelay);
+        float jitter = engine::Random::Range(0.0f, UnitManager::THIS()->tuning().maxRandomShootDelay);
         co_await engine::WaitScaled{1.0f / fireRate + jitter};
     }
 }

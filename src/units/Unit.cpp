@@ -4,12 +4,11 @@
 #include <limits>
 #include <stdexcept>
 
-#include "battle/GameManager.h"
-#include "battle/SceneManager.h"
 #include "core/Helper.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "units/PoolManager.h"
+#include "units/SceneManager.h"
 #include "units/Skin.h"
 #include "units/UnitManager.h"
 #include "units/feedback/BrokenText.h"
@@ -19,13 +18,13 @@ using Internal::Core::Helper;
 
 namespace {
 
-const Internal::Game::Constants& Tuning() { return GameManager::THIS()->constants(); }
-
 UnitManager& Registry() {
     UnitManager* manager = UnitManager::THIS();
     if (!manager) throw std::logic_error("Unit: no UnitManager in the scene");
     return *manager;
 }
+
+const Internal::Game::Constants& Tuning() { return Registry().tuning(); }
 
 }  // namespace
 

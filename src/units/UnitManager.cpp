@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "battle/LevelManager.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/nav/NavWorld.h"
@@ -166,8 +165,13 @@ void UnitManager::Deconstruct() {
     }
 }
 
+const Internal::Game::Constants& UnitManager::tuning() const {
+    if (!constants) throw std::logic_error("UnitManager has no Constants asset");
+    return *constants;
+}
+
 void UnitManager::OnPlayerBuildingKilled() {
-    if (LevelManager* level = LevelManager::THIS()) level->LevelLost();
+    if (OnBattleDecided) OnBattleDecided(false);
 }
 
 void UnitManager::OnEnemyBuildingKilled() {
@@ -176,7 +180,8 @@ void UnitManager::OnEnemyBuildingKilled() {
     for (int i = 0; i < kBaseCoins; ++i)
         if (Coin* coin = pools.Spawn<Coin>("coin")) coin->Ignite(origin + engine::Random::InsideUnitSphere(), kBaseCoinSpeed, kBaseCoinValue);
     // Real time: the win follows even while the game is paused.
-    scene().tweens.DelayedCall(kLevelWinDelay, [] {
-        if (LevelManager* level = LevelManager::THIS()) level->LevelWin();
+    // A copy: the registry may be gone by then.
+    scene().tweens.DelayedCall(kLevelWinDelay, [decided = OnBattleDecided] {
+        if (decided) decided(true);
     }).SetUpdate(engine::TweenClock::Realtime);
 }

@@ -6,18 +6,21 @@
 // nearest living enemy, else the opposing base) and, when a unit joins, turns every idle enemy
 // and every enemy busy with a building onto the newcomer.
 //
-// A fallen player base loses the level at once; a fallen enemy base bursts ten coins and wins
-// the level 1.5 s of real time later. The lookup scans a compact copy of each team's positions
-// (TeamPositions) rather than every enemy's transform. Missing keys (a unit type without a pool, a team without a
-// registry list) are errors thrown to the caller.
+// A fallen player base decides the battle lost at once; a fallen enemy base bursts ten coins and
+// decides it won 1.5 s of real time later. Whoever runs the level listens to OnBattleDecided, so
+// the registry knows nothing of the level flow. The lookup scans a compact copy of each team's
+// positions (TeamPositions) rather than every enemy's transform. Missing keys (a unit type without
+// a pool, a team without a registry list) are errors thrown to the caller.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "data/Constants.h"
 #include "data/Deck.h"
 #include "data/TimedDeck.h"
 #include "core/Singleton.h"
@@ -53,6 +56,11 @@ public:
     std::vector<std::pair<Team, std::vector<Unit*>>> spawnedUnitsDic;
     Building* enemyBuilding = nullptr;
     Building* playerBuilding = nullptr;
+    const Internal::Game::Constants* constants = nullptr;  // the tuning every unit reads, wired with the battle
+    std::function<void(bool won)> OnBattleDecided;          // a base has fallen: won when it was the enemy's
+
+    // The wired tuning; a registry wired without it is a fault reported to the caller.
+    const Internal::Game::Constants& tuning() const;
 
     // An empty list for the player's team, then one per timed deck's team, and both bases re-armed.
     // A team given twice throws std::invalid_argument and leaves registry and bases as they were.

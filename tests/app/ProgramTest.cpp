@@ -9,7 +9,6 @@
 #include "AppFixture.h"
 #include "battle/ActionManager.h"
 #include "battle/BattleScene.h"
-#include "battle/SceneManager.h"
 #include "engine/Camera.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "hand/ScreenRaycast.h"
+#include "units/SceneManager.h"
 
 namespace apptest {
 namespace {

@@ -3,15 +3,17 @@
 #include <string>
 #include <string_view>
 
-#include "battle/templates/UiBuild.h"
+#include "battle/templates/UiColors.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBuild.h"
 #include "meta/MetaWrapper.h"
 #include "meta/SavedMeta.h"
 #include "meta/SavedMetaDisplay.h"
 
+using engine::UiBuild;
 using engine::Vec2;
 
 namespace {
@@ -44,7 +46,7 @@ engine::GameObject* CoinCounterTemplate::BuildDisplay(engine::Scene& scene, engi
 
     engine::RectTransform& textRect = UiBuild::Stretch(scene, "Amount", rect);
     textRect.SetOffsetMax({-kTextInset, 0});
-    engine::Text& text = UiBuild::Label(textRect.gameObject(), "", kFontSize, true, UiBuild::kInk,
+    engine::Text& text = UiBuild::Label(textRect.gameObject(), "", kFontSize, true, UiColors::kInk,
                                         engine::TextAlignment::Right);
     text.ReserveCharacters(kLongestText);
 

@@ -1,8 +1,11 @@
 #include "battle/templates/LevelLabelTemplate.h"
 
-#include "battle/templates/UiBuild.h"
+#include "battle/templates/UiColors.h"
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBuild.h"
+
+using engine::UiBuild;
 
 namespace {
 
@@ -16,5 +19,5 @@ constexpr engine::Color kPill{0.05f, 0.07f, 0.12f, 0.6f};
 engine::Text& LevelLabelTemplate::Build(engine::Scene& scene, engine::Transform& canvas) {
     engine::RectTransform& pill = UiBuild::Place(scene, "Level Label", canvas, {0.5f, 1}, kPosition, kSize);
     UiBuild::Panel(pill.gameObject(), kPill, false);
-    return UiBuild::StretchedLabel(scene, pill, "", kFontSize, UiBuild::kInk);
+    return UiBuild::StretchedLabel(scene, pill, "", kFontSize, UiColors::kInk);
 }

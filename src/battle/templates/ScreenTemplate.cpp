@@ -1,14 +1,15 @@
 #include "battle/templates/ScreenTemplate.h"
 
-#include "battle/templates/UiBuild.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBuild.h"
 #include "hand/OptionCard.h"
 #include "hand/templates/OptionCardTemplate.h"
 
+using engine::UiBuild;
 using engine::Vec2;
 
 ScreenTemplate::Parts ScreenTemplate::Root(engine::Scene& scene, engine::Transform& canvas, const std::string& name,

@@ -3,14 +3,16 @@
 #include <array>
 #include <utility>
 
-#include "battle/templates/UiBuild.h"
+#include "battle/templates/UiColors.h"
 #include "engine/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Painter.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/UiBuild.h"
 
+using engine::UiBuild;
 using engine::Vec2;
 
 namespace {
@@ -35,11 +37,11 @@ engine::CanvasGroup& UpgradeToggleTemplate::Build(engine::Scene& scene, engine::
     engine::RectTransform& root = UiBuild::Place(scene, "Upgrade Toggle", canvas, {0, 1}, kPosition, kSize);
     UiBuild::SortedCanvas(root.gameObject(), sortingOrder);
     auto* group = root.gameObject().AddComponent<engine::CanvasGroup>();
-    UiBuild::MakeButton(root.gameObject(), UiBuild::kOrange, std::move(onToggle));
+    UiBuild::MakeButton(root.gameObject(), UiColors::kOrange, std::move(onToggle));
 
     engine::RectTransform& icon = UiBuild::Place(scene, "Icon", root, {0.5f, 0.5f}, {0, 24}, Vec2(110));
-    UiBuild::Panel(icon.gameObject(), UiBuild::kInk, false, kIcon);
+    UiBuild::Panel(icon.gameObject(), UiColors::kInk, false, kIcon);
     engine::RectTransform& caption = UiBuild::Place(scene, "Caption", root, {0.5f, 0}, {0, 40}, {200, 50});
-    UiBuild::Label(caption.gameObject(), "UPGRADE", 36, true, UiBuild::kInk);
+    UiBuild::Label(caption.gameObject(), "UPGRADE", 36, true, UiColors::kInk);
     return *group;
 }

@@ -1,6 +1,6 @@
 #include "shell/templates/ShellUITemplate.h"
 
-#include "battle/templates/UiBuild.h"
+#include "battle/templates/UiColors.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiBuild.h"
 #include "framework/BackButton.h"
 #include "framework/GalleryView.h"
 #include "framework/TouchArea.h"
@@ -21,6 +22,7 @@
 #include "shell/SkeletonGameUI.h"
 #include "sound/GameSounds.h"
 
+using engine::UiBuild;
 using engine::Vec2;
 
 namespace {
@@ -37,7 +39,7 @@ engine::Transform& Node(engine::Scene& scene, const char* name, engine::Transfor
 }
 
 engine::Text& LabelAt(engine::Scene& scene, engine::Transform& parent, const std::string& text, Vec2 anchor, Vec2 position,
-                      Vec2 size, float fontSize, engine::Color color = UiBuild::kInk) {
+                      Vec2 size, float fontSize, engine::Color color = UiColors::kInk) {
     engine::RectTransform& rect = UiBuild::Place(scene, "Label", parent, anchor, position, size);
     return UiBuild::Label(rect.gameObject(), text, fontSize, true, color);
 }
@@ -46,7 +48,7 @@ engine::Button& ButtonAt(engine::Scene& scene, engine::Transform& parent, const 
                          Vec2 position, Vec2 size, engine::Color color, std::function<void()> onClick) {
     engine::RectTransform& rect = UiBuild::Place(scene, name, parent, anchor, position, size);
     engine::Button& button = UiBuild::MakeButton(rect.gameObject(), color, std::move(onClick));
-    UiBuild::StretchedLabel(scene, rect, text, 64, UiBuild::kInk);
+    UiBuild::StretchedLabel(scene, rect, text, 64, UiColors::kInk);
     return button;
 }
 
@@ -70,17 +72,17 @@ void BuildMenu(engine::Scene& scene, engine::Transform& parent, const ShellData&
     engine::RectTransform& area = UiBuild::Stretch(scene, "MenuTouchArea", menu);
     UiBuild::Panel(area.gameObject(), {0, 0, 0, 0.25f}, true, nullptr);
     area.gameObject().AddComponent<framework::TouchArea>()->id = "MenuTouchArea";
-    LabelAt(scene, menu, data.Text("Menu", "title"), {0.5f, 0.78f}, Vec2(0), {1000, 200}, 150, UiBuild::kGold);
+    LabelAt(scene, menu, data.Text("Menu", "title"), {0.5f, 0.78f}, Vec2(0), {1000, 200}, 150, UiColors::kGold);
     LabelAt(scene, menu, data.Text("Menu", "tap"), kCentre, {0, 80}, {1000, 160}, 110);
     engine::Weak<SkeletonGameUI> weak(&ui);
-    ButtonAt(scene, menu, "Options Button", data.Text("Menu", "options"), kCentre, {-230, -260}, {400, 150}, UiBuild::kSlate,
+    ButtonAt(scene, menu, "Options Button", data.Text("Menu", "options"), kCentre, {-230, -260}, {400, 150}, UiColors::kSlate,
              [weak] { if (SkeletonGameUI* u = weak.get()) u->OptionsButtonClicked(); });
-    ButtonAt(scene, menu, "Cards Button", data.Text("Menu", "cards"), kCentre, {230, -260}, {400, 150}, UiBuild::kOrange,
+    ButtonAt(scene, menu, "Cards Button", data.Text("Menu", "cards"), kCentre, {230, -260}, {400, 150}, UiColors::kOrange,
              [weak] { if (SkeletonGameUI* u = weak.get()) u->ShopButtonClicked(); });
     for (const std::shared_ptr<framework::LevelInfo>& level : data.levels->levels) {
         if (level->name() != ShellUITemplate::kTrainingLevel) continue;
         engine::Weak<LevelHelper> helper(menu.gameObject().AddComponent<LevelHelper>());
-        ButtonAt(scene, menu, "Training Button", data.Text("Menu", "training"), kCentre, {0, -450}, {860, 150}, UiBuild::kGreen,
+        ButtonAt(scene, menu, "Training Button", data.Text("Menu", "training"), kCentre, {0, -450}, {860, 150}, UiColors::kGreen,
                  [helper, level] { if (helper) helper->LoadLevel(level); });
         break;
     }
@@ -94,10 +96,10 @@ void BuildEndGame(engine::Scene& scene, engine::Transform& parent, const ShellDa
     if (win) {
         engine::RectTransform& rewards = UiBuild::Place(scene, "Rewards", *panel, kCentre, {0, 0}, {600, 140});
         window.m_rewardsParent = &rewards.gameObject();
-        window.m_rewardsLabel = &UiBuild::Label(rewards.gameObject(), "", 96, true, UiBuild::kGold);
+        window.m_rewardsLabel = &UiBuild::Label(rewards.gameObject(), "", 96, true, UiColors::kGold);
     }
     window.m_endGameButton = &ButtonAt(scene, *panel, "Button", data.Text(id, "button"), kCentre, {0, -210}, {460, 160},
-                                       UiBuild::kGreen, [] {});
+                                       UiColors::kGreen, [] {});
 }
 
 // A toggle with an on and an off picture; the toggle's own image catches the press.
@@ -108,11 +110,11 @@ engine::Toggle& ToggleRow(engine::Scene& scene, engine::Transform& panel, const 
     UiBuild::Panel(rect.gameObject(), {0, 0, 0, 0.01f}, true, nullptr);
     auto* toggle = rect.gameObject().AddComponent<engine::Toggle>();
     engine::RectTransform& onRect = UiBuild::Stretch(scene, "On", rect);
-    UiBuild::Panel(onRect.gameObject(), UiBuild::kGreen, false);
-    UiBuild::StretchedLabel(scene, onRect, data.Text("OptionsWindow", "on"), 64, UiBuild::kInk);
+    UiBuild::Panel(onRect.gameObject(), UiColors::kGreen, false);
+    UiBuild::StretchedLabel(scene, onRect, data.Text("OptionsWindow", "on"), 64, UiColors::kInk);
     engine::RectTransform& offRect = UiBuild::Stretch(scene, "Off", rect);
     UiBuild::Panel(offRect.gameObject(), kOff, false);
-    UiBuild::StretchedLabel(scene, offRect, data.Text("OptionsWindow", "off"), 64, UiBuild::kInk);
+    UiBuild::StretchedLabel(scene, offRect, data.Text("OptionsWindow", "off"), 64, UiColors::kInk);
     on = &onRect.gameObject();
     off = &offRect.gameObject();
     return *toggle;
@@ -130,7 +132,7 @@ OptionsWindow& BuildOptions(engine::Scene& scene, engine::Transform& parent, con
     window.m_musicOnImage = on;
     window.m_musicOffImage = off;
     engine::Weak<OptionsWindow> weak(&window);
-    ButtonAt(scene, *panel, "Close", data.Text("OptionsWindow", "close"), kCentre, {0, -280}, {420, 150}, UiBuild::kSlate,
+    ButtonAt(scene, *panel, "Close", data.Text("OptionsWindow", "close"), kCentre, {0, -280}, {420, 150}, UiColors::kSlate,
              [weak] { if (OptionsWindow* w = weak.get()) w->Close(framework::CloseMode::RegularClose, true); });
     return window;
 }
@@ -142,15 +144,15 @@ framework::GalleryView& BuildShop(engine::Scene& scene, engine::Transform& paren
     engine::RectTransform& galleryRect = UiBuild::Place(scene, "Gallery", *panel, kCentre, {0, 40}, {940, 860});
     UiBuild::Panel(galleryRect.gameObject(), {0, 0, 0, 0.01f}, true, nullptr);
     engine::RectTransform& content = UiBuild::Place(scene, "Pages", galleryRect, kCentre, Vec2(0), {940, 860});
-    engine::Button& previous = ButtonAt(scene, *panel, "Previous", "<", kCentre, {-400, 40}, {120, 200}, UiBuild::kSlate, [] {});
-    engine::Button& next = ButtonAt(scene, *panel, "Next", ">", kCentre, {400, 40}, {120, 200}, UiBuild::kSlate, [] {});
+    engine::Button& previous = ButtonAt(scene, *panel, "Previous", "<", kCentre, {-400, 40}, {120, 200}, UiColors::kSlate, [] {});
+    engine::Button& next = ButtonAt(scene, *panel, "Next", ">", kCentre, {400, 40}, {120, 200}, UiColors::kSlate, [] {});
     auto* gallery = galleryRect.gameObject().AddComponent<framework::GalleryView>();
     gallery->content = &content;
     gallery->previousButton = &previous;
     gallery->nextButton = &next;
     window.m_uiGallery = gallery;
     engine::Weak<ShopWindow> weak(&window);
-    ButtonAt(scene, *panel, "Close", data.Text("ShopWindow", "close"), kCentre, {0, -540}, {420, 150}, UiBuild::kSlate,
+    ButtonAt(scene, *panel, "Close", data.Text("ShopWindow", "close"), kCentre, {0, -540}, {420, 150}, UiColors::kSlate,
              [weak] { if (ShopWindow* w = weak.get()) w->Close(framework::CloseMode::RegularClose, true); });
     return *gallery;
 }
@@ -165,10 +167,10 @@ ShellUI ShellUITemplate::Build(engine::Scene& scene, engine::Canvas& canvas, con
     shell.backButton = root.gameObject().AddComponent<framework::BackButton>();
 
     engine::RectTransform& pause = UiBuild::Place(scene, "Pause Button", root, {1, 1}, {-95, -250}, Vec2(130));
-    UiBuild::MakeButton(pause.gameObject(), UiBuild::kSlate, [] {
+    UiBuild::MakeButton(pause.gameObject(), UiColors::kSlate, [] {
         if (GameController* controller = GameController::Instance()) controller->OpenOptions("Gameplay");
     });
-    UiBuild::StretchedLabel(scene, pause, "II", 64, UiBuild::kInk);
+    UiBuild::StretchedLabel(scene, pause, "II", 64, UiColors::kInk);
     shell.pauseButton = &pause.gameObject();
 
     BuildMenu(scene, root, data, *shell.ui);

@@ -1,15 +1,18 @@
 #include "shell/templates/SplashTemplate.h"
 
-#include "battle/templates/UiBuild.h"
+#include "battle/templates/UiColors.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBuild.h"
 #include "shell/DefaultLoadingScreen.h"
 #include "shell/MaskFrame.h"
 #include "shell/SplashScreenController.h"
+
+using engine::UiBuild;
 
 namespace {
 
@@ -52,9 +55,9 @@ SplashParts SplashTemplate::Build(engine::Scene& scene, const ShellData& data) {
     engine::RectTransform& background = UiBuild::Stretch(scene, "Background", canvas.transform());
     UiBuild::Panel(background.gameObject(), kBackground, true, nullptr);
     engine::RectTransform& title = UiBuild::Place(scene, "Title", background, {0.5f, 0.55f}, engine::Vec2(0), {1000, 240});
-    UiBuild::Label(title.gameObject(), data.Text("Splash", "title"), 170, true, UiBuild::kGold);
+    UiBuild::Label(title.gameObject(), data.Text("Splash", "title"), 170, true, UiColors::kGold);
     engine::RectTransform& subtitle = UiBuild::Place(scene, "Subtitle", background, {0.5f, 0.55f}, {0, -170}, {1000, 120});
-    UiBuild::Label(subtitle.gameObject(), data.Text("Splash", "subtitle"), 64, false, UiBuild::kInk);
+    UiBuild::Label(subtitle.gameObject(), data.Text("Splash", "subtitle"), 64, false, UiColors::kInk);
 
     parts.loadingScreen = &BuildLoadingScreen(scene);
     parts.controller = scene.Create("Splash")->AddComponent<SplashScreenController>();

@@ -1,6 +1,6 @@
 #include "tutorial/templates/OverlayRig.h"
 
-#include "battle/templates/UiBuild.h"
+#include "battle/templates/UiColors.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -12,8 +12,11 @@
 #include "engine/ui/ParticleImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBuild.h"
 #include "tutorial/FingerMotion.h"
 #include "tutorial/TutorialArt.h"
+
+using engine::UiBuild;
 
 namespace Internal::Visuals::Tutorial {
 namespace {
@@ -114,7 +117,7 @@ HandRig OverlayRig::Hand(engine::Scene& scene, engine::Transform& canvas) {
 engine::Text& OverlayRig::Info(engine::Scene& scene, engine::Transform& parent) {
     engine::GameObject* go = scene.Create<engine::RectTransform>("Info", &parent);
     Rect(*go).SetSizeDelta(kInfoSize);
-    engine::Text& text = UiBuild::Label(*go, "", kInfoFontSize, true, UiBuild::kInk);
+    engine::Text& text = UiBuild::Label(*go, "", kInfoFontSize, true, UiColors::kInk);
     text.SetRaycastTarget(false);
     return text;
 }

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "battle/SceneManager.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/MeshBuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "units/SceneManager.h"
 
 namespace {
 

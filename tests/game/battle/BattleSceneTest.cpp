@@ -4,7 +4,6 @@
 #include "data/AssetLoader.h"
 #include "battle/BattleScene.h"
 #include "battle/FieldCamera.h"
-#include "battle/SceneManager.h"
 #include "engine/Camera.h"
 #include "engine/Screen.h"
 #include "engine/nav/NavWorld.h"
@@ -15,6 +14,7 @@
 #include "hand/ScreenRaycast.h"
 #include "units/ParticleManager.h"
 #include "units/PoolManager.h"
+#include "units/SceneManager.h"
 #include "units/feedback/BrokenText.h"
 
 namespace {

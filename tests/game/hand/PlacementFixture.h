@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "../battle/BattleFixture.h"
-#include "battle/SceneManager.h"
 #include "engine/Camera.h"
 #include "engine/Screen.h"
 #include "engine/physics/Physics.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "hand/DeckManager.h"
 #include "hand/OptionCard.h"
+#include "units/SceneManager.h"
 #include "units/Soldier.h"
 #include "units/templates/Battlefield.h"
 

@@ -1,4 +1,4 @@
-#include "sound/BattleSounds.h"
+#include "battle/BattleSounds.h"
 
 #include <functional>
 #include <utility>
