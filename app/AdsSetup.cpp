@@ -54,8 +54,8 @@ AdsManager& AdsSetup::Build(engine::Scene& scene, const AdsAsset& asset, bool no
     engine::GameObject* go = scene.Create("AdsManager");
     go->SetActive(false);
     auto* manager = go->AddComponent<AdsManager>();
-    asset.ApplyTo(*manager);
-    if (noAds) manager->AdsEnabled = false;
+    manager->pacing = asset.pacing;
+    if (noAds) manager->pacing.AdsEnabled = false;
     go->SetActive(true);
     return *manager;
 }
@@ -68,6 +68,6 @@ void AdsSetup::WireBattle(engine::Scene& scene, const AdsAsset& asset, const fra
     framework::UINode* node = nullptr;
     if (ui.GetNode("Menu", node)) node->gameObject().AddComponent<adservice::BannerRoom>();
     const AdsManager* manager = AdsManager::Existing();
-    if (manager && manager->AdsEnabled && manager->RewardedEnabled && ui.GetNode("LoseScreen", node))
+    if (manager && manager->pacing.AdsEnabled && manager->pacing.RewardedEnabled && ui.GetNode("LoseScreen", node))
         AddLoseGift(scene, asset, *node);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // How often advertisements may come, as authored in ads.json: the switches, the gaps and the
-// rewarded ads' daily cap. The ads manager is paced by exactly these values; the asset reads
-// them and hands them over whole.
+// rewarded ads' daily cap. Written once here: the asset reads them and hands them to the ads
+// manager whole.
 #include <cstdint>
 
 struct AdsPacing {
@@ -13,7 +13,7 @@ struct AdsPacing {
     float minTimeBetweenInterstitials = 0;    // seconds
     float minTimeBetweenRewarded = 0;         // seconds
     float interstitialAdsDelayFromAwake = 0;  // seconds after set-up before the first interstitial
-    // Rewarded ads that may pay per day; 0: no cap. The game's offers count the ads they paid
-    // in the save record and ask no more ads of the day once it is reached.
+    // Rewarded ads that may pay per local day; 0: no cap. The game's offers count the ads that
+    // paid in the save record and offer none once the day's are spent.
     std::int32_t rewardedPerDay = 0;
 };
