@@ -79,7 +79,7 @@ void BuildBattle(engine::Scene& scene, GameAssets& assets, const ShellData& data
     engine::GameObject* root = BuildScene(scene, assets, extras.tutorial);
     auto* canvas = scene.FindObjectOfType<Internal::OptionCard::DeckManager>()->gameObject().GetComponentInParent<engine::Canvas>();
     ShellUI ui = ShellUITemplate::Build(scene, *canvas, data);
-    AdsSetup::WireBattle(scene, extras.ads, *ui.ui);
+    AdsSetup::WireBattle(scene, extras.ads, assets.earnings, *ui.ui);
     ui.gallery->populate = [&scene](engine::Transform& content) { ShowDeck(scene, content); };
 
     // The battle's own pieces join the shell's layers; they start hidden, under the menu.

@@ -42,16 +42,16 @@ void SaveManager::Start() {
         });
 }
 
-void SaveManager::AddCoins(std::int32_t coins) {
+void SaveManager::AddCoins(std::int32_t coins, Coins kind) {
     const std::int32_t room = std::numeric_limits<std::int32_t>::max() - saveData.coinCount;
     coins = std::min(coins, room);
     if (coins <= 0) return;
-    // Bound at Start: the counter's save callback counts what it earns.
-    auto* meta = Internal::SavedMeta::SavedMeta::THIS();
-    if (bound_ && meta) {
-        meta->Add("coin", coins);
+    auto* meta = bound_ ? Internal::SavedMeta::SavedMeta::THIS() : nullptr;
+    if (meta && kind == Coins::Earned) {
+        meta->Add("coin", coins);  // its save callback counts them
         return;
     }
-    coinsEarned += coins;
+    if (kind == Coins::Earned) coinsEarned += coins;
     saveData.coinCount += coins;
+    if (meta) meta->Refresh();
 }

@@ -5,11 +5,15 @@
 
 class SaveManager : public SaveManagerBase<SaveManager> {
 public:
-    std::int64_t coinsEarned = 0;  // coins gained since set-up, through the counter or AddCoins; not stored
+    // Coins a level earned since set-up (kills, rewards: what came through the counter or as
+    // earned); not stored.
+    std::int64_t coinsEarned = 0;
 
-    // Coins into the record, through the "coin" counter when the scene has one (it shows them);
-    // the record stops at the top of its range.
-    void AddCoins(std::int32_t coins);
+    // Coins into the record; the record stops at the top of its range. Earned coins go through
+    // the "coin" counter when the scene has one (it punches), a bonus (a gift, an ad's double)
+    // only refreshes it and is not counted in coinsEarned.
+    enum class Coins { Earned, Bonus };
+    void AddCoins(std::int32_t coins, Coins kind = Coins::Earned);
 
 protected:
     void Awake() override;

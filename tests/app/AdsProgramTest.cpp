@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <string>
@@ -13,10 +14,13 @@
 #include "adservice/Events.h"
 #include "adservice/FullScreenAd.h"
 #include "data/SaveData.h"
+#include "battle/EarnScreen.h"
+#include "battle/LevelManager.h"
 #include "battle/SaveManagerBase.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "framework/GameUI.h"
 #include "framework/LoadingManager.h"
 #include "framework/Window.h"
@@ -88,6 +92,12 @@ TEST_F(AdsProgramTest, NoAdsShowsNoBannerAndNoInterstitial) {
     EXPECT_EQ(run->levels().Records().size(), 2u);
 }
 
+engine::GameObject* GiftButton(const engine::Scene& scene) {
+    engine::GameObject* offer = scene.Find("Gift Offer");
+    engine::Transform* button = offer ? offer->transform().Find("Button") : nullptr;
+    return button ? &button->gameObject() : nullptr;
+}
+
 int SavedCoins() {
     std::string error;
     std::optional<SaveData> saved = SaveData::FromJson(engine::Prefs::GetString(kSaveDataKey, ""), error);
@@ -95,8 +105,11 @@ int SavedCoins() {
 }
 
 // Nobody places a card, so the enemy takes the level; the headless pilot taps the menu and
-// RETRY as a person would, and the test takes the lose window's gift in between, twice.
+// RETRY as a person would, and the test takes the lose window's gift in between, twice. By the
+// first rule the gift pays at the tap.
 TEST_F(AdsProgramTest, TheBannerIsOnlyOnTheMenuAndTheLoseWindowsGiftGrantsItsCoinsOnceAndKeepsThem) {
+    Assets().earnings.giftIsRewardedAd = false;
+    Assets().earnings.giftShare = 0;
     Options options;
     options.headless = true;
     options.skipTutorial = true;
@@ -129,7 +142,7 @@ TEST_F(AdsProgramTest, TheBannerIsOnlyOnTheMenuAndTheLoseWindowsGiftGrantsItsCoi
             }
         }
         if (now == "lose" && last != "lose") {
-            engine::GameObject* giftObject = scene.Find("Gift Button");
+            engine::GameObject* giftObject = GiftButton(scene);
             EXPECT_NE(giftObject, nullptr);
             if (giftObject) {
                 coinsBefore = Internal::SavedMeta::SavedMeta::THIS()->GetMeta("coin").Amount();
@@ -152,6 +165,95 @@ TEST_F(AdsProgramTest, TheBannerIsOnlyOnTheMenuAndTheLoseWindowsGiftGrantsItsCoi
     EXPECT_EQ(coinsAfterGift, coinsBefore + 20) << "one gift of ads.json's loseGiftCoins";
     EXPECT_EQ(Internal::SavedMeta::SavedMeta::THIS()->GetMeta("coin").Amount(), coinsAfterGift) << "the retry's reload keeps it";
     EXPECT_TRUE(banner.Shown()) << "back on the menu";
+}
+
+// By earnings.json the gift is a rewarded house ad: the tap shows it through the ads manager,
+// the game frozen behind its countdown, and it pays its share of the level's win only once
+// watched to the end (the pilot closes it then); the coins fly to the window's coin line, which
+// says "+N". The next loss comes within the rewarded spacing, so that gift cannot be taken.
+TEST_F(AdsProgramTest, TheGiftIsARewardedAdThatPaysItsShareOnlyOnceWatchedToTheEnd) {
+    Assets().earnings.giftIsRewardedAd = true;
+    Assets().earnings.giftShare = 0.5f;
+    Options options;
+    options.headless = true;
+    options.skipTutorial = true;
+    options.seconds = 600;
+    engine::Random::Seed(3);
+    run = std::make_unique<GameRun>(options, Assets(), nullptr);
+    const adservice::AdService& service = *adservice::AdService::Instance();
+    int losses = 0, expected = -1, rewarded = 0;
+    bool tapped = false, paidWhileUp = false, frozen = true, secondOffered = false;
+    std::string plus;
+    adservice::Events::onRewardedVideoAdRewardedEvent.AddListener([&](const adservice::AdInfo&) { ++rewarded; });
+    std::string last;
+    run->Play([&] {
+        engine::Scene& scene = run->scene();
+        auto* ui = scene.FindObjectOfType<framework::GameUI>();
+        framework::UINode* node = nullptr;
+        const bool lose = ui && ui->GetNode("LoseScreen", node) && static_cast<framework::Window*>(node)->IsOpen();
+        engine::GameObject* gift = GiftButton(scene);
+        if (lose && last != "lose") {
+            ++losses;
+            if (losses == 1 && gift) {
+                const auto* level = scene.FindObjectOfType<LevelManager>();
+                expected = static_cast<int>(std::lround(0.5f * static_cast<float>(level->CoinsOfWin())));
+                gift->GetComponent<engine::Button>()->onClick.Invoke();
+                tapped = true;
+            }
+            if (losses == 2 && gift) secondOffered = gift->activeInHierarchy() && gift->GetComponent<engine::Button>()->interactable;
+        }
+        engine::GameObject* shownPlus = scene.Find("Payout Plus");  // active while a payment shows
+        if (tapped && service.FullScreenShowing()) {
+            paidWhileUp = paidWhileUp || (rewarded == 0 && shownPlus);
+            frozen = frozen && scene.time.timeScale == 0;
+        }
+        if (tapped && plus.empty() && shownPlus) plus = shownPlus->GetComponent<engine::Text>()->text();
+        last = lose ? "lose" : "other";
+        return losses == 2;
+    });
+    ASSERT_TRUE(tapped) << "the lose window never showed its gift";
+    EXPECT_GT(expected, 0);
+    EXPECT_FALSE(paidWhileUp) << "nothing is paid before the end";
+    EXPECT_TRUE(frozen);
+    EXPECT_EQ(rewarded, 1);
+    EXPECT_EQ(plus, "+" + std::to_string(expected)) << "the share";
+    std::string error;
+    std::optional<SaveData> stored = SaveData::FromJson(engine::Prefs::GetString(kSaveDataKey, ""), error);
+    ASSERT_TRUE(stored) << error;
+    EXPECT_EQ(stored->rewardedPaid.count, 1) << "counted against the day's cap";
+    EXPECT_FALSE(secondOffered) << "within the rewarded spacing of ads.json";
+}
+
+// The reward screen's "x2 coins": the bot wins the first level, the test taps the offer when the
+// screen opens, and once the ad was watched to the end the level's coins are paid once more.
+TEST_F(AdsProgramTest, TheRewardScreensDoubleIsARewardedAdThatPaysTheLevelsCoinsAgain) {
+    Assets().earnings.winDoubleOffer = true;
+    Options options = Autoplayed(2);
+    engine::Random::Seed(5);
+    run = std::make_unique<GameRun>(options, Assets(), nullptr);
+    int earned = -1;
+    std::string label, plus;
+    run->Play([&] {
+        engine::Scene& scene = run->scene();
+        engine::GameObject* offer = scene.Find("Double Offer");
+        engine::Transform* button = offer ? offer->transform().Find("Button") : nullptr;
+        const auto* earn = scene.FindObjectOfType<EarnScreen>();
+        if (earned < 0 && button && earn && earn->Opened() && button->gameObject().activeInHierarchy()) {
+            earned = scene.FindObjectOfType<LevelManager>()->CoinsEarnedThisLevel();
+            label = button->gameObject().GetComponentInChildren<engine::Text>()->text();
+            button->gameObject().GetComponent<engine::Button>()->onClick.Invoke();
+        }
+        // The payment shows as it lands; the bot may spend coins on upgrades meanwhile.
+        if (engine::GameObject* p = earned >= 0 ? scene.Find("Payout Plus") : nullptr) plus = p->GetComponent<engine::Text>()->text();
+        return !plus.empty();
+    });
+    ASSERT_GT(earned, 0) << "the reward screen never offered the double";
+    EXPECT_EQ(label, "x2 COINS +" + std::to_string(earned));
+    EXPECT_EQ(plus, "+" + std::to_string(earned)) << "what the record gained";
+    std::string error;
+    std::optional<SaveData> stored = SaveData::FromJson(engine::Prefs::GetString(kSaveDataKey, ""), error);
+    ASSERT_TRUE(stored) << error;
+    EXPECT_EQ(stored->rewardedPaid.count, 1);
 }
 
 }  // namespace
