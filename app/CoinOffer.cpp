@@ -20,6 +20,9 @@ void CoinOffer::OnEnable() {
 
 // The video button follows the offer's showing, so that each showing may pay once.
 void CoinOffer::Update() {
+    // Shown once the ad is gone, which hid it.
+    const framework::IRewardedVideoService* video = offer ? offer->service() : nullptr;
+    if (pending_ && !(video && video->IsRewardedVideoAdShowing())) PlayPayment();
     const bool now = !shown || shown();
     if (now && armed_) SetCoins(amount ? amount() : 0);
     if (now == armed_) return;
@@ -54,6 +57,12 @@ void CoinOffer::Pay(int videos) {
     manager->AddCoins(coins_, SaveManager::Coins::Bonus);
     if (countsAgainstCap) manager->saveData.rewardedPaid.Take(engine::Calendar::Today());
     manager->Save();
-    const engine::Button* b = offer->button.get();
-    if (feedback) feedback->Play(before, manager->saveData.coinCount - before, b ? b->transform().position() : transform().position());
+    pending_ = Payment{before, manager->saveData.coinCount - before};
+}
+
+void CoinOffer::PlayPayment() {
+    const Payment payment = *pending_;
+    pending_.reset();
+    const engine::Button* b = offer ? offer->button.get() : nullptr;
+    if (feedback) feedback->Play(payment.before, payment.gain, b ? b->transform().position() : transform().position());
 }

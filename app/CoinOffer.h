@@ -2,10 +2,12 @@
 // An offer of coins on a window: a button that shows a rewarded video (or, by the first rule of
 // the lose window's gift, pays at the tap), and pays into the save manager's record once the
 // video rewards, written at once. Its label says what it pays ("FREE GIFT +12"), kept up to date
-// while it is shown (a coin of the level may still land); the payment flies to the window's own coin line. An offer of ads
-// counts what it paid against the day's cap in the record and is not offered once the day's are
-// spent. Shown: while its window is open, or while `shown` answers true.
+// while it is shown (a coin of the level may still land). The payment is seen flying to the
+// window's own coin line once the ad has gone. An offer of ads counts what it paid against the
+// day's cap in the record and is not offered once the day's are spent. Shown: while its window
+// is open, or while `shown` answers true.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "battle/SaveManager.h"
@@ -43,10 +45,15 @@ protected:
 
 private:
     void Arm();
+    void PlayPayment();
     void SetCoins(int coins);
     void ShowButton(bool show);
 
     int coins_ = 0;  // what the shown offer pays
     bool labelled_ = false;
     bool armed_ = false;
+    struct Payment {
+        int before, gain;
+    };
+    std::optional<Payment> pending_;  // paid, its feedback waiting for the ad to go
 };

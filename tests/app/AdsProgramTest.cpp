@@ -31,6 +31,12 @@ namespace {
 
 class AdsProgramTest : public AppFixture {
 protected:
+    // The tests listen to the ad service's class-wide events; no listener outlives its test.
+    void TearDown() override {
+        AppFixture::TearDown();
+        adservice::Events::Reset();
+    }
+
     // The game's own assets with the ads' pacing shortened, so that an interstitial falls due
     // by the end of the first level.
     std::string ShortGapAssets() {
