@@ -1,5 +1,6 @@
 #include "shell/training/TrainingYard.h"
 
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -163,6 +164,8 @@ PlayerController& BuildPlayer(engine::Scene& scene, const TrainingValues& values
 }
 
 }  // namespace
+
+int TrainingYard::CoinsOnOffer() { return static_cast<int>(std::size(kCoins)) * coinValue; }
 
 TrainingYard TrainingYard::Build(engine::Scene& scene, const TrainingValues& values, TrainingHooks hooks) {
     TrainingYard yard;

@@ -40,6 +40,8 @@ struct TrainingHooks {
 struct TrainingYard {
     static constexpr const char* kPlayerTag = "Player";
     static constexpr int coinValue = 1;  // coins per pickup
+    // The coins a run through every pickup collects.
+    static int CoinsOnOffer();
 
     PlayerController* player = nullptr;
     engine::Camera* camera = nullptr;
