@@ -9,6 +9,7 @@
 #include "adservice/FullScreenAd.h"
 #include "battle/ActionManager.h"
 #include "battle/EarnScreen.h"
+#include "battle/GameManager.h"
 #include "battle/LevelManager.h"
 #include "battle/SaveManager.h"
 #include "battle/UIManager.h"
@@ -105,10 +106,10 @@ const Unit* NearestEnemyTo(const UnitManager& units, Vec3 point) {
 
 // The cheapest upgrade goes to the lowest-level card, the first of equals.
 // Whether the coins buy the next upgrade of the card at index; none of a card at its cap.
-bool Affordable(const SaveData& record, const Deck::Data* deck, int index) {
+bool Affordable(const SaveData& record, const Deck::Data* deck, int index, const CardGrowth& growth) {
     if (index < 0) return false;
     const Card::Data& card = *(*deck->_Cards)[static_cast<std::size_t>(index)];
-    return !Upgrader::AtCap(card) && record.coinCount >= Upgrader::Price(card);
+    return !Upgrader::AtCap(card) && record.coinCount >= Upgrader::Price(card, growth);
 }
 
 int LowestLevelCard(const Deck::Data& deck) {
@@ -152,6 +153,13 @@ void Autoplay::Drag(Vec2 from, Vec2 to) {
 
 void Autoplay::Glide(Vec2 from, Vec2 to, int frames) {
     for (int i = 1; i <= frames; ++i) steps_.push_back({from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames))});
+}
+
+bool Autoplay::MenuShowing(engine::Scene& scene) {
+    auto* ui = scene.FindObjectOfType<framework::GameUI>();
+    framework::LoadingManager* loading = framework::LoadingManager::Existing();
+    framework::UINode* node = nullptr;
+    return ui && ((loading && loading->IsLoading()) || (ui->GetNode("MenuTouchArea", node) && node->IsVisible()));
 }
 
 bool Autoplay::PlanShell(engine::Scene& scene) {
@@ -233,15 +241,20 @@ bool Autoplay::PlanShop(engine::Scene& scene) {
     UIManager* ui = UIManager::THIS();
     LevelManager* level = LevelManager::THIS();
     SaveManager* save = SaveManager::THIS();
-    if (!shop || !ui || !level || !save || !ui->upgradeScreenToggleCanvasGroup) return false;
+    GameManager* game = GameManager::THIS();
+    if (!shop || !ui || !level || !save || !game || !ui->upgradeScreenToggleCanvasGroup) return false;
     const engine::CanvasGroup& toggle = *ui->upgradeScreenToggleCanvasGroup;
     const bool open = shop->Opened() && shop->closeButton && Catches(*shop->closeButton);
     if (shop->Opened() && !open) return true;  // still fading out
     const SaveData& record = save->saveData;
+    const CardGrowth& growth = game->constants().growth;
     const Deck::Data* deck = record._PlayerDeck.get();
     const bool hasCards = deck && deck->_Cards && !deck->_Cards->empty();
 
     if (!open) {
+        // A person leaves the menu before shopping; a shop opened over it would take the menu's
+        // taps (TRAINING among them).
+        if (MenuShowing(scene)) return false;
         if (level->levelBeginTimestep != marks_.lastLevelBegin) {
             marks_.lastLevelBegin = level->levelBeginTimestep;
             shopDue_ = settings_.buyUpgrades;
@@ -249,7 +262,7 @@ bool Autoplay::PlanShop(engine::Scene& scene) {
         }
         if (!shopDue_) return false;
         int target = hasCards ? LowestLevelCard(*deck) : -1;
-        bool affordable = Affordable(record, deck, target);
+        bool affordable = Affordable(record, deck, target, growth);
         if (!affordable || !toggle.interactable()) {
             shopDue_ = false;
             doneShopping_ = true;
@@ -264,7 +277,7 @@ bool Autoplay::PlanShop(engine::Scene& scene) {
     if (screenSeenAt_ < 0) screenSeenAt_ = now;
     if (now - screenSeenAt_ < kScreenSettle) return true;
     int target = hasCards ? LowestLevelCard(*deck) : -1;
-    bool affordable = Affordable(record, deck, target);
+    bool affordable = Affordable(record, deck, target, growth);
     const engine::Transform& root = shop->transform();
     const engine::Transform* control = nullptr;
     if (!affordable) {
@@ -272,7 +285,7 @@ bool Autoplay::PlanShop(engine::Scene& scene) {
         shopDue_ = false;
         doneShopping_ = true;
         screenSeenAt_ = -1;
-    } else if (shop->currentIndex != target) {
+    } else if (shop->browser->currentIndex != target) {
         control = FindByName(root, "Next");
     } else {
         control = FindByName(root, "Upgrade Button");

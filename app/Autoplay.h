@@ -66,6 +66,8 @@ private:
     void Plan(engine::Scene& scene);
     // The shell's screens: taps the menu's touch area (or its TRAINING button once, when asked),
     // and the win and lose windows' buttons.
+    // The shell's menu is up, or the scene under it is still loading.
+    static bool MenuShowing(engine::Scene& scene);
     bool PlanShell(engine::Scene& scene);
     // Goes through a tutorial step the way a player does; false when none is up.
     bool PlanTutorial(engine::Scene& scene);

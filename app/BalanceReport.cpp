@@ -9,6 +9,8 @@
 #include <stdexcept>
 
 #include "GameRun.h"
+#include "AuthoredData.h"
+#include "data/DeckReward.h"
 #include "data/GameAssets.h"
 #include "battle/SaveManagerBase.h"
 #include "engine/Log.h"
@@ -61,13 +63,13 @@ Options HeadlessBot() {
 
 // Spends the stored save's coins through the upgrade screen; the save is written as the run
 // ends. Returns the upgrades bought.
-int Shop(GameAssets& assets) {
+int Shop(AuthoredData& data) {
     Options options = HeadlessBot();
     options.seconds = kShopSeconds;
     Autoplay::Settings shopper;
     shopper.placeCards = false;
     shopper.takeRewards = false;
-    GameRun run(options, assets, nullptr, shopper);
+    GameRun run(options, data, nullptr, shopper);
     run.Play([&run] { return run.bot()->doneShopping(); });
     run.Finish();
     return run.bot()->upgradesBought();
@@ -104,7 +106,7 @@ SaveData BalanceReport::PlausibleSave(const GameAssets& assets, int levelIndex, 
     const std::size_t count = constants.enemyDecksPerLevel.size();
     for (int i = 0; i < levelIndex; ++i) {
         const std::size_t wrapped = static_cast<std::size_t>(i) % count;
-        save._PlayerDeck->_Cards->push_back(std::make_unique<Card::Data>(*constants.playerRewards.at(wrapped)));
+        DeckReward::Join(*save._PlayerDeck, *constants.playerRewards.at(wrapped), constants.growth);
         if (withCoins)
             save.coinCount = static_cast<std::int32_t>(std::min<std::int64_t>(
                 std::int64_t{save.coinCount} + LevelCoins(*constants.enemyDecksPerLevel[wrapped]), std::numeric_limits<std::int32_t>::max()));
@@ -113,8 +115,9 @@ SaveData BalanceReport::PlausibleSave(const GameAssets& assets, int levelIndex, 
     return save;
 }
 
-std::vector<BalanceReport::Row> BalanceReport::Play(GameAssets& assets, int runs, std::optional<int> levels, std::uint64_t seed) {
+std::vector<BalanceReport::Row> BalanceReport::Play(AuthoredData& data, int runs, std::optional<int> levels, std::uint64_t seed) {
     QuietLog quiet;
+    const GameAssets& assets = *data.game;
     const int count = static_cast<int>(assets.constants.enemyDecksPerLevel.size());
     const int played = levels ? std::min(*levels, count) : count;
     std::vector<Row> rows;
@@ -132,11 +135,11 @@ std::vector<BalanceReport::Row> BalanceReport::Play(GameAssets& assets, int runs
                 // Both ways meet the same battle seeds.
                 const std::uint64_t runSeed = seed + static_cast<std::uint64_t>(level) * 1000 + static_cast<std::uint64_t>(r);
                 engine::Random::Seed(runSeed);
-                if (upgraded) upgrades += Shop(assets);
+                if (upgraded) upgrades += Shop(data);
                 engine::Random::Seed(runSeed);
                 Options options = HeadlessBot();
                 options.levels = 1;
-                GameRun run(options, assets, nullptr);
+                GameRun run(options, data, nullptr);
                 run.Play();
                 run.Finish();
                 std::vector<LevelRecord> records = run.levels().Records();

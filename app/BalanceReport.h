@@ -10,6 +10,7 @@
 #include <vector>
 
 class GameAssets;
+struct AuthoredData;
 class SaveData;
 
 class BalanceReport {
@@ -29,10 +30,10 @@ public:
     };
 
     // levels: only the first this many (default every level of the assets).
-    static std::vector<Row> Play(GameAssets& assets, int runs, std::optional<int> levels, std::uint64_t seed);
+    static std::vector<Row> Play(AuthoredData& data, int runs, std::optional<int> levels, std::uint64_t seed);
     static std::string Format(const std::vector<Row>& rows, int runs, std::uint64_t seed);
-    static std::string Run(GameAssets& assets, int runs, std::optional<int> levels, std::uint64_t seed) {
-        return Format(Play(assets, runs, levels, seed), runs, seed);
+    static std::string Run(AuthoredData& data, int runs, std::optional<int> levels, std::uint64_t seed) {
+        return Format(Play(data, runs, levels, seed), runs, seed);
     }
 
     // What a player plausibly holds on reaching levelIndex: the deck with the earlier rewards,

@@ -3,35 +3,31 @@
 #include <chrono>
 #include <thread>
 
+#include "AuthoredData.h"
 #include "SceneSetup.h"
 #include "battle/SaveManager.h"
 #include "data/GameAssets.h"
 #include "StopSignal.h"
 #include "engine/Log.h"
-#include "engine/SceneLibrary.h"
 #include "engine/Screen.h"
 #include "engine/backend/Backend.h"
 #include "engine/render/QuadBatch.h"
 #include "shell/DefaultFrameRate.h"
 #include "shell/PauseGameHelper.h"
 
-namespace {
-std::string AssetsFolder(const Options& options) { return options.assetsDir.empty() ? std::string(DECKFRONT_SOURCE_ASSETS) : options.assetsDir; }
-}  // namespace
-
-GameRun::GameRun(const Options& options, GameAssets& assets, engine::Backend* backend, Autoplay::Settings bot)
-    : options_(options), backend_(backend), shell_(ShellData::Load(AssetsFolder(options) + "/shell")),
+GameRun::GameRun(const Options& options, AuthoredData& data, engine::Backend* backend, Autoplay::Settings bot)
+    : options_(options), backend_(backend),
       // Headless without the bot nobody could follow the guided battle: it would hold the clock forever.
       extras_{.tutorial = {.skip = options.skipTutorial || (options.headless && !options.autoplay), .showTouches = options.showTouches},
-              .ads = AdsAsset::Load(AssetsFolder(options)),
+              .ads = data.ads,
               .noAds = options.noAds},
-      training_(options.autoplay, assets.earnings) {
+      training_(options.autoplay, data.game->earnings) {
     if (!backend_) {
         // No window keeps the size current: lay the UI out for the window that would be.
         engine::Screen::width = options.width;
         engine::Screen::height = options.height;
     }
-    RegisterScenes(assets, shell_, extras_, training_);
+    RegisterScenes(*data.game, data.shell, extras_, training_);
     bot.visitTraining = bot.visitTraining || options.training;
     if (options.autoplay) bot_.emplace(bot);
     else if (options.headless) pilot_.emplace(Autoplay::Settings{false, false, false});
@@ -49,9 +45,7 @@ GameRun::GameRun(const Options& options, GameAssets& assets, engine::Backend* ba
         };
     };
     PauseGameHelper::ForceUnpauseGame();
-    if (!options.scene.empty() && !engine::SceneLibrary::Has(options.scene))
-        engine::Log::Error("deckfront: there is no scene named \"" + options.scene + "\"; the game starts at the splash");
-    host_.Load(engine::SceneLibrary::Has(options.scene) ? options.scene : "Splash");
+    host_.Load(options.scene.empty() ? kSplashScene : options.scene);
     DefaultFrameRate::SetDefaultFrameRate();
 }
 

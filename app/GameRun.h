@@ -14,12 +14,11 @@
 #include "TrainingSetup.h"
 #include "engine/Scene.h"
 #include "engine/SceneHost.h"
-#include "shell/ShellData.h"
 
 namespace engine {
 class Backend;
 }
-class GameAssets;
+struct AuthoredData;
 
 class GameRun {
 public:
@@ -28,11 +27,10 @@ public:
     // every soldier has fallen and the schedule is spent, nothing moves any more.
     static constexpr double kLevelTimeLimit = 900;
 
-    // backend may be null: nothing is drawn. The run starts at the splash, which loads the
-    // battle; its first frame there starts the saved level. The assets must outlive the run;
-    // the shell's data comes from the assets folder's "shell" folder, the ads' from its ads.json
-    // (std::runtime_error when bad).
-    GameRun(const Options& options, GameAssets& assets, engine::Backend* backend, Autoplay::Settings bot = {});
+    // backend may be null: nothing is drawn. The run starts at the splash (or options.scene,
+    // which must be a registered scene), which loads the battle; its first frame there starts
+    // the saved level. The data must outlive the run.
+    GameRun(const Options& options, AuthoredData& data, engine::Backend* backend, Autoplay::Settings bot = {});
     ~GameRun();
     GameRun(const GameRun&) = delete;
     GameRun& operator=(const GameRun&) = delete;
@@ -58,7 +56,6 @@ private:
 
     const Options& options_;
     engine::Backend* backend_;
-    ShellData shell_;
     BattleExtras extras_;
     TrainingSetup training_;
     engine::SceneHost host_;

@@ -52,15 +52,22 @@ void LevelTracker::Observe(const engine::Scene& scene) {
     const int index = save->saveData.levelIndex;
     const float begin = level->levelBeginTimestep;
     const int coins = save->saveData.coinCount;
+    const std::int64_t won = level->levelsWon;
     if (!seen_) {
         seen_ = true;
         lastCoins_ = coins;
         Begin(index, begin);
     } else {
-        // A win raises the index in the frame it ends the level; a loss reloads the same level
-        // at once, so only its start time moves; the next level after a win starts when the
-        // reward is taken.
-        if (index != lastLevelIndex_ && current_) End(LevelRecord::Outcome::Win, scene.time.time);
+        // A win is counted in the frame it ends the level (the index may be at its bound and
+        // stay); a loss reloads the same level at once, so only its start time moves; the next
+        // level after a win starts when the reward is taken.
+        if (lastManager_.get() == level && won != lastWon_ && current_) {
+            if (const std::optional<LevelWinResult>& win = level->lastWin()) {
+                current_->stars = win->stars;
+                current_->baseLeft = win->baseLeft;
+            }
+            End(LevelRecord::Outcome::Win, scene.time.time);
+        }
         if (lastManager_.get() != level) {
             // A new battle scene (RETRY after a loss): the level reloaded under the lose window
             // was never played and is not a record; one left with soldiers placed is unfinished.
@@ -72,6 +79,7 @@ void LevelTracker::Observe(const engine::Scene& scene) {
             Begin(index, begin);
         }
     }
+    if (current_ && level->plan()) current_->boss = level->plan()->boss;
     // Spending on upgrades lowers the counter; only what lands counts. Coins that land after
     // the level ended (the base's burst) belong to it.
     if (coins > lastCoins_) {
@@ -83,7 +91,7 @@ void LevelTracker::Observe(const engine::Scene& scene) {
         current_->placed = Saturated(std::int64_t{handTotal_} - HandSoldiers());
         current_->seconds = scene.time.time - currentBegin_;
     }
-    lastLevelIndex_ = index;
+    lastWon_ = won;
     lastBegin_ = begin;
     lastManager_ = level;
     lastCoins_ = coins;
@@ -91,7 +99,7 @@ void LevelTracker::Observe(const engine::Scene& scene) {
 
 void LevelTracker::Begin(int levelIndex, float beginTime) {
     current_ = LevelRecord{};
-    current_->level = levelIndex + 1;
+    current_->level = Saturated(std::int64_t{levelIndex} + 1);
     currentBegin_ = beginTime;
     handTotal_ = HandSoldiers();
 }

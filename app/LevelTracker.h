@@ -2,7 +2,8 @@
 // Watches a battle between frames and keeps one record per level played: how it ended, how
 // long it took in game time, how many soldiers the player placed and how many coins landed.
 // It reads the game's own state (the save record's level index and coins, the level's start
-// time, the hand's amounts), so it works the same for a person and for the bot.
+// time and wins, the hand's amounts), so it works the same for a person and for the bot.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ struct LevelRecord {
     double seconds = 0;     // scaled game time from the level's start to its end
     int placed = 0;         // player soldiers placed
     int coins = 0;          // coins that landed in the counter, the base's burst included
+    bool boss = false;      // a boss level of the campaign
+    int stars = 0;          // of a win: 1 to 3 by the player's base left; 0 otherwise
+    float baseLeft = 0;     // of a win: share of the player's base health left, 0..1
 };
 
 // "level 1: win in 83.2 s, placed 14, coins +23"
@@ -46,7 +50,7 @@ private:
     float currentBegin_ = 0;
     int handTotal_ = 0;  // soldiers in the level's hand when it was dealt
     bool seen_ = false;
-    int lastLevelIndex_ = 0;
+    std::int64_t lastWon_ = 0;
     float lastBegin_ = 0;
     // Each scene has its own game clock: a start time means nothing beside another scene's.
     engine::Weak<LevelManager> lastManager_;

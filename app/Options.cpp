@@ -1,17 +1,19 @@
 #include "Options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
+#include <sstream>
 
 namespace {
 
+// The forms the whole-number options take too: no blanks, no sign, no hexadecimal.
 bool ParseDouble(const std::string& text, double& out) {
-    const char* begin = text.c_str();
-    char* end = nullptr;
-    out = std::strtod(begin, &end);
-    return !text.empty() && end == begin + text.size() && std::isfinite(out);
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return !text.empty() && ec == std::errc() && ptr == text.data() + text.size() && std::isfinite(out);
 }
 
 template <class Int>
@@ -22,33 +24,66 @@ bool ParseInt(const std::string& text, Int& out) {
 
 }  // namespace
 
+// One entry per option, in the order --help lists them; the README's option table holds the
+// same rows word for word (a test compares them).
+const std::vector<OptionHelp>& OptionTable() {
+    static const std::vector<OptionHelp> table = {
+        {"--help", "show this text"},
+        {"--headless", "no window; fixed steps of 1/60 s; stops after `--seconds` or `--levels`, else after 10 s"},
+        {"--autoplay",
+         "a bot plays the player's side through the same pointer input a person uses: it drags or taps cards onto the field, "
+         "takes the reward and buys upgrades through the screens' buttons"},
+        {"--levels N", "stop after N levels were played, won or lost"},
+        {"--seconds S", "stop after S seconds of real time since start (the splash and the menu take the first 1.6 s of a headless run)"},
+        {"--seed X", "seed of the one random generator; a headless run with a seed replays exactly"},
+        {"--save-dir D",
+         "where the save lives (default `$DECKFRONT_SAVE_DIR`, else `$XDG_DATA_HOME/deckfront`, else `~/.local/share/deckfront`); "
+         "a folder that cannot hold a save stops the program, a read-only one is read and nothing is saved"},
+        {"--reset-save", "wipe the saved progress first"},
+        {"--skip-tutorial", "a fresh save starts without the guided first battle (headless runs without the bot always skip it)"},
+        {"--scene NAME", "start in a registered scene (`Training`: the yard) instead of the splash; another name stops the program"},
+        {"--training",
+         "with `--autoplay`: the bot presses TRAINING once on the menu, runs the yard through its coins to the flag and takes NEXT "
+         "back to the battle"},
+        {"--show-touches", "the pointing hand follows the pointer and taps with every touch, for recording demonstrations"},
+        {"--no-ads", "no advertisements: no banner on the menu, no interstitial between levels, no gift on the lose window, no \"x2 COINS\" on the reward screen"},
+        {"--assets DIR",
+         "the authored data (default: `assets/` next to the program, else the source tree's); a broken folder stops the program "
+         "with one line per problem"},
+        {"--screenshot FILE --at S", "write the frame at S seconds of real time as PNG (headless runs draw offscreen)"},
+        {"--width W --height H", "window size in points (default 540 x 960)"},
+        {"--balance [--runs N]",
+         "the bot plays every level N times (default 5), each from a fresh save holding what a player would have by then, with "
+         "and without spending those coins on upgrades, and prints win rates and mean durations (`--levels N`: only the first N "
+         "levels)"},
+    };
+    return table;
+}
+
 std::string HelpText() {
-    return "usage: deckfront [options]\n"
-           "  --help               show this text\n"
-           "  --headless           run without a window, in fixed steps of 1/60 s\n"
-           "                       (stops after --seconds or --levels, else after 10 s)\n"
-           "  --autoplay           a bot plays the player's cards, takes the rewards and buys upgrades\n"
-           "  --levels N           stop after N levels were played, won or lost\n"
-           "  --seconds S          stop after S seconds of real time since start\n"
-           "  --seed X             seed of the random generator (default: from the clock)\n"
-           "  --save-dir D         where the save lives (default: $DECKFRONT_SAVE_DIR, or the user's data folder)\n"
-           "  --reset-save         wipe the saved progress first\n"
-           "  --no-ads             no advertisements: no banner, no interstitial between levels,\n"
-           "                       no coins for watching an ad\n"
-           "  --assets DIR         the authored data (default: assets/ next to the program or of the source)\n"
-           "  --screenshot FILE    write the frame at --at seconds of real time to FILE as PNG\n"
-           "  --at SECONDS         when to take the screenshot (default 0: the first frame)\n"
-           "  --width W --height H window size in points (default 540 x 960)\n"
-           "  --skip-tutorial      start a fresh save without the guided first battle\n"
-           "  --scene NAME         start in that scene instead of the battle (Training: the joystick yard)\n"
-           "  --training           with --autoplay: the bot presses TRAINING on the menu once, runs the\n"
-           "                       yard to the flag and takes the win window's button back to the battle\n"
-           "  --show-touches       draw the pointing hand at the pointer, tapping with every touch\n"
-           "  --balance            let the bot play every level --runs times from a fresh save with the\n"
-           "                       deck and upgrades a player would have by then; print win rates and\n"
-           "                       durations per level (--levels N: only the first N levels)\n"
-           "  --runs N             runs per level of --balance (default 5)\n"
-           "At the end every level played prints one line: level, outcome, seconds, soldiers placed, coins.\n";
+    constexpr std::size_t kUsageWidth = 26, kLineWidth = 100;
+    std::string help = "usage: deckfront [options]\n";
+    for (const OptionHelp& option : OptionTable()) {
+        std::string line = "  " + std::string(option.usage);
+        line.resize(std::max(line.size() + 1, kUsageWidth), ' ');
+        std::string word;
+        // The README's table marks names as code; the terminal shows them plain.
+        std::string text = option.text;
+        std::erase(text, '`');
+        std::istringstream words{text};
+        bool first = true;
+        while (words >> word) {
+            if (!first && line.size() + 1 + word.size() > kLineWidth) {
+                help += line + "\n";
+                line = std::string(kUsageWidth, ' ');
+                first = true;
+            }
+            line += (first ? "" : " ") + word;
+            first = false;
+        }
+        help += line + "\n";
+    }
+    return help + "At the end every level played prints one line: level, outcome, seconds, soldiers placed, coins.\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, const char* environmentSaveDir,
@@ -56,8 +91,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, const 
     Options o;
     if (environmentSaveDir) o.saveDir = environmentSaveDir;
     bool atGiven = false;
+    std::set<std::string> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        // A second value would silently replace the first.
+        if (a.starts_with("-") && !given.insert(a == "-h" ? "--help" : a).second) {
+            error = (a == "-h" ? std::string("--help") : a) + " is given twice";
+            return std::nullopt;
+        }
         auto value = [&](std::string& out) {
             if (i + 1 >= args.size()) {
                 error = a + " needs a value";
@@ -148,6 +189,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, const 
     }
     if (atGiven && o.screenshotPath.empty()) {
         error = "--at needs --screenshot FILE";
+        return std::nullopt;
+    }
+    // Options that would otherwise be silently ignored.
+    if (o.training && !o.autoplay) {
+        error = "--training needs --autoplay (the bot is the one that visits the yard)";
+        return std::nullopt;
+    }
+    if (given.contains("--runs") && !o.balance) {
+        error = "--runs needs --balance";
         return std::nullopt;
     }
     return o;

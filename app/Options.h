@@ -36,5 +36,11 @@ inline constexpr double kDefaultHeadlessSeconds = 10;
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, const char* environmentSaveDir,
                                     std::string& error);
 std::string HelpText();
+// One option as --help and the README's table describe it.
+struct OptionHelp {
+    const char* usage;  // "--levels N"
+    const char* text;
+};
+const std::vector<OptionHelp>& OptionTable();
 // The assets folder next to the program when there is one, else the source tree's.
 std::string DefaultAssetsDir(const std::string& programPath);

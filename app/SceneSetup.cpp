@@ -1,22 +1,22 @@
 #include "SceneSetup.h"
 
+#include <algorithm>
+
 #include "AdsSetup.h"
+#include "MenuProgress.h"
 
 #include "battle/BattleScene.h"
 #include "battle/LevelManager.h"
 #include "battle/SaveManager.h"
-#include "battle/UIManager.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/audio/Audio.h"
 #include "engine/SceneLibrary.h"
 #include "engine/ui/Canvas.h"
 #include "framework/BackButton.h"
-#include "framework/GalleryView.h"
+#include "hand/CardBrowser.h"
 #include "framework/StateMachineRunner.h"
 #include "hand/DeckManager.h"
-#include "hand/OptionCard.h"
-#include "hand/templates/OptionCardTemplate.h"
 #include "shell/EndGameWindow.h"
 #include "shell/GameController.h"
 #include "shell/GameLevelInfo.h"
@@ -29,22 +29,6 @@
 #include "tutorial/TutorialDriver.h"
 
 namespace {
-
-constexpr float kGalleryCardScale = 2.6f;  // the hand's card view, large
-
-// The shop's pages: one large card view per card of the player's deck.
-void ShowDeck(engine::Scene& scene, engine::Transform& content) {
-    SaveManager* save = SaveManager::THIS();
-    if (!save || !save->saveData._PlayerDeck) return;
-    for (const auto& card : *save->saveData._PlayerDeck->_Cards) {
-        engine::GameObject* view = Internal::OptionCard::OptionCardTemplate::Build(scene, &content);
-        view->transform().SetLocalScale(engine::Vec3(kGalleryCardScale));
-        if (auto* option = view->GetComponent<Internal::OptionCard::OptionCard>()) {
-            option->SetCanRaycast(false);
-            UIManager::ShowCard(*option, card->unitType, card->spawnAmount);
-        }
-    }
-}
 
 LayerNode& Layer(engine::GameObject& parent, const char* id) {
     auto* node = parent.AddComponent<LayerNode>();
@@ -80,7 +64,12 @@ void BuildBattle(engine::Scene& scene, GameAssets& assets, const ShellData& data
     auto* canvas = scene.FindObjectOfType<Internal::OptionCard::DeckManager>()->gameObject().GetComponentInParent<engine::Canvas>();
     ShellUI ui = ShellUITemplate::Build(scene, *canvas, data);
     AdsSetup::WireBattle(scene, extras.ads, assets.earnings, *ui.ui);
-    ui.gallery->populate = [&scene](engine::Transform& content) { ShowDeck(scene, content); };
+    ui.gallery->constants = &assets.constants;
+    ui.gallery->deckSource = [] {
+        SaveManager* save = SaveManager::THIS();
+        return save ? save->saveData._PlayerDeck.get() : nullptr;
+    };
+    root->AddComponent<MenuProgress>()->text = ui.menuProgress;
 
     // The battle's own pieces join the shell's layers; they start hidden, under the menu.
     LayerNode& gameplay = Layer(ui.ui->gameObject(), "GameplayLayer");
@@ -136,11 +125,21 @@ engine::GameObject* BuildScene(engine::Scene& scene, GameAssets& assets, const T
     return root;
 }
 
+const std::vector<std::string>& LevelSceneNames() {
+    static const std::vector<std::string> names = {kBattleScene, TrainingScene::kName};
+    return names;
+}
+
+bool IsSceneName(const std::string& name) {
+    const std::vector<std::string>& levels = LevelSceneNames();
+    return name == kSplashScene || std::find(levels.begin(), levels.end(), name) != levels.end();
+}
+
 void RegisterScenes(GameAssets& assets, const ShellData& shell, const BattleExtras& extras, TrainingSetup& training) {
-    engine::SceneLibrary::Register("Splash", [&shell, &extras](engine::Scene& scene) {
+    engine::SceneLibrary::Register(kSplashScene, [&shell, &extras](engine::Scene& scene) {
         AdsSetup::Build(scene, extras.ads, extras.noAds);
         SplashTemplate::Build(scene, shell);
     });
-    engine::SceneLibrary::Register("Battle", [&assets, &shell, &extras](engine::Scene& scene) { BuildBattle(scene, assets, shell, extras); });
+    engine::SceneLibrary::Register(kBattleScene, [&assets, &shell, &extras](engine::Scene& scene) { BuildBattle(scene, assets, shell, extras); });
     engine::SceneLibrary::Register(TrainingScene::kName, [&shell, &training](engine::Scene& scene) { BuildTraining(scene, shell, training); });
 }

@@ -3,6 +3,9 @@
 // game's name; then the first level of the shell's collection behind the loading screen) and
 // "Battle" (the battle with the shell's UI and state machine over it) and "Training" (the yard). main.cpp knows no scene content; this is the one place
 // that decides what is in each scene.
+#include <string>
+#include <vector>
+
 #include "shell/ShellData.h"
 
 namespace engine {
@@ -21,6 +24,13 @@ struct BattleExtras {
     AdsAsset ads;
     bool noAds = false;
 };
+
+inline constexpr const char* kSplashScene = "Splash";
+inline constexpr const char* kBattleScene = "Battle";
+// The scenes a level of the shell's collection may load, the battle first: the game opens on it.
+const std::vector<std::string>& LevelSceneNames();
+// Whether RegisterScenes registers a scene of that name.
+bool IsSceneName(const std::string& name);
 
 // Registers the scenes. assets, shell, extras and training must outlive every scene built from them.
 void RegisterScenes(GameAssets& assets, const ShellData& shell, const BattleExtras& extras, TrainingSetup& training);

@@ -15,7 +15,8 @@ void StopSignal::Install() {
     struct sigaction action {};
     action.sa_handler = Remember;
     sigemptyset(&action.sa_mask);
-    for (int signal : {SIGTERM, SIGINT}) sigaction(signal, &action, nullptr);
+    // A closed terminal (SIGHUP) ends the run as a stop does: saved and summed up.
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
 int StopSignal::Received() { return g_received; }

@@ -1,7 +1,7 @@
 #pragma once
-// SIGTERM and SIGINT end the run the way closing the window does: the frame finishes, the
+// SIGTERM, SIGINT and SIGHUP end the run the way closing the window does: the frame finishes, the
 // application pauses (which saves) and the summary is printed. Installed before the window
-// opens, so the window's library leaves both signals to us, headless or not.
+// opens, so the window's library leaves them to us, headless or not.
 class StopSignal {
 public:
     StopSignal() = delete;

@@ -5,29 +5,34 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "AuthoredData.h"
 #include "BalanceReport.h"
 #include "GameRun.h"
 #include "Options.h"
 #include "SaveLock.h"
+#include "SceneSetup.h"
 #include "SoundSetup.h"
 #include "StateHash.h"
 #include "StopSignal.h"
 #include "data/AssetError.h"
-#include "data/AssetLoader.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/backend/Backend.h"
 #include "engine/prefs/Prefs.h"
-#include "shell/AdsAsset.h"
 
 namespace {
 
 // The window could not be opened; scripts/play lets the bot play headless instead.
 constexpr int kNoWindow = 3;
+
+std::string JoinedLevelScenes() {
+    std::string names;
+    for (const std::string& name : LevelSceneNames()) names += (names.empty() ? "" : ", ") + name;
+    return names;
+}
 
 std::uint64_t ClockSeed() {
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -50,10 +55,15 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     }
 
-    std::unique_ptr<GameAssets> assets;
+    if (!options.scene.empty() && !IsSceneName(options.scene)) {
+        std::fprintf(stderr, "deckfront: --scene wants one of %s, %s, not \"%s\"\n", kSplashScene, JoinedLevelScenes().c_str(),
+                     options.scene.c_str());
+        return 2;
+    }
+
+    std::unique_ptr<AuthoredData> data;
     try {
-        assets = AssetLoader::Load(options.assetsDir);
-        AdsAsset::Load(options.assetsDir);  // checked here, so that a broken file stops the program too
+        data = AuthoredData::Load(options.assetsDir);
     } catch (const AssetError& e) {
         for (const std::string& line : e.lines()) std::fprintf(stderr, "deckfront: %s\n", line.c_str());
         std::fprintf(stderr, "deckfront: the game cannot start with the data in %s\n", options.assetsDir.c_str());
@@ -62,15 +72,18 @@ int main(int argc, char** argv) {
 
     std::uint64_t seed = options.seed ? *options.seed : ClockSeed();
     if (options.balance) {
-        std::fputs(BalanceReport::Run(*assets, options.balanceRuns, options.levels, seed).c_str(), stdout);
+        std::fputs(BalanceReport::Run(*data, options.balanceRuns, options.levels, seed).c_str(), stdout);
         return EXIT_SUCCESS;
     }
 
     if (!options.saveDir.empty()) engine::Prefs::SetDirectory(options.saveDir);
-    if (std::optional<std::string> busy = SaveLock::Take(engine::Prefs::Directory())) {
-        std::fprintf(stderr, "deckfront: %s\n", busy->c_str());
+    std::unique_ptr<SaveLock> lock = SaveLock::Take(engine::Prefs::Directory(), error);
+    if (!lock) {
+        std::fprintf(stderr, "deckfront: %s\n", error.c_str());
         return EXIT_FAILURE;
     }
+    // A game that could never be saved is not started; the store has said why, in one line.
+    if (!engine::Prefs::Store().isOpen()) return EXIT_FAILURE;
     StopSignal::Install();
     if (options.resetSave && !engine::Prefs::DeleteAll()) {
         std::fprintf(stderr, "deckfront: the saved progress in %s cannot be wiped\n", engine::Prefs::FilePath().c_str());
@@ -96,15 +109,7 @@ int main(int argc, char** argv) {
     }
 
     std::unique_ptr<engine::AudioDevice> sound = OpenSound(options);
-    std::unique_ptr<GameRun> started;
-    try {
-        started = std::make_unique<GameRun>(options, *assets, backend.get());
-    } catch (const std::runtime_error& e) {
-        std::fprintf(stderr, "deckfront: %s\n", e.what());
-        std::fprintf(stderr, "deckfront: the game cannot start with the data in %s\n", options.assetsDir.c_str());
-        return EXIT_FAILURE;
-    }
-    GameRun& run = *started;
+    GameRun run(options, *data, backend.get());
     run.Play();
     run.Finish();
     for (const LevelRecord& record : run.levels().Records()) std::printf("%s\n", FormatLevelRecord(record).c_str());

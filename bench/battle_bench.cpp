@@ -250,7 +250,27 @@ void BM_Steering(benchmark::State& state) {
     });
 }
 
+// Leaving a battle of N a side: the armies placed and fighting for a second, then the whole
+// scene freed, as loading the next scene does. Linear in N when nothing in the teardown
+// searches a list per object.
+void BM_Leave(benchmark::State& state) {
+    const int perSide = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        engine::Random::Seed(3);
+        bench::BenchBattle battle(bench::ArmyLayout(perSide));
+        battle.ReserveAgents(2 * perSide + 16);
+        battle.PlaceArmies(perSide);
+        for (int i = 0; i < 60; ++i) battle.scene->Step(bench::kFrame);
+        state.counters["objects"] = static_cast<double>(battle.scene->objectCount());
+        const Clock::time_point start = Clock::now();
+        battle.scene.reset();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+}
+
 }  // namespace
+
+BENCHMARK(BM_Leave)->ArgName("n")->Arg(1000)->Arg(5000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_Battle)
     ->ArgNames({"n", "tuned"})

@@ -235,4 +235,37 @@ BENCHMARK(BM_SceneStep_Steady)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
+// Moving an object under which a subtree hangs (a soldier and the bones of its skin), when every
+// object was read since the last move, as the renderer reads them each frame: the time of the
+// moves alone, per move. A move that marks its subtree costs in proportion to it; one whose
+// subtree checks itself when read costs the same with any subtree.
+void BM_MoveUnder(benchmark::State& state) {
+    constexpr int kRoots = 256;
+    const int children = static_cast<int>(state.range(0));
+    engine::Scene scene;
+    std::vector<engine::Transform*> roots;
+    std::vector<engine::Transform*> below;
+    for (int r = 0; r < kRoots; ++r) {
+        engine::Transform* root = &scene.Create("soldier")->transform();
+        roots.push_back(root);
+        engine::Transform* parent = root;
+        for (int c = 0; c < children; ++c) {
+            engine::Transform* t = &scene.Create("bone")->transform();
+            t->SetParent(c % 4 == 0 ? root : parent, false);  // a few chains, as a skeleton has
+            t->SetLocalPosition({0, 0.1f, 0});
+            below.push_back(t);
+            parent = t;
+        }
+    }
+    float x = 0;
+    for (auto _ : state) {
+        for (engine::Transform* t : below) benchmark::DoNotOptimize(t->localToWorldMatrix());
+        x += 0.01f;
+        const auto start = std::chrono::steady_clock::now();
+        for (engine::Transform* root : roots) root->SetPosition({x, 0, 0});
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kRoots);
+    }
+}
+BENCHMARK(BM_MoveUnder)->ArgName("children")->Arg(0)->Arg(64)->Iterations(2000)->UseManualTime()->Unit(benchmark::kNanosecond);
+
 BENCHMARK_MAIN();

@@ -91,6 +91,8 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyPending_ = false;
+    bool doomed_ = false;         // in the teardown under way: freed at its end
+    bool sweptChildren_ = false;  // a teardown's mark on a parent that stays
     // The pool that made this copy and whether it waits there, so that giving a copy back
     // is not a search of the pool.
     const ObjectPool* pool_ = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/Math.h"
 
 #include <cmath>
+#include <optional>
 
 namespace engine {
 
@@ -34,15 +35,18 @@ Vec3 EulerFromQuat(const Quat& qIn) {
     return deg;
 }
 
-Quat LookRotation(Vec3 forward, Vec3 up) {
-    float length = glm::length(forward);
-    if (length < 1e-6f) return Quat(1, 0, 0, 0);
-    Vec3 f = forward / length;
-    Vec3 r = glm::cross(up, f);
-    // Looking straight along up: any right will do.
-    if (glm::length(r) < 1e-6f) r = glm::cross(std::abs(f.x) < 0.9f ? Vec3(1, 0, 0) : Vec3(0, 0, 1), f);
-    r = glm::normalize(r);
-    return glm::normalize(glm::quat_cast(glm::mat3(r, glm::cross(f, r), f)));
+std::optional<Quat> LookRotation(Vec3 forward, Vec3 up) {
+    if (glm::length(forward) < 1e-6f) return std::nullopt;
+    Vec3 f = glm::normalize(forward);
+    float along = glm::dot(f, glm::normalize(up));
+    // Straight along up, the pose a pure pitch from level gives: looking up, up turns to the back;
+    // looking down, to the front.
+    if (std::abs(along) > 0.9999f) {
+        Vec3 level = std::abs(up.z) < 0.9f * glm::length(up) ? Vec3(0, 0, 1) : Vec3(1, 0, 0);
+        up = along > 0 ? -level : level;
+    }
+    // quatLookAtLH builds a rotation whose +Z is f, matching our forward.
+    return glm::quatLookAtLH(f, up);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Value types shared by the whole engine: GLM vectors, quaternions and our colours.
 #include <cstdint>
+#include <optional>
 #define GLM_FORCE_XYZW_ONLY
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -62,7 +63,8 @@ inline Vec3 NormalizedOrZero(Vec3 v) {
 // Euler angles in degrees, applied in the order Z, X, Y (roll, pitch, yaw) like most scene editors.
 Quat QuatFromEuler(Vec3 degrees);
 Vec3 EulerFromQuat(const Quat& q);
-// The rotation that turns +Z onto forward with +Y as near up as it can; identity for a zero forward.
-Quat LookRotation(Vec3 forward, Vec3 up = Vec3(0, 1, 0));
+// The rotation that turns +Z onto forward with +Y as near up as it can, without roll; straight
+// along up it is the pure pitch from the level pose. A zero forward has no rotation.
+std::optional<Quat> LookRotation(Vec3 forward, Vec3 up = Vec3(0, 1, 0));
 
 }  // namespace engine

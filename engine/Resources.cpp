@@ -1,30 +1,27 @@
 #include "engine/Resources.h"
 
-#include <map>
-#include <stdexcept>
+#include <utility>
+
+#include "engine/NamedRegistry.h"
 
 namespace engine::Resources {
 namespace {
 
-std::map<std::string, Builder, std::less<>>& registry() {
-    static std::map<std::string, Builder, std::less<>> r;
+NamedRegistry<Builder>& registry() {
+    static NamedRegistry<Builder> r("no template registered at resource path");
     return r;
 }
 
 }  // namespace
 
-void Register(std::string path, Builder builder) { registry()[std::move(path)] = std::move(builder); }
+void Register(std::string path, Builder builder) { registry().Register(std::move(path), std::move(builder)); }
 
-bool Has(std::string_view path) { return registry().find(path) != registry().end(); }
+bool Has(std::string_view path) { return registry().Has(path); }
 
-const Builder& Get(std::string_view path) {
-    auto it = registry().find(path);
-    if (it == registry().end()) throw std::out_of_range("no template registered at resource path \"" + std::string(path) + "\"");
-    return it->second;
-}
+const Builder& Get(std::string_view path) { return registry().Get(path); }
 
 GameObject* Instantiate(std::string_view path, Scene& scene, Transform* parent) { return Get(path)(scene, parent); }
 
-void Clear() { registry().clear(); }
+void Clear() { registry().Clear(); }
 
 }  // namespace engine::Resources

@@ -99,6 +99,13 @@ public:
     RoutineHandle Start(Component& owner, Routine routine);
     void Stop(RoutineHandle handle);
     void StopAll(const Component& owner);
+    // Stops the routines of every owner the test picks, in one pass.
+    template <class Test>
+    void StopAllWhere(Test picks) {
+        for (auto* list : {&entries_, &started_})
+            for (Entry& e : *list)
+                if (const Component* owner = e.owner.get(); owner && picks(owner)) e.owner.Reset();
+    }
     bool IsRunning(RoutineHandle handle) const;
     std::size_t count() const { return entries_.size(); }
     // Room for this many routines listed at once, so that starting them allocates no list.

@@ -242,6 +242,7 @@ void Scene::FlushDestroyed() {
 void Scene::Doom(GameObject* go, std::vector<GameObject*>& doomed) {
     for (Transform* child : go->transform().children()) Doom(&child->gameObject(), doomed);
     go->destroyPending_ = true;
+    go->doomed_ = true;
     doomed.push_back(go);
 }
 
@@ -265,27 +266,37 @@ void Scene::TearDown(std::vector<GameObject*> tops) {
                 if (!child->gameObject().destroyPending_) Doom(&child->gameObject(), doomed);
         begin = end;
     }
-    for (GameObject* go : doomed) {
-        for (auto& c : go->components_) {
-            routines.StopAll(*c);
-            leaving_.push_back(c.get());
-            std::erase(pendingStart_, c.get());
-            std::erase(componentDestroyQueue_, c.get());
-        }
-        std::erase(destroyQueue_, go);
-        std::erase(roots_, go);
-    }
+    // Each list is swept once for the doomed, whatever their number: leaving a big battle stays
+    // linear in its size.
+    const auto doomedComponent = [](const Component* c) { return c->gameObject().doomed_; };
+    routines.StopAllWhere(doomedComponent);
+    std::erase_if(pendingStart_, doomedComponent);
+    std::erase_if(componentDestroyQueue_, doomedComponent);
+    std::erase_if(destroyQueue_, [](const GameObject* go) { return go->doomed_; });
+    std::erase_if(roots_, [](const GameObject* go) { return go->doomed_; });
+    for (GameObject* go : doomed)
+        for (auto& c : go->components_) leaving_.push_back(c.get());
     Unlist();
-    // Cut every link first: the objects are freed in any order.
-    for (GameObject* go : doomed) go->transform().DetachForDestroy();
+    // Cut every link first: the objects are freed in any order. A parent that stays loses all
+    // its doomed children in one sweep.
+    std::vector<Transform*> keptParents;
     for (GameObject* go : doomed) {
-        auto it = std::find_if(objects_.begin(), objects_.end(), [go](const auto& p) { return p.get() == go; });
-        if (it == objects_.end()) continue;
-        std::unique_ptr<GameObject> owned = std::move(*it);
-        *it = std::move(objects_.back());
-        objects_.pop_back();
-        owned.reset();
+        Transform* parent = go->transform().parent_;
+        if (parent && !parent->gameObject().doomed_ && !parent->gameObject().sweptChildren_) {
+            parent->gameObject().sweptChildren_ = true;
+            keptParents.push_back(parent);
+        }
+        go->transform().parent_ = nullptr;
     }
+    for (Transform* parent : keptParents) {
+        std::erase_if(parent->children_, [](const Transform* child) { return child->gameObject().doomed_; });
+        parent->gameObject().sweptChildren_ = false;
+    }
+    std::vector<std::unique_ptr<GameObject>> freed;
+    freed.reserve(doomed.size());
+    for (auto& owned : objects_)
+        if (owned->doomed_) freed.push_back(std::move(owned));
+    std::erase(objects_, nullptr);
 }
 
 void Scene::Unload() {

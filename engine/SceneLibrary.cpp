@@ -1,28 +1,25 @@
 #include "engine/SceneLibrary.h"
 
-#include <map>
-#include <stdexcept>
+#include <utility>
+
+#include "engine/NamedRegistry.h"
 
 namespace engine::SceneLibrary {
 namespace {
 
-std::map<std::string, SceneBuilder, std::less<>>& registry() {
-    static std::map<std::string, SceneBuilder, std::less<>> r;
+NamedRegistry<SceneBuilder>& registry() {
+    static NamedRegistry<SceneBuilder> r("no scene registered under the name");
     return r;
 }
 
 }  // namespace
 
-void Register(std::string name, SceneBuilder builder) { registry()[std::move(name)] = std::move(builder); }
+void Register(std::string name, SceneBuilder builder) { registry().Register(std::move(name), std::move(builder)); }
 
-bool Has(std::string_view name) { return registry().find(name) != registry().end(); }
+bool Has(std::string_view name) { return registry().Has(name); }
 
-const SceneBuilder& Get(std::string_view name) {
-    auto it = registry().find(name);
-    if (it == registry().end()) throw std::out_of_range("no scene registered under the name \"" + std::string(name) + "\"");
-    return it->second;
-}
+const SceneBuilder& Get(std::string_view name) { return registry().Get(name); }
 
-void Clear() { registry().clear(); }
+void Clear() { registry().Clear(); }
 
 }  // namespace engine::SceneLibrary

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include "engine/GameObject.h"
 
@@ -36,11 +37,6 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     gameObject().OnParentChanged(wasRoot);
     OnParentChanged(worldPositionStays);
-}
-
-void Transform::DetachForDestroy() {
-    if (parent_) std::erase(parent_->children_, this);
-    parent_ = nullptr;
 }
 
 int Transform::GetSiblingIndex() const {
@@ -116,21 +112,26 @@ void Transform::SetLocalScale(Vec3 s) {
 
 void Transform::MarkDirty() {
     changeStamp_ = ++changes_;
-    SetDirty();
     Changed(TransformChange::Pose);
 }
 
-void Transform::SetDirty() {
-    // Descendants of a dirty transform are dirty already: a clean one recomputed its parents.
-    if (dirty_) return;
-    dirty_ = true;
-    for (Transform* c : children_) c->SetDirty();
+void Transform::Validate() const {
+    if (checkedAt_ == changes_) return;
+    std::uint64_t stamp = changeStamp_;
+    if (parent_) {
+        parent_->Validate();
+        stamp = std::max(stamp, parent_->worldStamp_);
+    }
+    if (stamp != worldStamp_) {
+        Recompute();
+        worldStamp_ = stamp;
+    }
+    checkedAt_ = changes_;
 }
 
 std::uint64_t Transform::changeStamp() const {
-    std::uint64_t stamp = changeStamp_;
-    for (const Transform* t = parent_; t; t = t->parent_) stamp = std::max(stamp, t->changeStamp_);
-    return stamp;
+    Validate();
+    return worldStamp_;
 }
 
 void Transform::Recompute() const {
@@ -140,7 +141,6 @@ void Transform::Recompute() const {
         for (int i = 0; i < 3; ++i) world[i] *= scale[i];
         world[3] = Vec4(parent_ ? parent_->TransformPoint(localPosition_) : localPosition_, 1);
         world_ = world;
-        dirty_ = false;
         return;
     }
     // Translation * rotation * scale, written out: the same values as the three products.
@@ -154,11 +154,10 @@ void Transform::Recompute() const {
         world_ = local;
         worldRotation_ = localRotation_;
     }
-    dirty_ = false;
 }
 
 const Mat4& Transform::localToWorldMatrix() const {
-    if (dirty_) Recompute();
+    Validate();
     return world_;
 }
 
@@ -177,7 +176,7 @@ void Transform::SetPosition(Vec3 p) {
 }
 
 Quat Transform::rotation() const {
-    if (dirty_ && !holdsWorldRotation_) Recompute();
+    if (!holdsWorldRotation_) Validate();
     return worldRotation_;
 }
 
@@ -202,11 +201,7 @@ Vec3 Transform::lossyScale() const {
 }
 
 void Transform::SetForward(Vec3 direction, Vec3 worldUp) {
-    if (glm::length(direction) < 1e-6f) return;
-    Vec3 f = glm::normalize(direction);
-    if (std::abs(glm::dot(f, glm::normalize(worldUp))) > 0.9999f) worldUp = std::abs(f.z) < 0.9f ? Vec3(0, 0, 1) : Vec3(1, 0, 0);
-    // quatLookAtLH builds a rotation whose +Z is f, matching our forward.
-    SetRotation(glm::quatLookAtLH(f, worldUp));
+    if (std::optional<Quat> rotation = LookRotation(direction, worldUp)) SetRotation(*rotation);
 }
 
 void Transform::LookAt(Vec3 worldPoint, Vec3 worldUp) { SetForward(worldPoint - position(), worldUp); }

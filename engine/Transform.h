@@ -82,8 +82,7 @@ public:
     Vec3 InverseTransformDirection(Vec3 d) const { return glm::inverse(rotation()) * d; }
 
     // Changes with every change of this object's world pose (its own or a parent's); compare
-    // for equality only. The newest local change along the parent chain, so moving an object
-    // never has to visit its descendants.
+    // for equality only. The newest local change along the parent chain.
     std::uint64_t changeStamp() const;
 
     // Watched transforms report their changes (pose, rectangle, parent, sibling order, their
@@ -108,8 +107,7 @@ protected:
 
 private:
     friend class Scene;
-    void DetachForDestroy();
-    void SetDirty();
+    void Validate() const;
     void Recompute() const;
     Quat HeldLocalRotation() const;
 
@@ -120,16 +118,22 @@ private:
     Quat localRotation_{1, 0, 0, 0};  // unused while the world rotation is held
     Vec3 localScale_{1};
 
-    mutable bool dirty_ = true;
+    // The world pose is checked when it is read, not pushed down when a parent moves: moving an
+    // object costs the same whatever hangs below it. A read compares the stamp the pose was made
+    // from with the newest change along the parent chain; a transform checked since the last
+    // change anywhere answers at once, so a frame's reads check each transform once.
     mutable Mat4 world_{1};
     mutable Quat worldRotation_{1, 0, 0, 0};  // the held value itself while it is held
+    mutable std::uint64_t worldStamp_ = 0;    // the changeStamp the world pose was made for
+    mutable std::uint64_t checkedAt_ = 0;     // changes_ when the pose was last checked
     std::uint64_t changeStamp_ = 0;  // when the local pose or the parent last changed
     bool holdsWorldRotation_ = false;
     bool watched_ = false;
     bool collectsChanges_ = false;
     static inline ChangeHook hook_ = nullptr;
-    // Process-wide, so stamps of objects that change scenes stay comparable.
-    static inline std::uint64_t changes_ = 0;
+    // Process-wide, so stamps of objects that change scenes stay comparable. Starts above the
+    // stamps of a new transform, so its first read makes its pose.
+    static inline std::uint64_t changes_ = 1;
 };
 
 }  // namespace engine

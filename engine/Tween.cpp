@@ -279,6 +279,11 @@ void Tweens::KillAll() {
         slots_[i].active = false;
         ++slots_[i].generation;
     }
+    // Outside a pass the list empties at once, so the kills and forgets of a scene's teardown
+    // that follow look at nothing; a pass frees them behind itself.
+    if (updating_) return;
+    free_.insert(free_.end(), active_.begin(), active_.end());
+    active_.clear();
 }
 
 void Tweens::Forget(const Transform& t) {
@@ -303,6 +308,7 @@ void Tweens::Update(float deltaTime, float unscaledDeltaTime) {
     // from the next frame; one killed behind the pass is freed on the next.
     const std::size_t count = active_.size();
     std::size_t w = 0;
+    updating_ = true;
     for (std::size_t r = 0; r < count; ++r) {
         const std::uint32_t index = active_[r];
         if (slots_[index].active) {
@@ -326,6 +332,7 @@ void Tweens::Update(float deltaTime, float unscaledDeltaTime) {
         else free_.push_back(index);
     }
     active_.resize(w);
+    updating_ = false;
 }
 
 void Tweens::Advance(std::uint32_t index, float dt) {

@@ -107,6 +107,7 @@ private:
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> free_;
     std::vector<std::uint32_t> active_;  // in start order
+    bool updating_ = false;
     Slot* Get(std::uint32_t slot, std::uint32_t generation);
     const Slot* Get(std::uint32_t slot, std::uint32_t generation) const;
     Tween Make();

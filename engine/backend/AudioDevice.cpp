@@ -26,15 +26,17 @@ bool OpenMixer() {
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::Open(std::string& error) {
+    std::string silentBecause;
     if (!OpenMixer()) {
-        error = SDL_GetError();
+        silentBecause = SDL_GetError();
         // A machine without sound still runs the game, on the driver that plays to nowhere.
         if (SDL_setenv("SDL_AUDIODRIVER", "dummy", 1) != 0 || !OpenMixer()) {
-            error = "no sound: " + error;
+            error = "no sound: " + silentBecause;
             return nullptr;
         }
     }
     std::unique_ptr<AudioDevice> device(new AudioDevice());
+    device->silentBecause_ = std::move(silentBecause);
     device->driver_ = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "";
     Mix_AllocateChannels(Mixer::kVoiceCount);
     Mix_SetPostMix(&AudioDevice::AfterMix, device.get());

@@ -31,6 +31,9 @@ public:
     void Hold(int voice, bool held) override;
 
     const std::string& driver() const { return driver_; }
+    // Why the sound card could not be opened, when the device plays to nowhere instead; empty
+    // when the driver is the one the system (or SDL_AUDIODRIVER) chose.
+    const std::string& silentBecause() const { return silentBecause_; }
     std::int64_t framesMixed() const { return framesMixed_.load(); }
     // Largest sample magnitude mixed so far, 0..1 (1: full scale).
     float peak() const { return static_cast<float>(peak_.load()) / 32768.0f; }
@@ -46,6 +49,7 @@ private:
     };
     std::vector<std::unique_ptr<Chunk>> chunks_;  // by clip id
     std::string driver_;
+    std::string silentBecause_;
     std::atomic<std::int64_t> framesMixed_{0};
     std::atomic<int> peak_{0};
 };

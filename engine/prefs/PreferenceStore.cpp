@@ -7,9 +7,11 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "engine/Log.h"
+#include "engine/prefs/StoreFiles.h"
 
 namespace engine {
 namespace {
@@ -17,8 +19,6 @@ namespace {
 // Long enough to ride out another process's short write, short enough not to freeze the game
 // when the file is held for good.
 constexpr int kBusyTimeoutMilliseconds = 500;
-
-constexpr std::uintmax_t kHeaderBytes = 100;  // the database header every store file starts with
 
 constexpr const char* kSelect = "SELECT value FROM prefs WHERE key = ?1";
 // One statement, so each write is its own transaction.
@@ -67,8 +67,10 @@ private:
 namespace {
 
 // Empty when the freshly opened connection is ready for use, else why not.
-std::string Configure(sqlite3* db) {
+// rc: SQLite's code of the step that failed.
+std::string Configure(sqlite3* db, int& rc) {
     // SQLite falls back to reading a file it may not write; a store that cannot save is a fault.
+    rc = SQLITE_READONLY;
     if (sqlite3_db_readonly(db, "main") == 1) return "the file is read-only";
     sqlite3_busy_timeout(db, kBusyTimeoutMilliseconds);
     // synchronous=FULL: a save happens when the app goes to the background, which is also when a
@@ -77,15 +79,19 @@ std::string Configure(sqlite3* db) {
         "PRAGMA journal_mode=WAL;"
         "PRAGMA synchronous=FULL;"
         "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;";
-    if (int rc = sqlite3_exec(db, setup, nullptr, nullptr, nullptr); rc != SQLITE_OK) return Problem(db, rc);
+    if (rc = sqlite3_exec(db, setup, nullptr, nullptr, nullptr); rc != SQLITE_OK) return Problem(db, rc);
     // A damaged page may lie anywhere; the store is small, so check it all once.
     sqlite3_stmt* check = nullptr;
     sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
     std::string problem;
-    if (int rc = check ? sqlite3_step(check) : SQLITE_ERROR; rc != SQLITE_ROW)
+    if (rc = check ? sqlite3_step(check) : SQLITE_ERROR; rc != SQLITE_ROW) {
         problem = Problem(db, rc);
-    else if (const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0)); !verdict || std::string_view(verdict) != "ok")
+    } else if (const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0)); !verdict || std::string_view(verdict) != "ok") {
         problem = std::string("the file is damaged (") + (verdict ? verdict : "") + ")";
+        rc = SQLITE_CORRUPT;
+    } else {
+        rc = SQLITE_OK;
+    }
     sqlite3_finalize(check);
     return problem;
 }
@@ -96,6 +102,10 @@ PreferenceStore::PreferenceStore(std::string path) : path_(std::move(path)) { Op
 
 PreferenceStore::~PreferenceStore() {
     if (db_) sqlite3_close(db_);
+    if (!privateCopy_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(std::filesystem::path(privateCopy_).parent_path(), ec);
+    }
 }
 
 void PreferenceStore::Open() {
@@ -103,34 +113,81 @@ void PreferenceStore::Open() {
     std::error_code ec;
     if (!directory.empty()) std::filesystem::create_directories(directory, ec);
     if (ec) {
-        Log::Error("prefs: cannot create the directory " + Quoted(directory.string()) + " for " + Quoted(path_) + ": " +
-                   ec.message() + "; reads give defaults and nothing is saved");
+        Fail("cannot create the directory " + Quoted(directory.string()) + " for " + Quoted(path_) + ": " + ec.message());
+        return;
+    }
+    const bool existed = std::filesystem::exists(path_, ec);
+    // The write-ahead log lives beside the file, so even an existing store needs a writable directory.
+    std::string readOnly;
+    if (access(directory.empty() ? "." : directory.c_str(), W_OK | X_OK) != 0)
+        readOnly = "the directory " + Quoted(directory.string()) + " is not writable (" + std::strerror(errno) + ")";
+    else if (existed && access(path_.c_str(), W_OK) != 0)
+        readOnly = std::string("the file is not writable (") + std::strerror(errno) + ")";
+    if (!readOnly.empty()) {
+        if (!existed) Fail("cannot open " + Quoted(path_) + ": " + readOnly);
+        else OpenReadOnly(readOnly);
         return;
     }
 
+    // A journal SQLite cannot read is dropped by it without a word: a copy keeps what it held.
+    if (std::string journal = StoreFiles::JournalDamage(path_); !journal.empty() && StoreFiles::StoreDamage(path_).empty()) {
+        std::string error;
+        std::optional<std::string> copy = StoreFiles::KeepAside(path_, error);
+        Log::Error("prefs: " + Quoted(path_) + " cannot be read whole: " + journal +
+                   (copy ? "; the store and its journal are kept as " + Quoted(*copy) : "; " + error) + ", and play goes on from what the store holds");
+    }
+    std::string damage = StoreFiles::StoreDamage(path_);
+    std::string problem = damage.empty() ? Connect(path_, damage) : "";
+    if (!damage.empty()) problem = Renew(damage);
+    if (!problem.empty()) Fail("cannot open " + Quoted(path_) + ": " + OneLine(problem) + (existed ? "; the file is left as it is" : ""));
+}
+
+std::string PreferenceStore::Connect(const std::string& file, std::string& damage) {
     sqlite3* db = nullptr;
     std::string problem;
-    const bool existed = std::filesystem::exists(path_, ec);
-    // A file cut short of its header beside a journal that holds the saved pages: opened, the
-    // pair would read as a new, empty store and the next write would lose the journal.
-    const std::uintmax_t size = existed ? std::filesystem::file_size(path_, ec) : 0;
-    const std::uintmax_t journal = std::filesystem::exists(path_ + "-wal", ec) ? std::filesystem::file_size(path_ + "-wal", ec) : 0;
-    if (existed && size < kHeaderBytes && journal > 0)
-        problem = "the file is cut short (" + std::to_string(size) + " bytes) beside its journal " + Quoted(path_ + "-wal");
-    // The write-ahead log lives beside the file, so even an existing store needs a writable directory.
-    else if (access(directory.empty() ? "." : directory.c_str(), W_OK | X_OK) != 0)
-        problem = "the directory " + Quoted(directory.string()) + " is not writable (" + std::strerror(errno) + ")";
-    else if (int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr); rc != SQLITE_OK)
-        problem = Problem(db, rc);
-    else
-        problem = Configure(db);
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) problem = Problem(db, rc);
+    else problem = Configure(db, rc);
+    if (problem.empty()) {
+        db_ = db;
+        return "";
+    }
+    sqlite3_close(db);
+    // Only a file SQLite reads as broken is damaged; a busy or unreadable one is just not open.
+    if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT) damage = problem;
+    return problem;
+}
+
+std::string PreferenceStore::Renew(const std::string& damage) {
+    std::string error;
+    std::optional<std::string> copy = StoreFiles::KeepAside(path_, error);
+    if (!copy) return damage + ", and " + error;
+    // Once the copy exists the broken files may go: a new store takes their place.
+    if (!StoreFiles::Remove(path_, error)) return damage + "; a copy is kept as " + Quoted(*copy) + ", but " + error;
+    std::string stillDamaged;
+    if (std::string problem = Connect(path_, stillDamaged); !problem.empty()) return problem;
+    Log::Error("prefs: " + Quoted(path_) + " cannot be read: " + OneLine(damage) + "; it is kept as " + Quoted(*copy) +
+               " and a new store takes its place");
+    return "";
+}
+
+void PreferenceStore::OpenReadOnly(const std::string& why) {
+    std::string error;
+    std::optional<std::string> copy = StoreFiles::CopyToPrivateFolder(path_, error);
+    std::string damage;
+    std::string problem = !copy ? error : Connect(*copy, damage);
+    if (copy) privateCopy_ = *copy;
     if (!problem.empty()) {
-        Log::Error("prefs: cannot open " + Quoted(path_) + ": " + OneLine(problem) + (existed ? "; the file is left as it is" : "") +
-                   "; reads give defaults and nothing is saved");
-        sqlite3_close(db);
+        Fail("cannot open " + Quoted(path_) + ": " + OneLine(problem) + "; the file is left as it is");
         return;
     }
-    db_ = db;
+    readOnly_ = true;
+    Log::Error("prefs: " + Quoted(path_) + " cannot be written: " + why + "; what it holds is read, and nothing is saved");
+}
+
+void PreferenceStore::Fail(const std::string& line) {
+    problem_ = line;
+    Log::Error("prefs: " + line);
 }
 
 int PreferenceStore::Find(Query& query, std::string_view key) const {
@@ -155,9 +212,13 @@ float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const 
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    if (!db_) return std::string(defaultValue);
+    return FindString(key).value_or(std::string(defaultValue));
+}
+
+std::optional<std::string> PreferenceStore::FindString(std::string_view key) const {
+    if (!db_) return std::nullopt;
     Query query(db_, kSelect);
-    if (Find(query, key) != SQLITE_TEXT) return std::string(defaultValue);
+    if (Find(query, key) != SQLITE_TEXT) return std::nullopt;
     const auto* text = static_cast<const char*>(sqlite3_column_blob(query.get(), 0));
     return std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(query.get(), 0)));
 }
@@ -169,6 +230,7 @@ bool PreferenceStore::HasKey(std::string_view key) const {
 }
 
 bool PreferenceStore::Writable(const std::string& change) const {
+    if (readOnly_) return false;  // said once, at opening
     if (db_) return true;
     Log::Error("prefs: " + change + " failed: the store " + Quoted(path_) + " is not open");
     return false;

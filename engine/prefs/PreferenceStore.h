@@ -3,9 +3,15 @@
 // transaction in a write-ahead log, so a process killed at any moment leaves each key holding
 // its old or its new value, never a torn one.
 //
-// A file that cannot be opened (unreadable, corrupt, locked, or in a directory that cannot be
-// written) is reported with one error line naming it and is never deleted: the store then stays
-// closed, reads answer their defaults and every write fails with an error line.
+// Every fault at opening is one error line naming the file:
+// - a damaged store (cut short, garbled, a journal that cannot be read whole) is copied aside
+//   ("preferences.db.unreadable-1") and a new store takes its place;
+// - a store in a folder or file that cannot be written is read from a private copy, and every
+//   write is refused without another line;
+// - a store that cannot be opened at all (unreadable, held by another process, its folder
+//   cannot be made) is left as it is and stays closed: reads answer their defaults and every
+//   write fails with an error line.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,12 +29,17 @@ public:
     PreferenceStore& operator=(const PreferenceStore&) = delete;
 
     bool isOpen() const { return db_ != nullptr; }
+    bool isWritable() const { return isOpen() && !readOnly_; }
+    // Why the store is closed (the line it logged at opening), empty when it is open.
+    const std::string& problem() const { return problem_; }
     const std::string& path() const { return path_; }
 
     // A key that is missing, or holds a value of another kind, answers the default.
     int GetInt(std::string_view key, int defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+    // The text under key; nothing when the key is missing or holds another kind.
+    std::optional<std::string> FindString(std::string_view key) const;
     bool HasKey(std::string_view key) const;
 
     // Each returns false, after an error line, when the change did not reach the file.
@@ -43,6 +54,12 @@ public:
 private:
     class Query;
     void Open();
+    // Opens file as the connection; answers why not, with damage set when SQLite found it broken.
+    std::string Connect(const std::string& file, std::string& damage);
+    // Keeps the damaged store aside and opens a new one; answers why not.
+    std::string Renew(const std::string& damage);
+    void OpenReadOnly(const std::string& why);
+    void Fail(const std::string& line);
     // Positions the query on the key's row; answers the SQLite type of its value, 0 when it has none.
     int Find(Query& query, std::string_view key) const;
     // `change` names the change for the error line, as in: writing "coin".
@@ -51,6 +68,9 @@ private:
 
     std::string path_;
     sqlite3* db_ = nullptr;
+    bool readOnly_ = false;
+    std::string privateCopy_;  // the copy a read-only store is read from; removed with the store
+    std::string problem_;
 };
 
 }  // namespace engine

@@ -30,6 +30,7 @@ public:
     static std::string GetString(std::string_view key, std::string_view defaultValue = "") {
         return Store().GetString(key, defaultValue);
     }
+    static std::optional<std::string> FindString(std::string_view key) { return Store().FindString(key); }
     static bool HasKey(std::string_view key) { return Store().HasKey(key); }
     static bool SetInt(std::string_view key, int value) { return Store().SetInt(key, value); }
     static bool SetFloat(std::string_view key, float value) { return Store().SetFloat(key, value); }

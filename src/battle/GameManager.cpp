@@ -1,6 +1,5 @@
 #include "battle/GameManager.h"
 
-#include <memory>
 #include <stdexcept>
 
 #include "battle/ActionManager.h"
@@ -8,6 +7,8 @@
 #include "battle/RequireManager.h"
 #include "battle/SaveManager.h"
 #include "battle/UIManager.h"
+#include "data/SaveLimits.h"
+#include "data/DeckReward.h"
 #include "engine/Scene.h"
 #include "units/PoolManager.h"
 #include "units/UnitManager.h"
@@ -40,6 +41,9 @@ void GameManager::RewardPlayer(const Card& card, std::function<void()> OnGet) {
     SaveData& save = RequireManager<SaveManager>("SaveManager").saveData;
     if (!save._PlayerDeck) throw std::logic_error("RewardPlayer: the save record has no player deck");
     if (!save._PlayerDeck->_Cards) save._PlayerDeck->_Cards.emplace();
-    save._PlayerDeck->_Cards->push_back(std::make_unique<Card::Data>(card));
-    RequireManager<UIManager>("UIManager").ShowRewardScreen(card, std::move(OnGet));
+    // A full deck is shown the card but keeps its size: the next start must read the record.
+    Card::Data shown(card);
+    DeckReward taken = DeckReward::Join(*save._PlayerDeck, card, constants().growth, SaveLimits::kMaxDeckCards);
+    if (!taken.card) taken.card = &shown;
+    RequireManager<UIManager>("UIManager").ShowRewardScreen(taken, std::move(OnGet));
 }

@@ -1,6 +1,7 @@
 #include "battle/LevelManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -11,6 +12,7 @@
 #include "battle/SaveManager.h"
 #include "battle/UIManager.h"
 #include "core/Helper.h"
+#include "data/SaveLimits.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "units/UnitManager.h"
@@ -30,10 +32,7 @@ std::int32_t SoldierCount(const TimedDeck& timedDeck) {
 
 }  // namespace
 
-std::int32_t LevelManager::WrapLevel(std::int32_t levelIndex, std::size_t count) {
-    auto n = static_cast<std::int64_t>(count);
-    return static_cast<std::int32_t>((levelIndex % n + n) % n);
-}
+std::int32_t LevelManager::WrapLevel(std::int32_t levelIndex, std::size_t count) { return LevelPlan::Wrap(levelIndex, count); }
 
 void LevelManager::LoadLevel(std::int32_t levelIndex) {
     const Internal::Game::Constants& constants = Tuning();
@@ -46,14 +45,18 @@ void LevelManager::LoadLevel(std::int32_t levelIndex) {
         save._PlayerDeck = std::make_unique<Deck::Data>();
         save._PlayerDeck->Fill(constants.playerDefaultDeck);
     }
-    std::int32_t index = WrapLevel(levelIndex, count);
-    RequireManager<UIManager>("UIManager").SetLevelInfo(index + 1);
+    // The running routine releases the old plan's cards; it ends before they go.
+    StopSpawningEnemies();
+    plan_ = std::make_unique<LevelPlan>(constants.campaign, constants.enemyDecksPerLevel, levelIndex);
+    engine::Log::Info("Level " + std::to_string(plan_->number) + ": " + plan_->deck.name + ", cycle " + std::to_string(plan_->cycle) +
+                      (plan_->boss ? ", boss" : ""));
+    RequireManager<UIManager>("UIManager").SetLevelInfo(plan_->shownNumber);
     levelBeginTimestep = scene().time.time;
     PLAYING_LEVEL = true;
+    coinsAtStart_ = RequireManager<SaveManager>("SaveManager").coinsEarned;
 
-    const TimedDeck& timedDeck = *constants.enemyDecksPerLevel[static_cast<std::size_t>(index)];
+    const TimedDeck& timedDeck = plan_->deck;
     coinsOfWin_ = SoldierCount(timedDeck) + UnitManager::kBaseCoins * UnitManager::kBaseCoinValue + winCoins;
-    earnedAtStart_ = RequireManager<SaveManager>("SaveManager").coinsEarned;
     RequireManager<ActionManager>("ActionManager").GenerateDeck(*save._PlayerDeck);
     RequireManager<UnitManager>("UnitManager").GenerateTeams(*save._PlayerDeck, {&timedDeck});
     SpawnEnemyDeck(timedDeck);
@@ -116,16 +119,37 @@ void LevelManager::Release(const TimedDeck::TimedCards& entry) {
 }
 
 std::int32_t LevelManager::CoinsEarnedThisLevel() const {
-    const std::int64_t earned = RequireManager<SaveManager>("SaveManager").coinsEarned - earnedAtStart_;
+    const std::int64_t earned = RequireManager<SaveManager>("SaveManager").coinsEarned - coinsAtStart_;
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(earned, 0, std::numeric_limits<std::int32_t>::max()));
+}
+
+// Read before the teardown, while the player's base still stands as the battle left it.
+LevelWinResult LevelManager::Judge() const {
+    LevelWinResult result;
+    if (plan_) {
+        result.number = plan_->number;
+        result.boss = plan_->boss;
+    }
+    const Building* base = RequireManager<UnitManager>("UnitManager").playerBuilding;
+    if (base && base->maxHealth > 0) result.baseLeft = std::clamp(static_cast<float>(base->currentHealth) / base->maxHealth, 0.0f, 1.0f);
+    result.stars = Tuning().campaign.Stars(result.baseLeft);
+    result.coins = RequireManager<SaveManager>("SaveManager").coinsEarned - coinsAtStart_;
+    return result;
 }
 
 void LevelManager::LevelWin() {
     engine::Log::Info("Level Win");
+    // The level's own reward counts among the coins it earned.
+    if (winCoins > 0) RequireManager<SaveManager>("SaveManager").AddCoins(winCoins);
+    const LevelWinResult result = Judge();
+    lastWin_ = result;
+    engine::Log::Info("Level " + std::to_string(result.number) + " won: " + std::to_string(result.stars) + " stars, base " +
+                      std::to_string(static_cast<int>(std::lround(result.baseLeft * 100))) + " %, coins +" + std::to_string(result.coins));
     GameManager& game = RequireManager<GameManager>("GameManager");
     game.Deconstruct();
-    if (winCoins > 0) RequireManager<SaveManager>("SaveManager").AddCoins(winCoins);
     SaveData& save = Save();
+    save.RecordStars(save.levelIndex, result.stars);
+    RequireManager<UIManager>("UIManager").ShowVictory(result.stars, result.coins);
     const Internal::Game::Constants& constants = game.constants();
     std::int32_t index = WrapLevel(save.levelIndex, constants.enemyDecksPerLevel.size());
     const Card& reward = *constants.playerRewards.at(static_cast<std::size_t>(index));
@@ -133,8 +157,9 @@ void LevelManager::LevelWin() {
     game.RewardPlayer(reward, [] {
         if (LevelManager* level = LevelManager::THIS()) level->LoadLevel(Save().levelIndex);
     });
-    // The index grows without bound, short of overflowing.
-    if (save.levelIndex < std::numeric_limits<std::int32_t>::max()) save.levelIndex += 1;
+    // The index stops at its bound, where the next start still reads it.
+    if (save.levelIndex < SaveLimits::kMaxLevelIndex) save.levelIndex += 1;
+    ++levelsWon;
     // Written now as well as at the next pause: a process killed before then keeps the win.
     RequireManager<SaveManager>("SaveManager").Save();
 }

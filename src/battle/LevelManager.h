@@ -7,12 +7,24 @@
 // and both teams and bases exist: the wave routine starts last in LoadLevel, so no soldier is
 // ever placed into a registry that the level is about to reset.
 #include <cstdint>
+#include <memory>
+#include <optional>
 
+#include "data/LevelPlan.h"
 #include "data/TimedDeck.h"
 #include "core/Singleton.h"
 #include "engine/Routine.h"
 #include "engine/Transform.h"
 #include "engine/ui/UIEvent.h"
+
+// How a won level ended, for the reward screen and for whoever measures the campaign.
+struct LevelWinResult {
+    std::int64_t number = 0;  // the level's own number, from 1
+    bool boss = false;
+    std::int32_t stars = 0;   // 1 to Campaign::kMaxStars
+    float baseLeft = 0;       // share of the player's base health left, 0..1
+    std::int64_t coins = 0;   // coins earned from the level's start to its win
+};
 
 class LevelManager : public Internal::Core::Singleton<LevelManager> {
 public:
@@ -22,11 +34,13 @@ public:
     float levelBeginTimestep = 0;                     // scaled game time, seconds, at which the level began
     bool PLAYING_LEVEL = false;
     std::int32_t winCoins = 0;  // coins a win pays besides what the enemies drop (scene-set)
+    std::int64_t levelsWon = 0;  // in this scene; the level index stops at its bound, this does not
     engine::RoutineHandle spawnEnemyRoutine;
     engine::UIEvent<> onLevelLost;  // scene event: raised once the lost level has restarted
 
-    // Starts level levelIndex, wrapped onto the timed decks (a negative index wraps too).
-    // With no timed deck it throws std::logic_error and starts nothing.
+    // Starts level levelIndex: its schedule (the index wrapped onto the timed decks, a negative
+    // index wraps too) as the campaign plays it in that cycle. With no timed deck it throws
+    // std::logic_error and starts nothing.
     void LoadLevel(std::int32_t levelIndex);
     void StopSpawningEnemies();
     void Deconstruct() { StopSpawningEnemies(); }
@@ -44,11 +58,20 @@ public:
     // The level index mapped onto count timed decks.
     static std::int32_t WrapLevel(std::int32_t levelIndex, std::size_t count);
 
+    // The level being played, or the last one, or none before the first load.
+    const LevelPlan* plan() const { return plan_.get(); }
+    // The last win of this scene, or none yet.
+    const std::optional<LevelWinResult>& lastWin() const { return lastWin_; }
+
 private:
     void SpawnEnemyDeck(const TimedDeck& timedDeck);
     engine::Routine SpawnEnemies(const TimedDeck& timedDeck);
     void Release(const TimedDeck::TimedCards& entry);
 
     std::int32_t coinsOfWin_ = 0;
-    std::int64_t earnedAtStart_ = 0;  // SaveManager::coinsEarned when the level loaded
+    LevelWinResult Judge() const;
+
+    std::unique_ptr<LevelPlan> plan_;  // owns the cards the wave routine releases
+    std::optional<LevelWinResult> lastWin_;
+    std::int64_t coinsAtStart_ = 0;    // the save manager's earnings when the level began
 };

@@ -28,10 +28,7 @@ PlacementParts BuildPlacement(engine::Scene& scene, engine::Transform* parent, A
         parts.canvas->worldCamera = uiCamera;
         parts.canvas->planeDistance = kCanvasDistance;
     }
-    auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
-    scaler->referenceResolution = engine::Vec2(1080, 1920);
-    // A wide window shows the whole portrait layout rather than cropping its bottom strip.
-    scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
+    Internal::OptionCard::HandTemplate::SetUpScaler(*canvasObject->AddComponent<engine::CanvasScaler>());
     parts.canvas->UpdateRootLayout();
 
     parts.eventSystem = scene.Create("Event System", parent)->AddComponent<engine::EventSystem>();

@@ -1,11 +1,11 @@
 #include "battle/SaveManager.h"
 
 #include <algorithm>
-#include <limits>
 #include <stdexcept>
 #include <vector>
 
 #include "data/OnboardingStep.h"
+#include "data/SaveLimits.h"
 #include "meta/SavedMeta.h"
 
 namespace {
@@ -36,14 +36,14 @@ void SaveManager::Start() {
     meta->SetUp(
         "coin", [self](const std::string&) { return Alive(self).saveData.coinCount; },
         [self](const std::string&, int amount) {
-            SaveManager& save = Alive(self);
-            if (amount > save.saveData.coinCount) save.coinsEarned += amount - save.saveData.coinCount;
-            save.saveData.coinCount = amount;
+            SaveManager& manager = Alive(self);
+            if (amount > manager.saveData.coinCount) manager.coinsEarned += std::int64_t{amount} - manager.saveData.coinCount;
+            manager.saveData.coinCount = amount;
         });
 }
 
 void SaveManager::AddCoins(std::int32_t coins, Coins kind) {
-    const std::int32_t room = std::numeric_limits<std::int32_t>::max() - saveData.coinCount;
+    const std::int32_t room = SaveLimits::kMaxCoins - saveData.coinCount;
     coins = std::min(coins, room);
     if (coins <= 0) return;
     auto* meta = bound_ ? Internal::SavedMeta::SavedMeta::THIS() : nullptr;

@@ -31,20 +31,23 @@ public:
                                "); the stored record is kept");
         }
         engine::Log::Info(text);
-        // A store that could not be opened has said so once, and that nothing will be saved;
-        // every pause would otherwise repeat it.
-        if (!text.empty() && engine::Prefs::Store().isOpen() && !guardingStored_) engine::Prefs::SetString(kSaveDataKey, text);
+        // A store that cannot be written has said so once, at opening; every pause would
+        // otherwise repeat it.
+        if (!text.empty() && engine::Prefs::Store().isWritable() && !guardingStored_) engine::Prefs::SetString(kSaveDataKey, text);
     }
 
     void Load() {
         saveData = SaveData();
-        std::string text = engine::Prefs::GetString(kSaveDataKey, "");
-        if (text.empty()) {
+        std::optional<std::string> stored = engine::Prefs::FindString(kSaveDataKey);
+        if (!stored) {
             // A value of another kind (a blob, a number) is not a record, but it is the player's.
             if (engine::Prefs::HasKey(kSaveDataKey))
                 KeepUnreadable("it is not text", [] { return engine::Prefs::CopyKey(kSaveDataKey, kUnreadableSaveDataKey); });
             return;
         }
+        // An empty text holds no progress: a first run.
+        const std::string& text = *stored;
+        if (text.empty()) return;
         engine::Log::Info(text);
         std::string error;
         if (std::optional<SaveData> loaded = SaveData::FromJson(text, error)) {

@@ -8,31 +8,37 @@
 #include "battle/RequireManager.h"
 #include "battle/SaveManager.h"
 #include "battle/UpgradeScreen.h"
-#include "engine/Log.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
+#include "hand/CardFace.h"
 #include "hand/OptionCard.h"
 #include "data/UnitType.h"
 
-void UIManager::SetLevelInfo(int level) { levelText->SetText("LEVEL " + std::to_string(level)); }
+namespace {
 
-// The reward is already in the deck: another card of its type means the player had one.
-bool UIManager::HeldBefore(const Card& card) {
-    const SaveManager* saves = SaveManager::THIS();
-    if (!saves || !saves->saveData._PlayerDeck || !saves->saveData._PlayerDeck->_Cards) return false;
-    int same = 0;
-    for (const auto& held : *saves->saveData._PlayerDeck->_Cards) same += held->unitType == card.unitType ? 1 : 0;
-    return same > 1;
+// A title longer than its rectangle is set smaller rather than spilling over the screen's edge.
+void SetFitted(engine::Text& text, const std::string& value, float fontSize) {
+    text.SetFontSize(fontSize);
+    text.SetText(value);
+    const float room = text.rectTransform().rect().width, width = text.renderedWidth();
+    if (width > room) text.SetFontSize(fontSize * room / width);
 }
 
-void UIManager::ShowRewardScreen(const Card& card, std::function<void()> OnGet) {
+}  // namespace
+
+void UIManager::SetLevelInfo(std::int64_t level) { levelText->SetText("LEVEL " + std::to_string(level)); }
+
+void UIManager::ShowRewardScreen(const DeckReward& reward, std::function<void()> OnGet) {
     EarnScreen& screen = RequireManager<EarnScreen>("EarnScreen");
+    const Card::Data& card = *reward.card;
     ShowCard(*screen.optionCard, card.unitType, card.spawnAmount);
-    if (screen.titleText) screen.titleText->SetText(HeldBefore(card) ? EarnScreen::kOneMore : EarnScreen::kNewCard);
+    const auto& visual = RequireManager<GameManager>("GameManager").constants().GetUnitVisualData(card.unitType);
+    if (screen.cardText) SetFitted(*screen.cardText, reward.Text(visual.unitInfo), EarnScreen::kCardTextFontSize);
     screen.OnGet = std::move(OnGet);
     screen.Show(true);
 }
+
+void UIManager::ShowVictory(std::int32_t stars, std::int64_t coins) { RequireManager<EarnScreen>("EarnScreen").ShowResult(stars, coins); }
 
 void UIManager::ToggleUpgradeScreen() {
     UpgradeScreen& screen = RequireManager<UpgradeScreen>("UpgradeScreen");
@@ -48,10 +54,5 @@ void UIManager::SetUpgradeScreenToggleAvailable(bool available) {
 }
 
 void UIManager::ShowCard(Internal::OptionCard::OptionCard& view, UnitType unitType, int spawnAmount) {
-    const auto& visual = RequireManager<GameManager>("GameManager").constants().GetUnitVisualData(unitType);
-    const engine::Sprite* icon = engine::SpriteAtlas::Default().Find(visual.unitIcon);
-    if (!icon)
-        engine::Log::Error("UIManager: no sprite named \"" + visual.unitIcon + "\" for the icon of " +
-                           std::string(UnitTypeName(unitType)) + " cards; the card shows none");
-    view.SetAmount(spawnAmount).SetIcon(icon).SetInfo(visual.unitInfo);
+    Internal::OptionCard::CardFace::Show(view, RequireManager<GameManager>("GameManager").constants(), unitType, spawnAmount);
 }

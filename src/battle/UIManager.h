@@ -1,9 +1,10 @@
 #pragma once
 // Fronts the battle's own UI beside the hand: the level label, the reward screen and the upgrade
 // screen with the control that opens and closes it.
+#include <cstdint>
 #include <functional>
 
-#include "data/Card.h"
+#include "data/DeckReward.h"
 #include "core/Singleton.h"
 #include "data/UnitType.h"
 
@@ -24,10 +25,12 @@ public:
     engine::Text* levelText = nullptr;                              // scene-set
 
     // The label reads "LEVEL " and the number.
-    void SetLevelInfo(int level);
-    // Shows the card on the reward screen, titled "+1" when the deck held one of its type already;
-    // taking it there runs OnGet.
-    void ShowRewardScreen(const Card& card, std::function<void()> OnGet);
+    void SetLevelInfo(std::int64_t level);
+    // The stars and coins of the win that the next reward screen presents.
+    void ShowVictory(std::int32_t stars, std::int64_t coins);
+    // Shows the deck's card that took the reward, with what the reward did ("NEW CARD!", "+1",
+    // "RIFLEMAN +1 LEVEL"); taking it there runs OnGet.
+    void ShowRewardScreen(const DeckReward& reward, std::function<void()> OnGet);
     // Opens the upgrade screen on the saved deck's first card and pauses the game, or closes it
     // and resumes. Closing counts from the tap, not from the end of the fade.
     void ToggleUpgradeScreen();
@@ -35,7 +38,4 @@ public:
 
     // Fills a card view from a card's type and amount: the amount, and the type's icon and info.
     static void ShowCard(Internal::OptionCard::OptionCard& view, UnitType unitType, int spawnAmount);
-
-private:
-    static bool HeldBefore(const Card& card);
 };

@@ -1,19 +1,17 @@
 #pragma once
-// The upgrade screen: browses a deck's cards one at a time (previous and next wrap around) and
-// buys upgrades with coins. It edits the deck it is given in place, so an upgrade bought during
-// a level reaches only the next level's hand (a level plays a clone of the saved deck).
-#include <cstdint>
+// The upgrade screen: browses a deck's cards one at a time through its card browser (previous
+// and next wrap around) and buys upgrades with coins. It edits the deck it is given in place,
+// so an upgrade bought during a level reaches only the next level's hand (a level plays a clone
+// of the saved deck).
 #include <functional>
 
-#include "data/Deck.h"
 #include "battle/Screen.h"
+#include "data/CardGrowth.h"
+#include "data/Deck.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-
-namespace Internal::OptionCard {
-class OptionCard;
-}
+#include "hand/CardBrowser.h"
 
 class UpgradeScreen : public Screen<UpgradeScreen> {
 public:
@@ -23,17 +21,10 @@ public:
 
     engine::Button* closeButton = nullptr;  // scene-set
     std::function<void()> OnClose;          // run after closing by the close button
-    engine::Text* cardIndexText = nullptr;  // "2/5"
-    engine::Text* cardLevelText = nullptr;  // "LEVEL 3"
+    Internal::OptionCard::CardBrowser* browser = nullptr;  // the card, "2/5", its level and stats
     engine::Text* upgradeText = nullptr;    // the price on the upgrade button
     engine::Image* upgradeButtonImage = nullptr;  // greyed while the coins do not cover the price
-    engine::Text* statNamesText = nullptr;        // the shown card's stats, one per line
-    engine::Text* statValuesText = nullptr;
-    engine::Text* statChangesText = nullptr;      // what the next level adds to each
     engine::Text* nextBattleText = nullptr;       // shown while a level runs: its hand is a copy
-    Internal::OptionCard::OptionCard* optionCard = nullptr;
-    Deck::Data* deckData = nullptr;  // browsed, not owned
-    std::int32_t currentIndex = 0;   // into deckData->_Cards
 
     // The close button catches the pointer exactly while the screen is shown.
     void Show(bool state) override;
@@ -47,17 +38,8 @@ public:
     void OnUpgrade();
 
 private:
-    // The browsed cards; none when there is no deck or it holds no card list.
-    Deck::Data::CardList* Cards() const;
-    int CardCount() const;
-    // The shown card; only while CardCount is above 0.
-    Card::Data& Current() const;
-    void UpdateAll();
-    void DisplayCurrentIndex();
-    void DisplayCurrentCard();
+    const CardGrowth& Growth() const;
     void UpgradePrice();
-    void DisplayStats();
     // The button's colour says whether the coins cover the price; the note whether the hand waits for the next battle.
     void DisplayAvailability();
-    void BounceCard();
 };

@@ -1,8 +1,8 @@
 #pragma once
-// Base of every component that exists once per scene. THIS returns the cached instance of the
-// concrete class; when none is cached or the cached one is gone, it searches the current scene
-// for the first active object of that class (derived classes included) and caches that.
-#include "engine/Object.h"
+// Base of every component that exists once per scene. THIS answers the held instance of the
+// concrete class while it counts (engine::OneInstance); otherwise it searches the current scene
+// for the first active object of that class (derived classes included) and holds that.
+#include "engine/OneInstance.h"
 #include "engine/Scene.h"
 
 namespace Internal::Core {
@@ -11,16 +11,15 @@ template <class T>
 class Singleton : public engine::Component {
 public:
     static T* THIS() {
-        if (T* cached = cache().get(); cached && &cached->scene() == engine::Scene::Current()) return cached;
-        engine::Scene* scene = engine::Scene::Current();
-        T* found = scene ? scene->FindObjectOfType<T>() : nullptr;
-        cache().Reset(found);
-        return found;
+        return one().Get([] {
+            engine::Scene* scene = engine::Scene::Current();
+            return scene ? scene->FindObjectOfType<T>() : nullptr;
+        });
     }
 
 private:
-    static engine::Weak<T>& cache() {
-        static engine::Weak<T> instance;
+    static engine::OneInstance<T>& one() {
+        static engine::OneInstance<T> instance;
         return instance;
     }
 };

@@ -9,6 +9,7 @@
 #include "data/AssetError.h"
 #include "data/AssetReader.h"
 #include "data/CardLimits.h"
+#include "data/SaveLimits.h"
 
 namespace fs = std::filesystem;
 using Internal::Game::Constants;
@@ -107,6 +108,12 @@ public:
         for (AssetFile& f : decks) Read(f, [&](AssetReader& r) { ReadDeck(r, *assets_->decks.at(f.name)); });
         for (AssetFile& f : timedDecks) Read(f, [&](AssetReader& r) { ReadTimedDeck(r, *assets_->timedDecks.at(f.name)); });
         Read(constants, [&](AssetReader& r) { ReadConstants(r, assets_->constants); });
+        AssetFile campaign{"campaign", (folder_ / "campaign.json").generic_string(), {}, false};
+        if (fs::exists(campaign.path, ec)) {
+            Guard(campaign, [&] { campaign.document = AssetLoader::ParseFile(campaign.path); });
+            Read(campaign, [&](AssetReader& r) { ReadCampaign(r, assets_->constants.campaign); });
+        }
+        ReadGrowth();
         if (!constants.broken) CheckVisuals(cards, constants.path);
         if (hasEarnings) Read(earnings, [&](AssetReader& r) { assets_->earnings = Earnings::Read(r); });
 
@@ -196,14 +203,15 @@ private:
             r.Fail("unitType", std::string(UnitTypeName(card.unitType)) +
                                    " is not a soldier type; a card places SOLDIER_BASIC, SOLDIER_HEAVY, SOLDIER_BAZOOKA, "
                                    "SOLDIER_SNIPER or SOLDIER_TANK");
-        card.level = r.Int("level", 1);
-        card.spawnAmount = r.Int("spawnAmount", 1);
-        card.maxHealth = r.Int("maxHealth", 100);
-        card.damage = r.Int("damage", 10);
-        card.fireRate = r.Float("fireRate", 1.0f);
-        card.accuracy = r.Float("accuracy", 1.0f);
-        card.range = r.Float("range", 5.0f);
-        card.speed = r.Float("speed", 1.0f);
+        // A field left out keeps the value of a newly made card.
+        card.level = r.Int("level", card.level);
+        card.spawnAmount = r.Int("spawnAmount", card.spawnAmount);
+        card.maxHealth = r.Int("maxHealth", card.maxHealth);
+        card.damage = r.Int("damage", card.damage);
+        card.fireRate = r.Float("fireRate", card.fireRate);
+        card.accuracy = r.Float("accuracy", card.accuracy);
+        card.range = r.Float("range", card.range);
+        card.speed = r.Float("speed", card.speed);
         // The bounds a saved card is held to as well.
         if (std::optional<CardLimits::Problem> problem = CardLimits::Check(Card::Data(card))) r.Fail(problem->field, problem->text);
         target = card;
@@ -216,6 +224,8 @@ private:
 
     void ReadDeck(AssetReader& r, Deck& deck) {
         deck.cards = ResolveCards(r, "cards");
+        // The starting deck becomes the saved one, held to the same bounds.
+        if (std::optional<std::string> problem = SaveLimits::CheckDeckSize(deck.cards.size())) r.Fail("cards", *problem);
         ReadBuildingHealth(r, deck.maxBuildingHealh);
         // Player units are always placed as TEAM_BLUE; any other tag would leave them without a registry.
         deck.teamTag = r.TeamTag("teamTag");
@@ -276,9 +286,42 @@ private:
         c.hitEase = r.Ease("hitEase", engine::Ease::Linear);
         c.maxRandomShootDelay = r.Float("maxRandomShootDelay", 0.2f);
         AtLeast(r, "maxRandomShootDelay", c.maxRandomShootDelay, 0);
+        c.holdBaseTarget = r.Bool("holdBaseTarget", false);
 
         ReadTeams(r, c);
         ReadUnitVisuals(r, c);
+    }
+
+    void ReadCampaign(AssetReader& r, Campaign& c) {
+        c.showRealLevel = r.Bool("showRealLevel", false);
+        if (r.Has("tierLadders")) {
+            std::vector<AssetReader> ladders = r.Objects("tierLadders");
+            for (AssetReader& ladder : ladders) {
+                std::vector<const Card*> cards = ResolveCards(ladder, "cards");
+                if (cards.empty()) ladder.Fail("cards", "a ladder needs at least one card");
+                // A card on two ladders would have two cards above it.
+                for (std::size_t i = 0; i < cards.size(); ++i)
+                    for (const std::vector<const Card*>& earlier : c.tierLadders)
+                        if (cards[i] && std::find(earlier.begin(), earlier.end(), cards[i]) != earlier.end())
+                            ladder.FailAt(ladder.FieldPath("cards") + "[" + std::to_string(i) + "]",
+                                          "card " + json(cards[i]->name).dump() + " is on an earlier ladder already");
+                ladder.Finish();
+                c.tierLadders.push_back(std::move(cards));
+            }
+        }
+        c.cycleFactor = r.Float("cycleFactor", 1.0f);
+        Above(r, "cycleFactor", c.cycleFactor, 0);
+        c.bossEvery = r.Int("bossEvery", 0);
+        AtLeast(r, "bossEvery", c.bossEvery, 0);
+        c.bossUnitFactor = r.Float("bossUnitFactor", 1.0f);
+        Above(r, "bossUnitFactor", c.bossUnitFactor, 0);
+        c.bossBaseFactor = r.Float("bossBaseFactor", 1.0f);
+        Above(r, "bossBaseFactor", c.bossBaseFactor, 0);
+        c.twoStars = r.Float("twoStars", 0.34f);
+        AtLeast(r, "twoStars", c.twoStars, 0);
+        c.threeStars = r.Float("threeStars", 0.67f);
+        AtLeast(r, "threeStars", c.threeStars, c.twoStars);
+        if (c.threeStars > 1) r.Fail("threeStars", "must be at most 1 (the whole base), got " + Number(c.threeStars));
     }
 
     static void ReadTeams(AssetReader& r, Constants& c) {
@@ -320,6 +363,15 @@ private:
             e.Finish();
             c.unitVisualData.push_back(std::move(visual));
         }
+    }
+
+    // Optional: without it every card grows as it always has.
+    void ReadGrowth() {
+        AssetFile growth{"upgrades", (folder_ / "upgrades.json").generic_string(), {}, false};
+        std::error_code ec;
+        if (!fs::exists(growth.path, ec)) return;
+        Guard(growth, [&] { growth.document = AssetLoader::ParseFile(growth.path); });
+        Read(growth, [&](AssetReader& r) { assets_->constants.growth = CardGrowth::Read(r); });
     }
 
     // A hand card shows its type's icon and info, so every card's type needs an entry.

@@ -4,6 +4,8 @@
 //   cards/NAME.json        one card each
 //   decks/NAME.json        one deck each
 //   timed_decks/NAME.json  one level's enemy schedule each
+//   campaign.json          the campaign past the schedules (optional)
+//   upgrades.json          optional: how cards grow (CardGrowth)
 //   earnings.json          how coins are earned beside the enemies' (optional; see Earnings)
 // Assets refer to each other by NAME. Keys are the field names of the data types; enumerations
 // are written by name ("SOLDIER_BASIC", "TEAM_RED", "Linear"), colours as [r, g, b, a].
@@ -15,7 +17,10 @@
 //   deck, timed deck: maxBuildingHealh 100
 //   constants: spawnAtOnce false, deathDelay 2, BulletTravelSpeed 100, BulletTravelEase Linear,
 //              BulletFurtherTravelDistance 10, ValidHitDistance 0.25, hitHighlightDuration 0.25,
-//              hitEase Linear, maxRandomShootDelay 0.2
+//              hitEase Linear, maxRandomShootDelay 0.2, holdBaseTarget false
+//   campaign:  all of it: showRealLevel false, tierLadders [], cycleFactor 1, bossEvery 0,
+//              bossUnitFactor 1, bossBaseFactor 1, twoStars 0.34, threeStars 0.67
+//   upgrades:  the whole file, and each of its fields but the list types: the defaults of CardGrowth
 // Everything else is required: a card's unitType, every teamTag, every list and reference, the
 // colours, textures, icons and info texts, and each schedule entry's timeStamp.
 #include <filesystem>

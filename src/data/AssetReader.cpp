@@ -151,3 +151,9 @@ std::vector<AssetReader> AssetReader::Objects(std::string_view key) {
     }
     return readers;
 }
+
+AssetReader AssetReader::Object(std::string_view key) {
+    const nlohmann::json& value = Need(key);
+    if (!value.is_object()) Fail(key, "expected an object, got " + DescribeJson(value));
+    return AssetReader(file_, value, FieldPath(key) + ".");
+}

@@ -32,8 +32,11 @@ public:
     engine::Ease Ease(std::string_view key, engine::Ease fallback);
     // A list of asset names; an empty list is allowed.
     std::vector<std::string> Names(std::string_view key);
+    bool Has(std::string_view key) const { return object_->contains(key); }
     // A list of objects, each read by its own reader under the prefix "key[i].".
     std::vector<AssetReader> Objects(std::string_view key);
+    // One object, read by its own reader under the prefix "key.".
+    AssetReader Object(std::string_view key);
 
     // "prefix" + key, as the messages name the field.
     std::string FieldPath(std::string_view key) const { return prefix_ + std::string(key); }

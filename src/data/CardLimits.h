@@ -10,7 +10,8 @@
 #include "data/Card.h"
 
 struct CardLimits {
-    static constexpr std::int32_t kMaxLevel = 10'000;  // the price is 5 coins per level
+    static constexpr std::int32_t kMaxLevel = 10'000;
+    static constexpr std::int32_t kMaxPrice = 1'000'000'000;  // coins for one upgrade, whatever the curve
     static constexpr std::int32_t kMaxSpawnAmount = 1'000;
     static constexpr std::int32_t kMaxHealth = 100'000'000;
     static constexpr std::int32_t kMaxDamage = 100'000'000;

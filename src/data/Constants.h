@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "data/Campaign.h"
 #include "data/Card.h"
 #include "data/Deck.h"
 #include "data/TimedDeck.h"
+#include "data/CardGrowth.h"
 #include "engine/Ease.h"
 #include "engine/Math.h"
 #include "data/Team.h"
@@ -46,10 +48,15 @@ public:
     float hitHighlightDuration = 0.25f;             // seconds of the hit flash and punch
     engine::Ease hitEase = engine::Ease::Linear;
     float maxRandomShootDelay = 0.2f;               // seconds, upper bound of the extra wait after each shot
+    // A soldier attacking a base keeps it until an enemy stands within its range; false: it turns
+    // onto every enemy placed anywhere.
+    bool holdBaseTarget = false;
+    Campaign campaign;                              // levels past the schedules, bosses, stars (campaign.json)
     std::vector<TeamTagData> teams;
     std::map<Team, TeamTagData> teamDic;
     std::vector<UnitVisualData> unitVisualData;
     std::map<UnitType, UnitVisualData> unitVisualDic;
+    CardGrowth growth;  // how cards grow and what a level costs; read from upgrades.json
 
     // Builds the two lookups. A duplicate key throws std::invalid_argument at the second entry,
     // with nothing registered after it.

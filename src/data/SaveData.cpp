@@ -1,11 +1,14 @@
 #include "data/SaveData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "data/Campaign.h"
 #include "data/CardLimits.h"
+#include "data/SaveLimits.h"
 
 namespace {
 
@@ -157,15 +160,15 @@ std::unique_ptr<Deck::Data> ReadDeck(const Json& j) {
     static const std::string kDeck = "_PlayerDeck";
     RequireObject(j, kDeck);
     auto deck = std::make_unique<Deck::Data>();
-    if (const Json* cards = Member(j, "_Cards"); cards && !cards->is_null()) {
-        if (!cards->is_array()) WrongType(kDeck + "._Cards", *cards, "an array");
-        Deck::Data::CardList list;
-        list.reserve(cards->size());
-        for (std::size_t i = 0; i < cards->size(); ++i) list.push_back(ReadCard((*cards)[i], i));
-        // A hand without cards cannot win a level.
-        if (list.empty()) throw Unreadable(kDeck + "._Cards is empty");
-        deck->_Cards = std::move(list);
-    }
+    // A deck is its cards: one without them (null, or left out) could only lose.
+    const Json* cards = Member(j, "_Cards");
+    if (!cards) throw Unreadable(kDeck + "._Cards is missing");
+    if (!cards->is_array()) WrongType(kDeck + "._Cards", *cards, "an array");
+    if (std::optional<std::string> problem = SaveLimits::CheckDeckSize(cards->size())) throw Unreadable(kDeck + "._Cards " + *problem);
+    Deck::Data::CardList list;
+    list.reserve(cards->size());
+    for (std::size_t i = 0; i < cards->size(); ++i) list.push_back(ReadCard((*cards)[i], i));
+    deck->_Cards = std::move(list);
     Read(j, {kDeck, "maxBuildingHealh"}, deck->maxBuildingHealh);
     ReadEnum(j, {kDeck, "teamTag"}, deck->teamTag, &TeamName);
     // The enemy's teams are filed beside the player's; a second team of one tag cannot be.
@@ -208,7 +211,46 @@ void WriteDaily(Json& j, const char* key, const DailyCount& daily) {
     if (daily != DailyCount{}) j[key] = DailyJson(daily);
 }
 
+std::vector<std::int32_t> ReadStars(const Json& j) {
+    if (!j.is_array()) WrongType("levelStars", j, "an array");
+    if (j.size() > SaveData::kMaxStarLevels)
+        throw Unreadable("levelStars holds " + std::to_string(j.size()) + " levels, more than the " +
+                         std::to_string(SaveData::kMaxStarLevels) + " kept");
+    std::vector<std::int32_t> stars(j.size(), 0);
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        const Json& entry = j[i];
+        auto field = [i] { return "levelStars[" + std::to_string(i) + "]"; };
+        if (!entry.is_number_integer()) WrongType(field(), entry, "an integer");
+        const std::int64_t value = entry.is_number_unsigned()
+                                       ? static_cast<std::int64_t>(std::min<std::uint64_t>(entry.get<std::uint64_t>(), Campaign::kMaxStars + 1))
+                                       : entry.get<std::int64_t>();
+        if (value < 0 || value > Campaign::kMaxStars)
+            throw Unreadable(field() + " is " + entry.dump() + ", not 0 to " + std::to_string(Campaign::kMaxStars) + " stars");
+        stars[i] = static_cast<std::int32_t>(value);
+    }
+    return stars;
+}
+
 }  // namespace
+
+void SaveData::RecordStars(std::int32_t levelIndex, std::int32_t stars) {
+    if (levelIndex < 0 || static_cast<std::size_t>(levelIndex) >= kMaxStarLevels) return;
+    stars = std::clamp(stars, 0, Campaign::kMaxStars);
+    const auto at = static_cast<std::size_t>(levelIndex);
+    if (levelStars.size() <= at) levelStars.resize(at + 1, 0);
+    levelStars[at] = std::max(levelStars[at], stars);
+}
+
+std::int32_t SaveData::BestStars(std::int32_t levelIndex) const {
+    if (levelIndex < 0 || static_cast<std::size_t>(levelIndex) >= levelStars.size()) return 0;
+    return levelStars[static_cast<std::size_t>(levelIndex)];
+}
+
+std::int64_t SaveData::TotalStars() const {
+    std::int64_t total = 0;
+    for (std::int32_t stars : levelStars) total += stars;
+    return total;
+}
 
 std::string SaveData::ToJson() const {
     Json j = Json::object();
@@ -223,6 +265,12 @@ std::string SaveData::ToJson() const {
     j["_PlayerDeck"] = _PlayerDeck ? DeckJson(*_PlayerDeck) : Json(nullptr);
     j["levelIndex"] = levelIndex;
     j["coinCount"] = coinCount;
+    // Only once a level has stars: a record without any reads and writes as before they existed.
+    if (!levelStars.empty()) {
+        Json stars = Json::array();
+        for (std::int32_t level : levelStars) stars.push_back(level);
+        j["levelStars"] = std::move(stars);
+    }
     WriteDaily(j, "yardPaid", yardPaid);
     WriteDaily(j, "rewardedPaid", rewardedPaid);
     j["baseInfo"] = baseInfo;
@@ -239,7 +287,10 @@ std::optional<SaveData> SaveData::FromJson(std::string_view text, std::string& e
         if (const Json* flags = Member(j, "onboardingList"); flags && !flags->is_null()) record.onboardingList = ReadFlags(*flags);
         if (const Json* deck = Member(j, "_PlayerDeck"); deck && !deck->is_null()) record._PlayerDeck = ReadDeck(*deck);
         Read(j, {kTop, "levelIndex"}, record.levelIndex);
+        if (std::optional<std::string> problem = SaveLimits::CheckLevelIndex(record.levelIndex)) throw Unreadable("levelIndex " + *problem);
         Read(j, {kTop, "coinCount"}, record.coinCount);
+        if (std::optional<std::string> problem = SaveLimits::CheckCoins(record.coinCount)) throw Unreadable("coinCount " + *problem);
+        if (const Json* stars = Member(j, "levelStars")) record.levelStars = ReadStars(*stars);
         ReadDaily(j, "yardPaid", record.yardPaid);
         ReadDaily(j, "rewardedPaid", record.rewardedPaid);
         Read(j, {kTop, "baseInfo"}, record.baseInfo);

@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "hand/HandLayout.h"
 #include "hand/OptionCard.h"
 
 using engine::Vec3;
@@ -38,29 +39,22 @@ void DeckManager::SetUpDictionary() {
     }
 }
 
-float DeckManager::TotalWidth() const {
-    float w = 0;
-    for (const OptionCard* card : cards) w += card->Width();
-    return w;
+void DeckManager::InitialPlacements() {
+    std::vector<float> widths;
+    for (const OptionCard* card : cards) widths.push_back(card->Width());
+    const HandLayout layout = HandLayout::Of(widths, handRect->rect().width, maxSpacing);
+    spacing = layout.spacing;
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        cards[i]->transform().SetLocalScale(Vec3(1));
+        Record(*cards[i])->Place(Vec3(layout.slots[i], 0, 0));
+    }
 }
 
-void DeckManager::InitialPlacements() {
-    if (cards.empty()) throw std::out_of_range("DeckManager: laying out an empty hand");
-    const float wFirst = cards.front()->Width();
-    const float wLast = cards.back()->Width();
-    const float W = TotalWidth();
-    const int n = CardCount();
-    const float A = handRect->rect().width;
-    // The divisor is the card count, not the gap count; a crowded hand gets a negative spacing.
-    spacing = n <= 2 ? kSmallHandSpacing * wFirst : (kHandAreaShare * A - W - (wFirst + wLast) / 2) / static_cast<float>(n);
-    const float s = spacing;
-    const float half = (W + TotalSpace()) / 2;
-    float run = -wFirst / 2;
-    for (OptionCard* card : cards) {
-        card->transform().SetLocalScale(Vec3(1));
-        run += card->Width() + s;
-        Record(*card)->Place(Vec3(run - s - half, 0, 0));
-    }
+bool DeckManager::Relayout() {
+    if (cards.empty()) return true;
+    if (DraggingCard || currentOptionCardVD) return false;
+    InitialPlacements();
+    return true;
 }
 
 void DeckManager::RemoveCard(OptionCard* optionCard) {

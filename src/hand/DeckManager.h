@@ -5,6 +5,7 @@
 // finger) or Returning (a dropped card flying back to its slot); the placement code learns of
 // picks and drops through three callbacks and removes used-up cards.
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -27,13 +28,12 @@ public:
 
     static constexpr float kAreaFadeDuration = 0.175f;  // seconds
     static constexpr float kSelectedOutsideAlpha = 0.5f;
-    static constexpr float kSmallHandSpacing = 0.25f;   // of the first card's width, for two cards or fewer
-    static constexpr float kHandAreaShare = 0.975f;     // of the hand's area the cards may span
     static constexpr float kRepellShare = 0.75f;        // of the overlap a hovered card pushes its neighbours
 
     // Scene wiring.
     engine::Canvas* canvas = nullptr;  // the hand's canvas; its camera maps the pointer while dragging
     engine::RectTransform* handRect = nullptr;  // the hand's area: its width sets the spacing
+    float maxSpacing = std::numeric_limits<float>::infinity();  // UI units; none by default (HandLayout)
     std::unique_ptr<engine::ObjectPool> pool;   // copies of the option-card template
     bool ClickMode = false;  // true: the current card never fades as the pointer crosses the card area
 
@@ -51,6 +51,9 @@ public:
     void RemoveCard(OptionCard* optionCard);
     // Empties the hand at once, every card back to the pool.
     void Deconstruct();
+    // Lays the cards out again for a changed hand width; refused (false) while a card is picked,
+    // so the card under the finger stays there.
+    bool Relayout();
 
     bool CardSelected() const { return currentOptionCardVD != nullptr; }
     // Only valid while CardSelected.
@@ -84,8 +87,6 @@ private:
     void OnArrived(OptionCard& optionCard);
 
     int CardCount() const { return static_cast<int>(cards.size()); }
-    float TotalWidth() const;
-    float TotalSpace() const { return spacing * static_cast<float>(CardCount() - 1); }
     std::shared_ptr<OptionCardVD> Find(const OptionCard& optionCard) const;
     // A record the caller requires: a missing one is a caller error (std::out_of_range).
     std::shared_ptr<OptionCardVD> Record(const OptionCard& optionCard) const;

@@ -58,7 +58,7 @@ void PlayerController::Update() {
     }
     if (glm::length(targetVelocity_) > kTurnAbove) {
         float t = std::min(1.0f, kTurnRate * scene().time.deltaTime);
-        targetRotation_ = glm::slerp(targetRotation_, engine::LookRotation(targetVelocity_), t);
+        targetRotation_ = glm::slerp(targetRotation_, *engine::LookRotation(targetVelocity_), t);
     }
     if (playerPosition) playerPosition->SetValue(transform().position());
     if (animator) animator->SetFloat(Velocity, rigidbody_ ? glm::length(rigidbody_->velocity()) * animationVelocityFactor : 0.0f);

@@ -1,24 +1,46 @@
 #pragma once
 // The shell's authored data, read from the shell folder of the assets: the level collection
 // (levels.json), the state machine (states.json) and the texts of the windows (windows.json).
-// A bad file throws std::runtime_error naming the file and the field.
+// Each file is read by the strict asset reader (unknown fields refused) and checked for a flow
+// that can be played: the first level opens the battle, the menu leads into the game, and a win
+// and a loss each open their own window and lead back. Load throws AssetError with one line per
+// file that is wrong, naming the file and the field.
+#include <map>
 #include <memory>
 #include <string>
-
-#include <nlohmann/json.hpp>
+#include <vector>
 
 #include "framework/IntValue.h"
 #include "framework/LevelCollection.h"
 #include "framework/StateMachineDescription.h"
 
+// states.json as read: the states in order, and which of them plays which part.
+struct ShellStates {
+    struct Behaviour {
+        std::string type;       // "MenuStateBehaviour", ...
+        std::string nextState;  // MenuStateBehaviour: the state the menu's touch leads to
+        std::string mainMenuState;  // ShopStateBehaviour: the state closing the shop returns to
+    };
+    struct State {
+        std::string name;
+        std::vector<Behaviour> behaviours;
+    };
+    std::vector<State> states;
+    std::string idle, menu, shop, inGame, win, lose;  // state names
+
+    static constexpr std::size_t kMaxStates = 64;
+    static constexpr std::size_t kMaxBehaviours = 8;  // per state
+};
+
 struct ShellData {
     std::shared_ptr<framework::LevelCollection> levels;
-    nlohmann::json states;
-    nlohmann::json windows;
+    ShellStates states;
+    std::map<std::string, std::map<std::string, std::string>, std::less<>> windows;  // window, field: text
 
-    static ShellData Load(const std::string& folder);
-    // The text of a window's field; throws naming windows.json and the field when it is missing.
-    std::string Text(const std::string& window, const std::string& field) const;
+    // scenes: the scenes a level may load; the first level must load the first of them.
+    static ShellData Load(const std::string& folder, const std::vector<std::string>& scenes);
+    // The text of a window's field; one the shell does not read throws std::out_of_range.
+    const std::string& Text(const std::string& window, const std::string& field) const;
 };
 
 // The shared values of a running shell and the machine made from states.json.

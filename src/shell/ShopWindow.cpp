@@ -8,10 +8,10 @@ bool ShopWindow::Initialize(framework::OpenMode openMode, const framework::Param
 
 void ShopWindow::Open(const std::string& sourceForAnalytics, bool playSound, bool playAnimation) {
     Window::Open(sourceForAnalytics, playSound, playAnimation);
-    if (framework::GalleryView* gallery = m_uiGallery.get()) gallery->Open();
+    if (Internal::OptionCard::CardBrowser* gallery = m_uiGallery.get()) gallery->Open();
 }
 
 void ShopWindow::Close(framework::CloseMode mode, bool animate) {
     Window::Close(mode, animate);
-    if (framework::GalleryView* gallery = m_uiGallery.get()) gallery->Close();
+    if (Internal::OptionCard::CardBrowser* gallery = m_uiGallery.get()) gallery->Close();
 }

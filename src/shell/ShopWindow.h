@@ -1,12 +1,12 @@
 #pragma once
-// The shop: the player's cards in a gallery, opened and closed with the window.
+// The shop: the player's cards in the card browser, opened and closed with the window.
 #include "engine/Object.h"
-#include "framework/GalleryView.h"
 #include "framework/Window.h"
+#include "hand/CardBrowser.h"
 
 class ShopWindow : public framework::Window {
 public:
-    engine::Weak<framework::GalleryView> m_uiGallery;
+    engine::Weak<Internal::OptionCard::CardBrowser> m_uiGallery;
 
     bool Initialize(framework::OpenMode openMode, const framework::Parameters& parameters,
                     std::function<void()> onRefreshed) override;

@@ -10,16 +10,16 @@
 
 namespace Internal::Visuals::Tutorial {
 
-engine::Weak<Blackout>& Blackout::instance() {
-    static engine::Weak<Blackout> current;
+engine::OneInstance<Blackout>& Blackout::instance() {
+    static engine::OneInstance<Blackout> current;
     return current;
 }
 
-Blackout* Blackout::Current() { return OverlayInstance::Live(instance()); }
+Blackout* Blackout::Current() { return instance().Live(); }
 
 Blackout* Blackout::THIS() { return OverlayInstance::Get(instance(), kPath); }
 
-void Blackout::SetTHIS(Blackout* blackout) { instance() = blackout; }
+void Blackout::SetTHIS(Blackout* blackout) { instance().Hold(blackout); }
 
 void Blackout::Show(engine::Camera* sceneUICamera, float delay, std::function<void()> onShowComplete) {
     THIS()->ShowSelf(sceneUICamera, delay, std::move(onShowComplete));
@@ -31,7 +31,7 @@ void Blackout::DestroySelf() {
     Blackout* self = THIS();
     self->fadeTween.Kill();
     self->scene().Destroy(&self->gameObject());
-    instance() = nullptr;
+    instance().Hold(nullptr);
 }
 
 void Blackout::SetBlock(bool block) { image->SetRaycastTarget(block); }

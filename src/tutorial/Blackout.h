@@ -10,6 +10,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/OneInstance.h"
 #include "engine/Tween.h"
 
 namespace engine {
@@ -47,7 +48,7 @@ private:
     void ShowSelf(engine::Camera* uiCamera, float delay, std::function<void()> onShowComplete);
     void HideSelf(float duration, std::function<void()> onHideComplete);
 
-    static engine::Weak<Blackout>& instance();
+    static engine::OneInstance<Blackout>& instance();
 };
 
 }  // namespace Internal::Visuals::Tutorial

@@ -10,15 +10,15 @@
 
 namespace Internal::Visuals::Tutorial {
 namespace {
-engine::Weak<Finger>& Reference() {
-    static engine::Weak<Finger> current;
+engine::OneInstance<Finger>& Reference() {
+    static engine::OneInstance<Finger> current;
     return current;
 }
 }  // namespace
 
 Finger* Finger::THIS() { return OverlayInstance::Get(Reference(), kPath); }
-void Finger::SetTHIS(Finger* finger) { Reference() = finger; }
-Finger* Finger::Current() { return OverlayInstance::Live(Reference()); }
+void Finger::SetTHIS(Finger* finger) { Reference().Hold(finger); }
+Finger* Finger::Current() { return Reference().Live(); }
 
 Finger* Finger::Show(engine::Camera* sceneUICamera, GetTargetPosition onGetTargetPosition, float releaseDelay) {
     Finger* f = THIS();
@@ -47,7 +47,7 @@ void Finger::DestroySelf() {
     StopRoutine();
     FingerMotion::Kill(scene().tweens, pivots());
     scene().Destroy(&gameObject());
-    if (Reference().get() == this) Reference() = nullptr;
+    Reference().Release(this);
 }
 
 void Finger::ShowFinger() {

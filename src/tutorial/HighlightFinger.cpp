@@ -16,13 +16,13 @@
 
 namespace Internal::Visuals::Tutorial {
 namespace {
-engine::Weak<HighlightFinger>& Reference() {
-    static engine::Weak<HighlightFinger> current;
+engine::OneInstance<HighlightFinger>& Reference() {
+    static engine::OneInstance<HighlightFinger> current;
     return current;
 }
 }  // namespace
 
-HighlightFinger* HighlightFinger::Current() { return OverlayInstance::Live(Reference()); }
+HighlightFinger* HighlightFinger::Current() { return Reference().Live(); }
 
 HighlightFinger& HighlightFinger::Made() { return *OverlayInstance::Get(Reference(), kPath); }
 
@@ -39,7 +39,7 @@ void HighlightFinger::AddHighlightObject(engine::GameObject& targetObject) {
 void HighlightFinger::CloseStatic() {
     if (HighlightFinger* h = Current()) {
         h->Close();
-        Reference() = nullptr;
+        Reference().Hold(nullptr);
     }
 }
 

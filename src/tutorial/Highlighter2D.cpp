@@ -17,15 +17,15 @@
 
 namespace Internal::Visuals::Tutorial {
 namespace {
-engine::Weak<Highlighter2D>& Instance() {
-    static engine::Weak<Highlighter2D> current;
+engine::OneInstance<Highlighter2D>& Instance() {
+    static engine::OneInstance<Highlighter2D> current;
     return current;
 }
 }  // namespace
 
 Highlighter2D* Highlighter2D::THIS() { return OverlayInstance::Get(Instance(), kPath); }
-void Highlighter2D::SetTHIS(Highlighter2D* highlighter) { Instance() = highlighter; }
-Highlighter2D* Highlighter2D::Current() { return OverlayInstance::Live(Instance()); }
+void Highlighter2D::SetTHIS(Highlighter2D* highlighter) { Instance().Hold(highlighter); }
+Highlighter2D* Highlighter2D::Current() { return Instance().Live(); }
 
 Highlighter2D* Highlighter2D::Highlight(engine::Camera* sceneUICamera, engine::Image* image, float blackoutDelay,
                                         std::function<void()> onSuccess, float releaseDelay, std::string infoText,
@@ -54,7 +54,7 @@ void Highlighter2D::Close() {
     h->closeTween.Kill();
     h->ForgetMask();
     h->scene().Destroy(&h->gameObject());
-    Instance() = nullptr;
+    Instance().Hold(nullptr);
 }
 
 std::optional<engine::Vec3> Highlighter2D::GetTargetPosition() const {

@@ -14,15 +14,15 @@
 
 namespace Internal::Visuals::Tutorial {
 namespace {
-engine::Weak<Highlighter3D>& Instance() {
-    static engine::Weak<Highlighter3D> current;
+engine::OneInstance<Highlighter3D>& Instance() {
+    static engine::OneInstance<Highlighter3D> current;
     return current;
 }
 }  // namespace
 
 Highlighter3D* Highlighter3D::THIS() { return OverlayInstance::Get(Instance(), kPath); }
-void Highlighter3D::SetTHIS(Highlighter3D* highlighter) { Instance() = highlighter; }
-Highlighter3D* Highlighter3D::Current() { return OverlayInstance::Live(Instance()); }
+void Highlighter3D::SetTHIS(Highlighter3D* highlighter) { Instance().Hold(highlighter); }
+Highlighter3D* Highlighter3D::Current() { return Instance().Live(); }
 
 Highlighter3D* Highlighter3D::Highlight(engine::Camera* cameraRendersThisObject, engine::GameObject& object,
                                         engine::Camera* sceneUICamera, float blackoutDelay, std::function<void()> onSuccess,
@@ -62,7 +62,7 @@ void Highlighter3D::Close() {
     h->closeTween.Kill();
     h->ForgetMask();
     h->scene().Destroy(&h->gameObject());
-    Instance() = nullptr;
+    Instance().Hold(nullptr);
 }
 
 void Highlighter3D::Complete() {

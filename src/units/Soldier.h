@@ -29,6 +29,7 @@ public:
     void SetStats(int maxHealth, int damage, float fireRate, float accuracy, float range, float speed);
     void SearchForEnemy();
     void Stalk(Unit& unit) override;
+    float AttackRange() const override { return range; }
     // What a target's death calls: a new search when unit is the current target.
     void FreeCurrentEnemy(Unit& unit);
     void OnPlace() override;

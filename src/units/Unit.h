@@ -68,6 +68,8 @@ public:
     virtual void Follow(engine::Transform& target, float range = 0, std::function<void()> onArrival = nullptr,
                         std::function<void()> onOutOfRange = nullptr);
     virtual void Stalk(Unit& unit);
+    // World units within which it fights; 0 for what does not shoot.
+    virtual float AttackRange() const { return 0; }
     virtual void Deconstruct();
     virtual void SetTeam(Team team);
     virtual void GetHit(engine::Vec3 direction, int damage);

@@ -16,6 +16,14 @@ bool IsBuilding(UnitType type) {
     return type == UnitType::BUILDING_BASE || type == UnitType::BUILDING_1 || type == UnitType::BUILDING_2 || type == UnitType::BUILDING_3;
 }
 
+// On the ground plane, as a soldier measures its range while it stalks.
+bool Within(const Unit& unit, engine::Vec3 point) {
+    const engine::Vec3 from = unit.transform().position();
+    const float dx = point.x - from.x, dz = point.z - from.z;
+    const float range = unit.AttackRange();
+    return dx * dx + dz * dz <= range * range;
+}
+
 }  // namespace
 
 void UnitManager::Awake() {
@@ -100,14 +108,36 @@ void UnitManager::AddUnit(Unit& unit) {
         for (const auto& [team, list] : spawnedUnitsDic) soldiers += static_cast<int>(list.size());
         pools->PrepareFor(soldiers);
     }
-    // Every idle enemy, and every enemy busy with a building, turns on the newcomer; distance plays no part.
+    // Every idle enemy, and every enemy busy with a building, turns on the newcomer; distance
+    // plays no part unless the enemy holds its building.
+    const engine::Vec3 newcomer = unit.transform().position();
     for (auto& [team, list] : spawnedUnitsDic) {
         if (team == unit.teamTag) continue;
         for (Unit* other : list) {
             Unit* target = other->currentEnemyUnit.get();
-            if (!target || IsBuilding(target->unitType)) other->Stalk(unit);
+            if (target && !IsBuilding(target->unitType)) continue;
+            if (target && HoldsBaseTarget() && !Within(*other, newcomer)) continue;
+            other->Stalk(unit);
         }
     }
+}
+
+void UnitManager::Update() {
+    if (!HoldsBaseTarget()) return;
+    sinceHoldCheck_ += scene().time.deltaTime;
+    if (sinceHoldCheck_ < kHoldCheckInterval) return;
+    sinceHoldCheck_ = 0;
+    TurnBaseAttackers();
+}
+
+void UnitManager::TurnBaseAttackers() {
+    for (auto& [team, list] : spawnedUnitsDic)
+        for (Unit* unit : list) {
+            Unit* target = unit->currentEnemyUnit.get();
+            if (!target || !IsBuilding(target->unitType)) continue;
+            Unit* nearest = GetEnemyUnit(*unit);
+            if (nearest && !IsBuilding(nearest->unitType) && Within(*unit, nearest->transform().position())) unit->Stalk(*nearest);
+        }
 }
 
 void UnitManager::RemoveUnit(Unit& unit) {

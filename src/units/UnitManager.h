@@ -4,7 +4,9 @@
 // were added), the two bases and the two shared property blocks through which every unit is
 // coloured. It answers the question that drives all fighting (whom should this unit attack: the
 // nearest living enemy, else the opposing base) and, when a unit joins, turns every idle enemy
-// and every enemy busy with a building onto the newcomer.
+// and every enemy busy with a building onto the newcomer. With holdBaseTarget an enemy busy with a
+// building turns only onto a unit within its range, when that one joins or, checked every
+// kHoldCheckInterval, walks up: one card placed far away no longer rescues a base.
 //
 // A fallen player base decides the battle lost at once; a fallen enemy base bursts ten coins and
 // decides it won 1.5 s of real time later. Whoever runs the level listens to OnBattleDecided, so
@@ -40,6 +42,7 @@ public:
     static constexpr int kBaseCoins = 10;          // coins that burst from the fallen enemy base
     static constexpr float kBaseCoinSpeed = 2;
     static constexpr int kBaseCoinValue = 1;
+    static constexpr float kHoldCheckInterval = 0.25f;  // seconds of game time between looks around a base's attackers
 
     struct UnitCluster {
         std::unique_ptr<engine::ObjectPool> pool;
@@ -94,9 +97,13 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
+    // Turns each unit busy with a building onto the nearest enemy unit within its range.
+    void TurnBaseAttackers();
+    bool HoldsBaseTarget() const { return constants && constants->holdBaseTarget; }
     UnitCluster& Cluster(UnitType unitType);
     std::size_t TeamIndex(Team team) const;
     void ConstructBuildings(const Deck::Data& playerDeck, const std::vector<const TimedDeck*>& timedDecks);
@@ -104,6 +111,7 @@ private:
     static T* Typed(Unit* unit);
 
     TeamPositions positions_;  // in step with spawnedUnitsDic, entry for entry
+    float sinceHoldCheck_ = 0;  // seconds of game time
 };
 
 template <class T>

@@ -39,22 +39,24 @@ protected:
 
     // The game's own assets with the ads' pacing shortened, so that an interstitial falls due
     // by the end of the first level.
-    std::string ShortGapAssets() {
+    AuthoredData& ShortGapAssets() {
         const std::filesystem::path folder = Path("assets");
         std::filesystem::copy(DECKFRONT_SOURCE_ASSETS, folder, std::filesystem::copy_options::recursive);
         nlohmann::json ads = nlohmann::json::parse(std::ifstream(folder / "ads.json"));
         ads["minTimeBetweenInterstitials"] = 5;
         ads["interstitialAdsDelayFromAwake"] = 5;
         std::ofstream(folder / "ads.json") << ads.dump(2);
-        return folder.string();
+        shortGap_ = AuthoredData::Load(folder);
+        return *shortGap_;
     }
+
+    std::unique_ptr<AuthoredData> shortGap_;
 };
 
 TEST_F(AdsProgramTest, TheBotClosesOneInterstitialBetweenTwoWonLevelsWhileTheGameIsFrozen) {
     Options options = Autoplayed(2);
-    options.assetsDir = ShortGapAssets();
     engine::Random::Seed(5);
-    run = std::make_unique<GameRun>(options, Assets(), nullptr);
+    run = std::make_unique<GameRun>(options, ShortGapAssets(), nullptr);
 
     int shown = 0, showingFrames = 0, closedWhileLevelOne = 0;
     adservice::Events::onInterstitialAdShowSucceededEvent.AddListener([&](const adservice::AdInfo&) { ++shown; });
@@ -86,10 +88,9 @@ TEST_F(AdsProgramTest, TheBotClosesOneInterstitialBetweenTwoWonLevelsWhileTheGam
 
 TEST_F(AdsProgramTest, NoAdsShowsNoBannerAndNoInterstitial) {
     Options options = Autoplayed(2);
-    options.assetsDir = ShortGapAssets();
     options.noAds = true;
     engine::Random::Seed(5);
-    run = std::make_unique<GameRun>(options, Assets(), nullptr);
+    run = std::make_unique<GameRun>(options, ShortGapAssets(), nullptr);
     int shown = 0;
     adservice::Events::onInterstitialAdShowSucceededEvent.AddListener([&](const adservice::AdInfo&) { ++shown; });
     run->Play();
@@ -114,8 +115,8 @@ int SavedCoins() {
 // RETRY as a person would, and the test takes the lose window's gift in between, twice. By the
 // first rule the gift pays at the tap.
 TEST_F(AdsProgramTest, TheBannerIsOnlyOnTheMenuAndTheLoseWindowsGiftGrantsItsCoinsOnceAndKeepsThem) {
-    Assets().earnings.giftIsRewardedAd = false;
-    Assets().earnings.giftShare = 0;
+    Assets().game->earnings.giftIsRewardedAd = false;
+    Assets().game->earnings.giftShare = 0;
     Options options;
     options.headless = true;
     options.skipTutorial = true;
@@ -178,8 +179,8 @@ TEST_F(AdsProgramTest, TheBannerIsOnlyOnTheMenuAndTheLoseWindowsGiftGrantsItsCoi
 // watched to the end (the pilot closes it then); the coins fly to the window's coin line, which
 // says "+N". The next loss comes within the rewarded spacing, so that gift cannot be taken.
 TEST_F(AdsProgramTest, TheGiftIsARewardedAdThatPaysItsShareOnlyOnceWatchedToTheEnd) {
-    Assets().earnings.giftIsRewardedAd = true;
-    Assets().earnings.giftShare = 0.5f;
+    Assets().game->earnings.giftIsRewardedAd = true;
+    Assets().game->earnings.giftShare = 0.5f;
     Options options;
     options.headless = true;
     options.skipTutorial = true;
@@ -233,7 +234,7 @@ TEST_F(AdsProgramTest, TheGiftIsARewardedAdThatPaysItsShareOnlyOnceWatchedToTheE
 // The reward screen's "x2 coins": the bot wins the first level, the test taps the offer when the
 // screen opens, and once the ad was watched to the end the level's coins are paid once more.
 TEST_F(AdsProgramTest, TheRewardScreensDoubleIsARewardedAdThatPaysTheLevelsCoinsAgain) {
-    Assets().earnings.winDoubleOffer = true;
+    Assets().game->earnings.winDoubleOffer = true;
     Options options = Autoplayed(2);
     engine::Random::Seed(5);
     run = std::make_unique<GameRun>(options, Assets(), nullptr);

@@ -8,10 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "AuthoredData.h"
 #include "GameRun.h"
 #include "Options.h"
-#include "data/AssetLoader.h"
-#include "data/GameAssets.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/prefs/Prefs.h"
@@ -34,9 +33,9 @@ protected:
     // A path inside the test's own folder.
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
 
-    // The game's own assets, loaded once per test.
-    GameAssets& Assets() {
-        if (!assets_) assets_ = AssetLoader::Load(DECKFRONT_SOURCE_ASSETS);
+    // The game's own authored data, loaded once per test.
+    AuthoredData& Assets() {
+        if (!assets_) assets_ = AuthoredData::Load(DECKFRONT_SOURCE_ASSETS);
         return *assets_;
     }
 
@@ -58,7 +57,7 @@ protected:
 
 private:
     testsupport::TempDir dir_{"deckfront-app"};
-    std::unique_ptr<GameAssets> assets_;
+    std::unique_ptr<AuthoredData> assets_;
     Options options_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "AppFixture.h"
 #include "BalanceReport.h"
+#include "MenuProgress.h"
 #include "StateHash.h"
 #include "battle/ActionManager.h"
 #include "battle/GameManager.h"
@@ -90,11 +91,37 @@ TEST_F(AutoplayRun, WithoutTheBotTheBaseFallsAndTheSameLevelStartsAgain) {
     EXPECT_EQ(game.bot(), nullptr);
 }
 
+// The label and the menu show the level's own number past the authored schedules, and the menu
+// the stars won so far; a win's stars reach the record and the save.
+TEST_F(AutoplayRun, TheRealLevelAndTheStarsAreShown) {
+    SaveData save = BalanceReport::PlausibleSave(*Assets().game, 10, false);
+    save.levelStars = {3, 2};
+    SaveRecord(std::move(save));
+    Options alone;
+    alone.levels = 1;
+    alone.skipTutorial = true;
+    GameRun& game = Play(alone, 5);
+    EXPECT_EQ(UIManager::THIS()->levelText->text(), "LEVEL 11");
+    EXPECT_EQ(game.scene().FindObjectOfType<MenuProgress>()->text->text(), "LEVEL 11   \u2605 5");
+    EXPECT_EQ(game.levels().Records()[0].level, 11);
+}
+
+TEST_F(AutoplayRun, AWinsStarsAreRecordedAndSaved) {
+    GameRun& game = Play(Autoplayed(1), 2024);
+    std::vector<LevelRecord> levels = game.levels().Records();
+    ASSERT_EQ(levels[0].outcome, Outcome::Win) << FormatLevelRecord(levels[0]);
+    EXPECT_GE(levels[0].stars, 1);
+    EXPECT_LE(levels[0].stars, 3);
+    EXPECT_GT(levels[0].baseLeft, 0.0f);
+    EXPECT_EQ(Save().BestStars(0), levels[0].stars);
+    EXPECT_FALSE(levels[0].boss);
+}
+
 // At the start of a level with coins to spend, the bot opens the upgrade screen with its
 // toggle, buys the lowest-level card each time through the screen's own buttons, and closes
 // the screen again, which lets the game run on.
 TEST_F(AutoplayRun, BuysUpgradesThroughTheUpgradeScreen) {
-    SaveData save = BalanceReport::PlausibleSave(Assets(), 0, false);
+    SaveData save = BalanceReport::PlausibleSave(*Assets().game, 0, false);
     save.coinCount = 17;  // 5 + 5 + 5 for three cards of level 1, 2 left over
     SaveRecord(std::move(save));
     Options shopping;

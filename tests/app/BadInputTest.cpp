@@ -32,6 +32,7 @@
 #include "hand/DeckManager.h"
 #include "hand/OptionCard.h"
 #include "tests/engine/Support.h"
+#include "tests/engine/render/GlFixture.h"
 
 namespace fs = std::filesystem;
 using engine::Vec2;
@@ -327,7 +328,4 @@ TEST_P(BadInput, KeysHeldDown) {
     ExpectTheGamePlaysOn();
 }
 
-INSTANTIATE_TEST_SUITE_P(Gl, BadInput, testing::Values(engine::GlApi::Desktop, engine::GlApi::Es),
-                         [](const testing::TestParamInfo<engine::GlApi>& info) {
-                             return std::string(info.param == engine::GlApi::Es ? "GLES30" : "GL33Core");
-                         });
+INSTANTIATE_TEST_SUITE_P(Gl, BadInput, engine::test::BothApis(), engine::test::ApiName);

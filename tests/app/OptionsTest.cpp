@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
 #include "Options.h"
 
 namespace {
@@ -52,11 +57,32 @@ TEST(Options, DefaultsAndEveryOption) {
     EXPECT_EQ(*balance->levels, 4);
 }
 
-TEST(Options, HelpNamesEveryOption) {
-    for (const char* option : {"--help", "--headless", "--autoplay", "--levels", "--seconds", "--seed", "--save-dir", "--reset-save",
-                               "--assets", "--screenshot", "--at", "--width", "--height", "--balance", "--runs", "--skip-tutorial",
-                               "--show-touches"})
-        EXPECT_NE(HelpText().find(option), std::string::npos) << option;
+// The README's option table and --help are one list: every row of the one is a row of the other,
+// in the same words.
+TEST(Options, TheReadmeTableIsTheHelpTable) {
+    std::ifstream readme(std::string(DECKFRONT_SOURCE_ASSETS) + "/../README.md");
+    ASSERT_TRUE(readme);
+    std::vector<std::pair<std::string, std::string>> rows;
+    const std::regex row(R"(^\| `(--[^`]*)` \| (.*) \|$)");
+    std::smatch m;
+    for (std::string line; std::getline(readme, line);)
+        if (std::regex_match(line, m, row)) rows.emplace_back(m[1], m[2]);
+    const std::vector<OptionHelp>& table = OptionTable();
+    ASSERT_EQ(rows.size(), table.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].first, table[i].usage);
+        EXPECT_EQ(rows[i].second, table[i].text) << rows[i].first;
+        // Each option of the row is one the parser takes.
+        std::istringstream words(table[i].usage);
+        for (std::string word; words >> word;) {
+            word.erase(0, word.find_first_not_of('['));
+            if (!word.starts_with("--")) continue;
+            std::string error;
+            std::optional<Options> parsed = ParseOptions({word}, nullptr, error);
+            EXPECT_EQ(error.find("unknown option"), std::string::npos) << word;
+        }
+        EXPECT_NE(HelpText().find("  " + std::string(table[i].usage) + " "), std::string::npos) << table[i].usage;
+    }
 }
 
 TEST(Options, SaveDirFromEnvironmentUnlessGiven) {
@@ -87,6 +113,16 @@ TEST(Options, BadOptionsGiveOneClearLine) {
         {{"--levels", "0"}, "--levels wants a whole number of at least 1, not \"0\""},
         {{"--runs", "many"}, "--runs wants a whole number of at least 1, not \"many\""},
         {{"--balance", "--screenshot", "b.png"}, "--balance takes no screenshot"},
+        {{"--levels", "2", "--levels", "3"}, "--levels is given twice"},
+        {{"--seed", "1", "--seed", "1"}, "--seed is given twice"},
+        {{"--save-dir", "/a", "--save-dir", "/b"}, "--save-dir is given twice"},
+        {{"--headless", "--headless"}, "--headless is given twice"},
+        {{"-h", "--help"}, "--help is given twice"},
+        {{"--seconds", "0x10"}, "--seconds wants a positive number of seconds, not \"0x10\""},
+        {{"--seconds", " 2"}, "--seconds wants a positive number of seconds, not \" 2\""},
+        {{"--seconds", "+2"}, "--seconds wants a positive number of seconds, not \"+2\""},
+        {{"--training"}, "--training needs --autoplay (the bot is the one that visits the yard)"},
+        {{"--runs", "3"}, "--runs needs --balance"},
     };
     for (const Case& c : cases) {
         std::string error;

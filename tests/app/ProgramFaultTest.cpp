@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -46,14 +47,22 @@ struct SaveFault {
     const char* name;
     bool holdsASave;  // a game was played and saved there before the fault
     bool readOnly;    // the directory is read-only; else the disk is full
+    bool plays;       // the progress can be read, so the game plays on without saving; else it refuses to start
 };
 void PrintTo(const SaveFault& f, std::ostream* os) { *os << f.name; }
 
 class UnwritableSave : public ProgramFault, public testing::WithParamInterface<SaveFault> {};
 
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
 }  // namespace
 
-TEST_P(UnwritableSave, OneErrorLineNamingTheStoreAndTheGamePlaysOn) {
+TEST_P(UnwritableSave, OneLineNamingTheStoreThenPlaysWhatItReadsOrRefuses) {
     const SaveFault& fault = GetParam();
     const fs::path saves = dir / "saves";
     fs::create_directory(saves);
@@ -76,22 +85,73 @@ TEST_P(UnwritableSave, OneErrorLineNamingTheStoreAndTheGamePlaysOn) {
 
     ProgramOutput run = RunProgram(Game(saves), {}, limits);
     if (run.exitCode == testsupport::kCannotDropPrivileges) GTEST_SKIP() << run.err;
-    EXPECT_EQ(run.exitCode, 0) << run.err;
     const std::vector<std::string> errors = run.ErrorLines();
     ASSERT_EQ(errors.size(), 1u) << run.err;
     EXPECT_NE(errors[0].find((saves / "preferences.db").string()), std::string::npos) << errors[0];
-    EXPECT_GT(run.PlacedInLevelOne(), 0) << "the bot played on:\n" << run.out;
+    if (fault.plays) {
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(errors[0].find("nothing is saved"), std::string::npos) << errors[0];
+        EXPECT_NE(run.err.find("\"saveGenerated\":true"), std::string::npos) << "the stored record was read:\n" << run.err;
+        EXPECT_GT(run.PlacedInLevelOne(), 0) << "the bot played on:\n" << run.out;
+    } else {
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
+        EXPECT_EQ(run.out, "") << "no game was played";
+    }
     if (fault.holdsASave) {
         EXPECT_EQ(ReadFile(saves / "preferences.db"), stored) << "the stored save changed";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, UnwritableSave,
-                         testing::Values(SaveFault{"ReadOnlyDirectory", false, true},
-                                         SaveFault{"ReadOnlyDirectoryHoldingASave", true, true},
-                                         SaveFault{"FullDisk", false, false},
-                                         SaveFault{"FullDiskHoldingASave", true, false}),
+                         testing::Values(SaveFault{"ReadOnlyDirectory", false, true, false},
+                                         SaveFault{"ReadOnlyDirectoryHoldingASave", true, true, true},
+                                         SaveFault{"FullDisk", false, false, false},
+                                         SaveFault{"FullDiskHoldingASave", true, false, false}),
                          [](const testing::TestParamInfo<SaveFault>& info) { return std::string(info.param.name); });
+
+TEST_F(ProgramFault, ASaveFolderThatCannotBeUsedOrLockedStopsTheProgramWithOneLine) {
+    std::ofstream(dir / "a file") << "not a folder";
+    fs::create_directories(dir / "lock is a folder" / "deckfront.lock");
+    fs::permissions(dir / "lock is a folder", fs::perms::all);
+    // Another user's lock file that the player may not open for writing.
+    fs::create_directory(dir / "foreign lock");
+    fs::permissions(dir / "foreign lock", fs::perms::all);
+    std::ofstream(dir / "foreign lock" / "deckfront.lock") << "";
+    fs::permissions(dir / "foreign lock" / "deckfront.lock", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const struct {
+        const char* name;
+        std::string folder;
+        const char* says;
+    } cases[] = {
+        {"a file", (dir / "a file").string(), "is not a folder"},
+        {"inside a file", (dir / "a file" / "saves").string(), "cannot be made"},
+        {"the null device", "/dev/null", "is not a folder"},
+        {"a process's folder", "/proc/1", "cannot be"},
+        {"a name longer than the system takes", (dir / std::string(300, 'n')).string(), "cannot be made"},
+        {"a folder in the lock's place", (dir / "lock is a folder").string(), "cannot be locked"},
+        {"another user's read-only lock", (dir / "foreign lock").string(), "cannot be locked"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramOutput run = RunProgram(Game(c.folder), {}, ProgramLimits{.unprivileged = true, .fileSize = std::nullopt});
+        if (run.exitCode == testsupport::kCannotDropPrivileges) GTEST_SKIP() << run.err;
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        ASSERT_EQ(Lines(run.err).size(), 1u) << run.err;
+        EXPECT_NE(run.err.find(c.folder), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "") << "no game was played";
+    }
+}
+
+TEST_F(ProgramFault, ACleanExitLeavesOnlyTheStoreInTheSaveFolder) {
+    const fs::path saves = dir / "saves";
+    ProgramOutput run = RunProgram(Game(saves));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(saves)) left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"preferences.db"});
+}
 
 namespace {
 
@@ -137,7 +197,10 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenAsset{"TimeStampNotANumber", "timed_decks/level01.json",
                                 "{\"teamTag\": \"TEAM_RED\", \"timedCards\": [{\"cards\": [\"basic\"], \"timeStamp\": \"soon\"}]}",
                                 "timeStamp"},
-                    BrokenAsset{"DirectoryInPlaceOfACard", "cards/tank.json", nullptr, "tank"}),
+                    BrokenAsset{"DirectoryInPlaceOfACard", "cards/tank.json", nullptr, "tank"},
+                    BrokenAsset{"StatesAsAnArray", "shell/states.json", "[1, 2]", "expected a JSON object at the top"},
+                    BrokenAsset{"WindowsWithoutWindows", "shell/windows.json", "{}", "field \"Splash\": missing required field"},
+                    BrokenAsset{"AdsAsAnArray", "ads.json", "[]", "expected a JSON object at the top"}),
     [](const testing::TestParamInfo<BrokenAsset>& info) { return std::string(info.param.name); });
 
 TEST_F(ProgramFault, AScreenshotThatCannotBeWrittenFailsTheRun) {
@@ -163,7 +226,7 @@ TEST_F(ProgramFault, ASecondProgramOnTheSameSaveSaysSoAndLeavesItAlone) {
 }
 
 TEST_F(ProgramFault, StopSignalsSaveTheProgressHeadless) {
-    for (int signal : {SIGTERM, SIGINT}) {
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(strsignal(signal));
         const fs::path saves = dir / ("saves" + std::to_string(signal));
         const fs::path out = dir / ("out" + std::to_string(signal)), err = dir / ("err" + std::to_string(signal));
@@ -191,4 +254,13 @@ TEST_F(ProgramFault, StopSignalsSaveTheProgressHeadless) {
         EXPECT_NE(testsupport::ReadFile(err).find("\"saveGenerated\":true"), std::string::npos) << "the record is saved on the way out";
         EXPECT_TRUE(fs::exists(saves / "preferences.db"));
     }
+}
+
+TEST_F(ProgramFault, ASilentGameSaysOnceWhy) {
+    ProgramOutput run = RunProgram({"--headless", "--seconds", "1", "--save-dir", (dir / "saves").string()}, {"SDL_AUDIODRIVER=no-such-driver"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    std::size_t said = 0;
+    for (std::size_t at = run.err.find("the game is silent"); at != std::string::npos; at = run.err.find("the game is silent", at + 1)) ++said;
+    EXPECT_EQ(said, 1u) << run.err;
+    EXPECT_NE(run.err.find("no-such-driver"), std::string::npos) << "the reason is given:\n" << run.err;
 }

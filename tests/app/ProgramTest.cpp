@@ -135,8 +135,8 @@ TEST_F(Program, AScreenshotInTheMiddleOfABattleShowsTheBattle) {
     // The GL drivers leak a few blocks from code they unload before exit, which leak detection
     // cannot name: a sanitized build looks for leaks everywhere but in the drawing program.
     const char* sanitizer = std::getenv("ASAN_OPTIONS");
-    ProgramOutput out = RunProgram({"--headless", "--autoplay", "--seed", "5", "--seconds", "25.5", "--screenshot", shot, "--at",
-                                    "25", "--save-dir", Path("s"), "--width", "540", "--height", "960", "--skip-tutorial"},
+    ProgramOutput out = RunProgram({"--headless", "--autoplay", "--seed", "5", "--seconds", "17.5", "--screenshot", shot, "--at",
+                                    "17", "--save-dir", Path("s"), "--width", "540", "--height", "960", "--skip-tutorial"},
                                    {std::string("ASAN_OPTIONS=") + (sanitizer ? sanitizer : "") + ":detect_leaks=0"});
     ASSERT_EQ(out.exitCode, 0) << out.err;
     Picture picture;
@@ -153,7 +153,7 @@ TEST_F(Program, AScreenshotInTheMiddleOfABattleShowsTheBattle) {
     engine::Screen::height = 960;
     engine::Scene scene;
     BattleLayout layout = BattleLayout::Game();
-    BattleScene::Build(scene, Assets(), layout);
+    BattleScene::Build(scene, *Assets().game, layout);
     scene.Step(GameRun::kHeadlessStep);
     const engine::Camera& camera = *SceneManager::THIS()->gameCamera;
     auto at = [&](engine::Vec3 world) {

@@ -51,7 +51,7 @@ TEST_F(SideCoinsProgram, TheAuthoredYardAndGiftPayLessAMinuteThanABattle) {
     const LevelRecord battle = game.levels().Records().front();
     ASSERT_EQ(battle.outcome, LevelRecord::Outcome::Win);
     const double battlePerMinute = battle.coins / (battle.seconds / 60);
-    const SideCoins side = SideCoins::From(Assets().earnings, AdsAsset::Load(DECKFRONT_SOURCE_ASSETS), 25);
+    const SideCoins side = SideCoins::From(Assets().game->earnings, Assets().ads, 25);
     EXPECT_LT(side.YardCoinsPerMinute(10, kSession), battlePerMinute);
     EXPECT_LT(side.GiftCoinsPerMinute(battle.coins, battle.seconds, kSession), battlePerMinute);
 }

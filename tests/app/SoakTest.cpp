@@ -148,7 +148,9 @@ TEST_F(Soak, ThirtyLevelsLeaveNothingBehind) {
     std::optional<int> outsideAfterWarmUp;
     int wins = 0, losses = 0;
 
-    while (levels.endedCount() < kLevels) {
+    // Ends on a win (the campaign's later levels may be lost), at most a few levels past.
+    const auto endedOnAWin = [&] { return !levels.Records().empty() && levels.Records().back().outcome == LevelRecord::Outcome::Win; };
+    while (levels.endedCount() < kLevels || (!endedOnAWin() && levels.endedCount() < kLevels + kLoseEvery)) {
         const int played = levels.endedCount();
         scene->input.BeginFrame();
         (played % kLoseEvery == kLoseEvery - 1 ? holdingBack : player).BeforeFrame(*scene);

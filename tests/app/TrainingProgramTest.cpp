@@ -3,8 +3,10 @@
 #include <string>
 
 #include "AppFixture.h"
+#include "BalanceReport.h"
 #include "battle/SaveManager.h"
 #include "engine/Calendar.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
 #include "framework/GameUI.h"
 #include "framework/LoadingManager.h"
@@ -84,7 +86,7 @@ protected:
 constexpr int kPicked = 4 * TrainingYard::coinValue;  // the pilot runs through all four coins
 
 TEST_F(TrainingProgram, EveryClearPaysItsCoinsAndTheRewardByTheFirstRule) {
-    Assets().earnings.yardOncePerDay = false;
+    Assets().game->earnings.yardOncePerDay = false;
     for (int visit = 0; visit < 2; ++visit) {
         SCOPED_TRACE(visit);
         const Visit v = ClearTheYard();
@@ -100,7 +102,7 @@ TEST_F(TrainingProgram, EveryClearPaysItsCoinsAndTheRewardByTheFirstRule) {
 // The yard pays once a day: the first clear its coins and reward together, a second the same day
 // nothing ("come back tomorrow"), and the next day pays again.
 TEST_F(TrainingProgram, OnlyTheFirstClearOfEachDayPays) {
-    Assets().earnings.yardOncePerDay = true;
+    Assets().game->earnings.yardOncePerDay = true;
     std::int32_t today = 20000;
     engine::Calendar::SetSource([&today] { return today; });
     const std::string paid = "+" + std::to_string(25 + kPicked);
@@ -124,6 +126,29 @@ TEST_F(TrainingProgram, OnlyTheFirstClearOfEachDayPays) {
     std::optional<SaveData> stored = SaveData::FromJson(engine::Prefs::GetString("SaveData", ""), error);
     ASSERT_TRUE(stored) << error;
     EXPECT_TRUE(stored->yardPaid == (DailyCount{20001, 1}));
+}
+
+// Coins enough for an upgrade wait until the player has left the menu: a shop opened over the
+// menu would take its taps, TRAINING among them.
+TEST_F(TrainingProgram, ASaveWithCoinsToSpendStillVisitsTheYard) {
+    SaveData save = BalanceReport::PlausibleSave(*Assets().game, 1, false);
+    save.coinCount = 50;
+    engine::Prefs::SetString(kSaveDataKey, save.ToJson());
+    Options options;
+    options.headless = true;
+    options.autoplay = true;
+    options.training = true;
+    options.skipTutorial = true;
+    options.noAds = true;
+    options.seconds = 120;
+    run = std::make_unique<GameRun>(options, Assets(), nullptr, Autoplay::Settings{.placeCards = false, .takeRewards = false});
+    bool trained = false;
+    run->Play([&] {
+        trained = trained || run->scene().name() == "Training";
+        return trained;
+    });
+    EXPECT_TRUE(trained) << "TRAINING was never pressed";
+    EXPECT_EQ(run->bot()->upgradesBought(), 0) << "the bot shopped on the menu instead of leaving it";
 }
 
 // Without a pilot nobody pushes the stick: the character stands at the start, for as long as

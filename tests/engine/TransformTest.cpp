@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/Scene.h"
 #include "tests/engine/Near.h"
@@ -159,11 +160,42 @@ TEST(Transform, SetForwardAndLookAtKeepUpAlongWorldUp) {
     EXPECT_TRUE(Near(t.forward(), {1, 0, 0}));
     ExpectSameRotation(t.rotation(), QuatFromEuler({0, 90, 0}));
 
-    t.SetForward({0, 1, 0});
-    EXPECT_TRUE(Near(t.forward(), {0, 1, 0})) << "straight up still turns, whatever the roll";
-    Quat before = t.rotation();
-    t.SetForward({0, 0, 0});
-    ExpectSameRotation(t.rotation(), before);
+}
+
+// One rotation for both: SetForward turns a transform to what LookRotation answers. Straight up
+// or down is the pure pitch from level; a zero direction has no rotation, so the pose stays.
+TEST(Transform, SetForwardTurnsToTheLookRotation) {
+    struct Case {
+        const char* name;
+        Vec3 direction, up;
+        Quat expected;
+    };
+    const Case cases[] = {
+        {"level", {0, 0, 1}, {0, 1, 0}, Quat(1, 0, 0, 0)},
+        {"to the right", {3, 0, 0}, {0, 1, 0}, QuatFromEuler({0, 90, 0})},
+        {"straight up", {0, 2, 0}, {0, 1, 0}, QuatFromEuler({-90, 0, 0})},
+        {"straight down", {0, -1, 0}, {0, 1, 0}, QuatFromEuler({90, 0, 0})},
+        {"nearly straight up", {0, 1, 1e-4f}, {0, 1, 0}, QuatFromEuler({-90, 0, 0})},
+        {"up along +Z, looking along it", {0, 0, 1}, {0, 0, 1}, QuatFromEuler({0, 0, 90})},
+    };
+    Scene scene;
+    Transform& t = scene.Create("t")->transform();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<Quat> look = LookRotation(c.direction, c.up);
+        ASSERT_TRUE(look.has_value());
+        ExpectSameRotation(*look, c.expected);
+        t.SetEulerAngles({10, 20, 30});
+        t.SetForward(c.direction, c.up);
+        ExpectSameRotation(t.rotation(), *look);
+        EXPECT_TRUE(Near(t.forward(), glm::normalize(c.direction), 1e-3f));
+    }
+
+    EXPECT_FALSE(LookRotation(Vec3(0)).has_value());
+    t.SetEulerAngles({10, 20, 30});
+    const Quat before = t.rotation();
+    t.SetForward(Vec3(0));
+    EXPECT_EQ(t.rotation(), before) << "a zero direction keeps the pose";
 }
 
 TEST(Transform, LookAtWorksUnderARotatedParent) {

@@ -1,6 +1,9 @@
 #include "battle/templates/EarnScreenTemplate.h"
 
+#include <string>
+
 #include "battle/EarnScreen.h"
+#include "data/DeckReward.h"
 #include "battle/templates/ScreenTemplate.h"
 #include "battle/templates/UiColors.h"
 #include "engine/GameObject.h"
@@ -14,6 +17,7 @@ namespace {
 
 constexpr engine::Color kBackdrop{0.04f, 0.06f, 0.12f, 1};
 constexpr float kBackdropAlpha = 0.9f;
+constexpr float kStarSpacing = 170;  // canvas units between the stars' centres
 
 }  // namespace
 
@@ -21,11 +25,20 @@ EarnScreen& EarnScreenTemplate::Build(engine::Scene& scene, engine::Transform& c
     ScreenTemplate::Parts parts = ScreenTemplate::Root(scene, canvas, "Earn Screen", sortingOrder, kBackdrop, kBackdropAlpha);
     auto* screen = parts.root->AddComponent<EarnScreen>();
 
-    engine::RectTransform& title = ScreenTemplate::Element(scene, parts, "Title", {0, 560}, {960, 150});
-    screen->titleText = &UiBuild::Label(title.gameObject(), EarnScreen::kNewCard, 110, true, UiColors::kGold);
-    screen->optionCard = &ScreenTemplate::Card(scene, parts, {0, 40});
+    engine::RectTransform& title = ScreenTemplate::Element(scene, parts, "Title", {0, 730}, {960, 150});
+    screen->victoryText = &UiBuild::Label(title.gameObject(), EarnScreen::kVictory, 120, true, UiColors::kGold);
+    for (std::size_t i = 0; i < screen->starTexts.size(); ++i) {
+        const float x = (static_cast<float>(i) - 1) * kStarSpacing;
+        engine::RectTransform& star = ScreenTemplate::Element(scene, parts, "Star " + std::to_string(i + 1), {x, 565}, {160, 160});
+        screen->starTexts[i] = &UiBuild::Label(star.gameObject(), EarnScreen::kStar, 150, true, EarnScreen::kStarMissed);
+    }
+    engine::RectTransform& coins = ScreenTemplate::Element(scene, parts, "Coins", {0, 415}, {600, 100});
+    screen->coinsText = &UiBuild::Label(coins.gameObject(), "", 72, true, UiColors::kInk);
+    screen->optionCard = &ScreenTemplate::Card(scene, parts, {0, 20});
+    engine::RectTransform& line = ScreenTemplate::Element(scene, parts, "Card Line", {0, -345}, {960, 110});
+    screen->cardText = &UiBuild::Label(line.gameObject(), DeckReward::kNewCard, EarnScreen::kCardTextFontSize, true, UiColors::kGold);
 
-    engine::RectTransform& get = ScreenTemplate::Element(scene, parts, "Get Button", {0, -520}, {560, 180});
+    engine::RectTransform& get = ScreenTemplate::Element(scene, parts, "Get Button", {0, -560}, {560, 180});
     // Taps reach the button only while the screen is shown.
     screen->getButton = &UiBuild::MakeButton(get.gameObject(), UiColors::kGreen, [screen] { screen->Input_OnClick(); }, false);
     UiBuild::StretchedLabel(scene, get, "GET", 84, UiColors::kInk);

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuild.h"
 #include "hand/OptionCard.h"
+#include "hand/templates/CardBrowserTemplate.h"
 #include "hand/templates/OptionCardTemplate.h"
 
 using engine::UiBuild;
@@ -38,10 +39,8 @@ engine::RectTransform& ScreenTemplate::Element(engine::Scene& scene, Parts& part
 }
 
 Internal::OptionCard::OptionCard& ScreenTemplate::Card(engine::Scene& scene, Parts& parts, Vec2 position) {
-    using Internal::OptionCard::OptionCardTemplate;
-    engine::RectTransform& holder = Element(scene, parts, "Card", position, OptionCardTemplate::kSize * kCardScale);
-    engine::RectTransform& enlarged = UiBuild::Place(scene, "Enlarged", holder, {0.5f, 0.5f}, Vec2(0), OptionCardTemplate::kSize);
-    enlarged.SetLocalScale(engine::Vec3(kCardScale, kCardScale, 1));
-    engine::GameObject* view = OptionCardTemplate::Build(scene, &enlarged);
-    return *view->GetComponent<Internal::OptionCard::OptionCard>();
+    using Internal::OptionCard::CardBrowserTemplate;
+    engine::RectTransform& holder =
+        Element(scene, parts, "Card", position, Internal::OptionCard::OptionCardTemplate::kSize * CardBrowserTemplate::kCardScale);
+    return CardBrowserTemplate::EnlargedCard(scene, holder, CardBrowserTemplate::kCardScale);
 }

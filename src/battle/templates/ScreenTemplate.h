@@ -1,7 +1,7 @@
 #pragma once
 // What the two battle screens share in their templates: the root that covers the canvas on a
 // canvas of its own, the dim backdrop that catches every tap while the screen is open, the pop-in
-// elements and the card view, shown larger than in the hand.
+// elements and the card view, shown as large as in the card browser.
 #include <string>
 #include <vector>
 
@@ -21,8 +21,6 @@ class OptionCard;
 }
 
 struct ScreenTemplate {
-    static constexpr float kCardScale = 2;  // the card view at twice its size in the hand
-
     struct Parts {
         engine::GameObject* root = nullptr;
         engine::Canvas* canvas = nullptr;

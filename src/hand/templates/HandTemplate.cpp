@@ -1,14 +1,18 @@
 #include "hand/templates/HandTemplate.h"
 
 #include <memory>
+#include <vector>
 
 #include "engine/ObjectPool.h"
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "hand/DeckManager.h"
+#include "hand/HandFit.h"
+#include "hand/HandLayout.h"
 #include "hand/ScreenRaycast.h"
 #include "hand/templates/OptionCardTemplate.h"
 
@@ -16,6 +20,20 @@ using engine::RectTransform;
 using engine::Vec2;
 
 namespace Internal::OptionCard {
+
+namespace {
+
+// The portrait layout's sizes; the smallest card text is that of a 540 x 960 window.
+HandFitRule Rule() {
+    HandFitRule rule;
+    rule.portraitWidth = HandTemplate::kCanvasReference.x;
+    rule.margin = HandTemplate::kCanvasReference.x - HandTemplate::kHandSize.x;
+    rule.areaHeight = HandTemplate::kCardAreaHeight;
+    rule.minPixelsPerUnit = 540 / HandTemplate::kCanvasReference.x;
+    return rule;
+}
+
+}  // namespace
 
 HandParts HandTemplate::Build(engine::Scene& scene, engine::Canvas& canvas, int preload) {
     engine::GameObject* area = scene.Create<RectTransform>("Card Area", &canvas.transform());
@@ -40,8 +58,31 @@ HandParts HandTemplate::Build(engine::Scene& scene, engine::Canvas& canvas, int 
     auto* deck = hand->AddComponent<DeckManager>();
     deck->canvas = &canvas;
     deck->handRect = &handRect;
+    deck->maxSpacing = kMaxSpacing;
     deck->pool = std::make_unique<engine::ObjectPool>(scene, &OptionCardTemplate::Build, "Option Card", preload);
+
+    auto* fit = area->AddComponent<HandFit>();
+    fit->canvas = &canvas;
+    fit->area = &areaRect;
+    fit->hand = &handRect;
+    fit->deck = deck;
+    fit->rule = Rule();
     return {deck, watcher};
+}
+
+void HandTemplate::SetUpScaler(engine::CanvasScaler& scaler) {
+    scaler.referenceResolution = kCanvasReference;
+    // A wide window shows the whole portrait layout rather than cropping its bottom strip.
+    scaler.screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
+}
+
+float HandTemplate::NarrowestFace(int cards, engine::Vec2 window) {
+    engine::CanvasScaler scaler;
+    SetUpScaler(scaler);
+    const HandFitRule::Fit fit = Rule().For(window, scaler.ScaleFor(window));
+    const std::vector<float> widths(static_cast<std::size_t>(cards), OptionCardTemplate::kSize.x);
+    const HandLayout layout = HandLayout::Of(widths, fit.handWidth, kMaxSpacing);
+    return layout.NarrowestVisible(widths, fit.areaWidth / 2) * fit.pixelsPerUnit;
 }
 
 }  // namespace Internal::OptionCard

@@ -11,9 +11,10 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiBuild.h"
 #include "framework/BackButton.h"
-#include "framework/GalleryView.h"
 #include "framework/TouchArea.h"
 #include "framework/WindowManager.h"
+#include "hand/CardBrowser.h"
+#include "hand/templates/CardBrowserTemplate.h"
 #include "shell/EndGameWindow.h"
 #include "shell/GameController.h"
 #include "shell/LevelHelper.h"
@@ -31,6 +32,9 @@ constexpr engine::Color kShade{0.05f, 0.07f, 0.12f, 0.72f};
 constexpr engine::Color kPanel{0.16f, 0.19f, 0.28f, 0.97f};
 constexpr engine::Color kOff{0.45f, 0.47f, 0.52f, 1};
 constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr float kShopBrowserScale = 0.8f;
+constexpr engine::Color kStatsPanel{0.10f, 0.13f, 0.22f, 0.95f};
+constexpr engine::Color kGain{0.45f, 0.90f, 0.45f, 1};
 
 engine::Transform& Node(engine::Scene& scene, const char* name, engine::Transform& parent, int order) {
     engine::RectTransform& rect = UiBuild::Stretch(scene, name, parent);
@@ -66,7 +70,7 @@ W& MakeWindow(engine::Scene& scene, engine::Transform& parent, const char* id, V
     return *window;
 }
 
-void BuildMenu(engine::Scene& scene, engine::Transform& parent, const ShellData& data, SkeletonGameUI& ui) {
+engine::Text& BuildMenu(engine::Scene& scene, engine::Transform& parent, const ShellData& data, SkeletonGameUI& ui) {
     engine::Transform& menu = Node(scene, "Menu", parent, ShellUITemplate::kMenuOrder);
     menu.gameObject().AddComponent<framework::UINode>()->id = "Menu";
     engine::RectTransform& area = UiBuild::Stretch(scene, "MenuTouchArea", menu);
@@ -74,6 +78,7 @@ void BuildMenu(engine::Scene& scene, engine::Transform& parent, const ShellData&
     area.gameObject().AddComponent<framework::TouchArea>()->id = "MenuTouchArea";
     LabelAt(scene, menu, data.Text("Menu", "title"), {0.5f, 0.78f}, Vec2(0), {1000, 200}, 150, UiColors::kGold);
     LabelAt(scene, menu, data.Text("Menu", "tap"), kCentre, {0, 80}, {1000, 160}, 110);
+    engine::Text& progress = LabelAt(scene, menu, "", kCentre, {0, -60}, {1000, 100}, 64, UiColors::kGold);
     engine::Weak<SkeletonGameUI> weak(&ui);
     ButtonAt(scene, menu, "Options Button", data.Text("Menu", "options"), kCentre, {-230, -260}, {400, 150}, UiColors::kSlate,
              [weak] { if (SkeletonGameUI* u = weak.get()) u->OptionsButtonClicked(); });
@@ -87,6 +92,7 @@ void BuildMenu(engine::Scene& scene, engine::Transform& parent, const ShellData&
         break;
     }
     menu.gameObject().SetActive(false);
+    return progress;
 }
 
 void BuildEndGame(engine::Scene& scene, engine::Transform& parent, const ShellData& data, const char* id, bool win) {
@@ -137,19 +143,22 @@ OptionsWindow& BuildOptions(engine::Scene& scene, engine::Transform& parent, con
     return window;
 }
 
-framework::GalleryView& BuildShop(engine::Scene& scene, engine::Transform& parent, const ShellData& data) {
+// The deck's cards through the same browser as the upgrade screen's, a little smaller to fit
+// between the window's title and its close button.
+Internal::OptionCard::CardBrowser& BuildShop(engine::Scene& scene, engine::Transform& parent, const ShellData& data) {
     engine::RectTransform* panel = nullptr;
     auto& window = MakeWindow<ShopWindow>(scene, parent, "ShopWindow", {980, 1300}, panel);
     LabelAt(scene, *panel, data.Text("ShopWindow", "title"), kCentre, {0, 540}, {900, 140}, 84);
-    engine::RectTransform& galleryRect = UiBuild::Place(scene, "Gallery", *panel, kCentre, {0, 40}, {940, 860});
-    UiBuild::Panel(galleryRect.gameObject(), {0, 0, 0, 0.01f}, true, nullptr);
-    engine::RectTransform& content = UiBuild::Place(scene, "Pages", galleryRect, kCentre, Vec2(0), {940, 860});
-    engine::Button& previous = ButtonAt(scene, *panel, "Previous", "<", kCentre, {-400, 40}, {120, 200}, UiColors::kSlate, [] {});
-    engine::Button& next = ButtonAt(scene, *panel, "Next", ">", kCentre, {400, 40}, {120, 200}, UiColors::kSlate, [] {});
-    auto* gallery = galleryRect.gameObject().AddComponent<framework::GalleryView>();
-    gallery->content = &content;
-    gallery->previousButton = &previous;
-    gallery->nextButton = &next;
+    using Internal::OptionCard::CardBrowserTemplate;
+    // Centred on the panel's middle: the browser reaches further below its centre than above.
+    const float centre = (CardBrowserTemplate::kHeight / 2 - CardBrowserTemplate::kAbove) * kShopBrowserScale;
+    engine::RectTransform& galleryRect = UiBuild::Place(scene, "Gallery", *panel, kCentre, {0, centre}, {940, 940});
+    galleryRect.SetLocalScale(engine::Vec3(kShopBrowserScale, kShopBrowserScale, 1));
+    auto* gallery = &CardBrowserTemplate::Build(
+        scene, galleryRect.gameObject(), {UiColors::kInk, UiColors::kSlate, kGain, kStatsPanel},
+        [&](const std::string& name, Vec2 position, Vec2 size) -> engine::RectTransform& {
+            return UiBuild::Place(scene, name, galleryRect, kCentre, position, size);
+        });
     window.m_uiGallery = gallery;
     engine::Weak<ShopWindow> weak(&window);
     ButtonAt(scene, *panel, "Close", data.Text("ShopWindow", "close"), kCentre, {0, -540}, {420, 150}, UiColors::kSlate,
@@ -173,7 +182,7 @@ ShellUI ShellUITemplate::Build(engine::Scene& scene, engine::Canvas& canvas, con
     UiBuild::StretchedLabel(scene, pause, "II", 64, UiColors::kInk);
     shell.pauseButton = &pause.gameObject();
 
-    BuildMenu(scene, root, data, *shell.ui);
+    shell.menuProgress = &BuildMenu(scene, root, data, *shell.ui);
     BuildEndGame(scene, root, data, "WinScreen", true);
     BuildEndGame(scene, root, data, "LoseScreen", false);
     shell.options = &BuildOptions(scene, root, data);

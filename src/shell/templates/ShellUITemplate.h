@@ -12,13 +12,17 @@ namespace engine {
 class Canvas;
 class GameObject;
 class Scene;
+class Text;
 class Transform;
 }  // namespace engine
 
 namespace framework {
 class BackButton;
-class GalleryView;
 }  // namespace framework
+
+namespace Internal::OptionCard {
+class CardBrowser;
+}
 
 class OptionsWindow;
 class SkeletonGameUI;
@@ -26,9 +30,10 @@ class SkeletonGameUI;
 struct ShellUI {
     SkeletonGameUI* ui = nullptr;
     framework::BackButton* backButton = nullptr;
-    framework::GalleryView* gallery = nullptr;
+    Internal::OptionCard::CardBrowser* gallery = nullptr;  // the shop's cards
     engine::GameObject* pauseButton = nullptr;
     OptionsWindow* options = nullptr;
+    engine::Text* menuProgress = nullptr;  // under TAP TO PLAY: the game's progress, written by the game
 };
 
 struct ShellUITemplate {

@@ -23,5 +23,6 @@ void FollowCamera::LateUpdate() {
 }
 
 void FollowCamera::Place(engine::Vec3 position, engine::Vec3 focus) {
-    transform().SetPositionAndRotation(position, engine::LookRotation(focus + engine::Vec3(0, lookHeight, 0) - position));
+    engine::Vec3 look = focus + engine::Vec3(0, lookHeight, 0) - position;
+    transform().SetPositionAndRotation(position, engine::LookRotation(look).value_or(transform().rotation()));
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "PhysicsFixture.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
@@ -28,6 +30,8 @@ struct BoxRayCase {
     Vec3 normal;
     float distance;
 };
+
+void PrintTo(const BoxRayCase& c, std::ostream* os) { *os << c.name; }
 
 const BoxRayCase kBoxCases[] = {
     {"straight down onto the top face", {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {0, 0, 0},

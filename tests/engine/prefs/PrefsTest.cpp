@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <cstdlib>
 #include <optional>
 
@@ -30,6 +31,12 @@ struct DirectoryCase {
     const char* home;
     const char* expected;
 };
+
+// Each source by its value; an environment variable may be empty or unset.
+void PrintTo(const DirectoryCase& c, std::ostream* os) {
+    auto value = [](const char* v) { return !v ? "unset" : *v ? v : "empty"; };
+    *os << "set " << value(c.set) << ", env " << value(c.env) << ", xdg " << value(c.xdg) << ", home " << value(c.home);
+}
 
 class PrefsDirectory : public ::testing::TestWithParam<DirectoryCase> {
 protected:

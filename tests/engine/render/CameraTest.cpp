@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/Camera.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
@@ -21,6 +23,8 @@ struct CameraCase {
     Rect rect;
     bool toTexture;
 };
+
+void PrintTo(const CameraCase& c, std::ostream* os) { *os << c.name; }
 
 class CameraConversions : public ::testing::TestWithParam<CameraCase> {};
 

@@ -6,12 +6,21 @@
 
 #include <cstdlib>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/backend/Backend.h"
 #include "engine/render/Texture.h"
+
+namespace engine {
+
+// The drawing API a case runs on, by the name its tests carry.
+inline const char* GlApiName(GlApi api) { return api == GlApi::Es ? "GLES30" : "GL33Core"; }
+inline void PrintTo(GlApi api, std::ostream* os) { *os << GlApiName(api); }
+
+}  // namespace engine
 
 namespace engine::test {
 
@@ -42,9 +51,7 @@ protected:
     Scene scene;
 };
 
-inline std::string ApiName(const ::testing::TestParamInfo<GlApi>& info) {
-    return info.param == GlApi::Es ? "GLES30" : "GL33Core";
-}
+inline std::string ApiName(const ::testing::TestParamInfo<GlApi>& info) { return GlApiName(info.param); }
 
 inline ::testing::internal::ParamGenerator<GlApi> BothApis() { return ::testing::Values(GlApi::Desktop, GlApi::Es); }
 

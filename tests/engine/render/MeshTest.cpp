@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/render/Mesh.h"
 
 using namespace engine;
@@ -10,6 +12,7 @@ struct PrimitiveCase {
     const char* name;
     Vec3 min, max;
 };
+void PrintTo(const PrimitiveCase& c, std::ostream* os) { *os << c.name; }
 class Primitives : public ::testing::TestWithParam<PrimitiveCase> {};
 }  // namespace
 

@@ -1,7 +1,9 @@
 #include <cmath>
 
 #include "BattleFixture.h"
+#include "data/SaveLimits.h"
 #include "engine/nav/NavWorld.h"
+#include "meta/SavedMeta.h"
 
 using LevelFlow = BattleFixture;
 
@@ -214,6 +216,88 @@ TEST_F(LevelFlow, AWinAlsoPaysTheLevelsOwnRewardWhenOneIsSet) {
     EXPECT_EQ(level().CoinsEarnedThisLevel(), baseCoins + 7);
     earn().Input_OnClick();
     EXPECT_EQ(level().CoinsEarnedThisLevel(), 0) << "the next level starts its count";
+}
+
+// At its bound the index stays, so the next start still reads the record, and the win counts.
+TEST_F(LevelFlow, AWinAtTheLastLevelIndexKeepsTheIndexAndCountsTheWin) {
+    UseSmallAssets();
+    Build();
+    save().levelIndex = SaveLimits::kMaxLevelIndex;
+    Step();
+    units().OnEnemyBuildingKilled();
+    Step(static_cast<int>(1.6f / kFrame));
+    EXPECT_EQ(Count("Level Win"), 1);
+    EXPECT_EQ(save().levelIndex, SaveLimits::kMaxLevelIndex);
+    EXPECT_EQ(level().levelsWon, 1);
+    std::string error;
+    EXPECT_TRUE(SaveData::FromJson(engine::Prefs::GetString("SaveData"), error)) << error;
+}
+
+// Past the schedules the label keeps counting and the enemy climbs its ladder, then grows.
+TEST_F(LevelFlow, TheCampaignRaisesEachCycleOfTheSchedules) {
+    UseSmallAssets();
+    Campaign& campaign = assets.constants.campaign;
+    campaign.showRealLevel = true;
+    campaign.tierLadders = {{&assets.GetCard("basic"), &assets.GetCard("heavy")}};
+    campaign.cycleFactor = 1.5f;
+    campaign.bossEvery = 9;
+    campaign.bossUnitFactor = 2;
+    campaign.bossBaseFactor = 3;
+    const struct { int levelIndex; const char* label; int baseHealth; const char* card; int health; } cases[] = {
+        {0, "LEVEL 1", 300, "basic", 100},
+        {3, "LEVEL 4", 300, "heavy", 100},      // one tier up; the base waits for the ladder's top
+        {6, "LEVEL 7", 450, "heavy@1.5", 150},  // past the top the factor takes over
+        {8, "LEVEL 9", 2250, "sniper@4.5", 450},  // a boss: both factors on the third schedule's sniper
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.levelIndex);
+        log.clear();
+        Build();
+        save().levelIndex = c.levelIndex;
+        Step();
+        EXPECT_EQ(LevelLabel(), c.label);
+        EXPECT_EQ(units().enemyBuilding->maxHealth, c.baseHealth);
+        EXPECT_EQ(level().plan()->boss, c.levelIndex == 8);
+        StepUntilLevelTime(2.1f);
+        std::vector<Placement> placed = Placements();
+        ASSERT_FALSE(placed.empty());
+        EXPECT_EQ(placed[0].card, c.card);
+        const auto& red = units().TeamUnits(Team::TEAM_RED);
+        ASSERT_FALSE(red.empty());
+        EXPECT_EQ(red[0]->maxHealth, c.health);
+    }
+}
+
+TEST_F(LevelFlow, AWinIsJudgedByTheBaseLeftAndShownWithTheCoinsItEarned) {
+    UseSmallAssets();
+    assets.constants.campaign.twoStars = 0.5f;
+    assets.constants.campaign.threeStars = 0.9f;
+    Build();
+    save().levelIndex = 5;
+    save().coinCount = 20;
+    Step();
+    ASSERT_TRUE(Internal::SavedMeta::SavedMeta::THIS()->Transaction("coin", 7));
+    ASSERT_TRUE(Internal::SavedMeta::SavedMeta::THIS()->Transaction("coin", -15));  // spending is not earning less
+    units().playerBuilding->GetHit({0, 0, 1}, 200);  // 300 of 500 left
+    units().OnEnemyBuildingKilled();
+    Step(static_cast<int>(1.6f / kFrame));
+    ASSERT_EQ(Count("Level Win"), 1);
+
+    ASSERT_TRUE(level().lastWin());
+    const LevelWinResult& win = *level().lastWin();
+    EXPECT_EQ(win.number, 6);
+    EXPECT_FLOAT_EQ(win.baseLeft, 0.6f);
+    EXPECT_EQ(win.stars, 2);
+    EXPECT_EQ(win.coins, 7 + UnitManager::kBaseCoins * UnitManager::kBaseCoinValue) << "the kills' coins and the base's burst";
+    EXPECT_EQ(save().BestStars(5), 2);
+    EXPECT_EQ(Count("Level 6 won: 2 stars, base 60 %, coins +17"), 1);
+
+    ASSERT_TRUE(earn().Opened());
+    EXPECT_EQ(earn().victoryText->text(), EarnScreen::kVictory);
+    EXPECT_EQ(earn().starTexts[0]->color(), EarnScreen::kStarWon);
+    EXPECT_EQ(earn().starTexts[1]->color(), EarnScreen::kStarWon);
+    EXPECT_EQ(earn().starTexts[2]->color(), EarnScreen::kStarMissed);
+    EXPECT_EQ(earn().coinsText->text(), "+17 <sprite name=\"coin\">");
 }
 
 TEST_F(LevelFlow, ALossWhileTheWinIsPendingStillEndsInTheWin) {

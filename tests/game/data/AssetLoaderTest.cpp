@@ -130,6 +130,29 @@ TEST(AssetLoader, LoadsAndLinksTheAssets) {
     EXPECT_THROW(assets->GetTimedDeck("a"), std::out_of_range);
 }
 
+TEST(AssetLoader, CardGrowthIsOptionalAndReadWhenGiven) {
+    TempAssets temp;
+    temp.Write(ValidFiles());
+    const CardGrowth defaults = AssetLoader::Load(temp.dir())->constants.growth;
+    EXPECT_EQ(defaults.pricePerLevel, 5.0f);
+    EXPECT_EQ(defaults.priceExponent, 1.0f);
+    EXPECT_FALSE(defaults.rewardRaisesHeldType);
+    EXPECT_TRUE(defaults.types.empty());
+
+    temp.Write({{"upgrades.json", R"({"pricePerLevel": 4, "priceExponent": 1.5, "rewardRaisesHeldType": true,
+        "types": [{"unitType": "SOLDIER_HEAVY", "maxHealth": 30, "damage": 0, "speed": 0, "soldierEvery": 2}]})"}});
+    const CardGrowth growth = AssetLoader::Load(temp.dir())->constants.growth;
+    EXPECT_EQ(growth.pricePerLevel, 4.0f);
+    EXPECT_EQ(growth.priceExponent, 1.5f);
+    EXPECT_TRUE(growth.rewardRaisesHeldType);
+    const CardGrowth::Level& heavy = growth.For(UnitType::SOLDIER_HEAVY);
+    EXPECT_EQ(heavy.maxHealth, 30);
+    EXPECT_EQ(heavy.damage, 0);
+    EXPECT_EQ(heavy.fireRate, 0.025f) << "left out: the old step";
+    EXPECT_EQ(heavy.soldierEvery, 2);
+    EXPECT_EQ(growth.For(UnitType::SOLDIER_BASIC).maxHealth, 5) << "a type left out grows the old way";
+}
+
 TEST(AssetLoader, EachBrokenFileGivesOneLineNamingFileAndField) {
     struct Case {
         const char* file;
@@ -186,7 +209,27 @@ TEST(AssetLoader, EachBrokenFileGivesOneLineNamingFileAndField) {
         {"earnings.json", R"({"yardOncePerDay": "yes"})", "earnings.json: field \"yardOncePerDay\": expected true or false"},
         {"earnings.json", R"({"winDoubleLabel": 2})", "earnings.json: field \"winDoubleLabel\": expected a string"},
         {"earnings.json", R"({"yardOncePerDya": true})", "earnings.json: field \"yardOncePerDya\": unknown field"},
+        {"upgrades.json", R"({"priceExponent": 0.5, "types": []})", "upgrades.json: field \"priceExponent\": must be at least 1, got 0.5"},
+        {"upgrades.json", R"({"pricePerLevel": 5})", "upgrades.json: field \"types\": missing required field"},
+        {"upgrades.json", R"({"types": [{"unitType": "SOLDIER_BASIC", "soldierEvery": 0}]})",
+         "upgrades.json: field \"types[0].soldierEvery\": must be at least 1, got 0"},
+        {"upgrades.json", R"({"types": [{"unitType": "SOLDIER_BASIC", "helth": 5}]})", "upgrades.json: field \"types[0].helth\": unknown field"},
+        {"upgrades.json", R"({"types": [{"unitType": "BUILDING_1"}]})", "upgrades.json: field \"types[0].unitType\": BUILDING_1 is not a soldier type"},
+        {"upgrades.json", R"({"types": [{"unitType": "SOLDIER_TANK"}, {"unitType": "SOLDIER_TANK"}]})",
+         "upgrades.json: field \"types[1].unitType\": duplicate key SOLDIER_TANK, already in types[0]"},
         {"constants.json", std::nullopt, "constants.json: file missing"},
+        {"campaign.json", R"({"tierLadders": [{"cards": ["a", "zz"]}]})", "campaign.json: field \"tierLadders[0].cards[1]\": no card named \"zz\""},
+        {"campaign.json", R"({"tierLadders": [{"cards": ["a", "b"]}, {"cards": ["b"]}]})",
+         "campaign.json: field \"tierLadders[1].cards[0]\": card \"b\" is on an earlier ladder already"},
+        {"campaign.json", R"({"tierLadders": [{"cards": []}]})", "campaign.json: field \"tierLadders[0].cards\": a ladder needs at least one card"},
+        {"campaign.json", R"({"tierLadders": [{"cards": ["a"], "boss": 1}]})", "campaign.json: field \"tierLadders[0].boss\": unknown field"},
+        {"campaign.json", R"({"cycleFactor": 0})", "campaign.json: field \"cycleFactor\": must be above 0, got 0"},
+        {"campaign.json", R"({"bossEvery": -10})", "campaign.json: field \"bossEvery\": must be at least 0, got -10"},
+        {"campaign.json", R"({"bossUnitFactor": "big"})", "campaign.json: field \"bossUnitFactor\": expected a number, got \"big\""},
+        {"campaign.json", R"({"twoStars": 0.8, "threeStars": 0.5})", "campaign.json: field \"threeStars\": must be at least 0.8, got 0.5"},
+        {"campaign.json", R"({"threeStars": 1.5})", "campaign.json: field \"threeStars\": must be at most 1 (the whole base), got 1.5"},
+        {"campaign.json", R"({"showRealLevels": true})", "campaign.json: field \"showRealLevels\": unknown field"},
+        {"campaign.json", R"({"showRealLevel": true,)", "campaign.json: malformed JSON: "},
         {"decks/start.json", std::nullopt, "constants.json: field \"playerDefaultDeck\": no deck named \"start\""},
         {"timed_decks/l2.json", std::nullopt, "constants.json: field \"enemyDecksPerLevel[1]\": no timed deck named \"l2\""},
     };

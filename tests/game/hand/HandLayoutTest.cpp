@@ -1,3 +1,4 @@
+#include <ostream>
 #include <vector>
 
 #include "HandFixture.h"
@@ -10,6 +11,11 @@ struct LayoutCase {
     float spacing;
     std::vector<float> slots;
 };
+
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << "widths";
+    for (float w : c.widths) *os << ' ' << w;
+}
 
 class HandLayoutTest : public HandFixture, public ::testing::WithParamInterface<LayoutCase> {};
 
@@ -92,6 +98,8 @@ struct PushCase {
     int cards;
     float push;  // how far the neighbours move, UI units
 };
+
+void PrintTo(const PushCase& c, std::ostream* os) { *os << c.cards << " cards, push " << c.push; }
 
 class HoverPushTest : public HandFixture, public ::testing::WithParamInterface<PushCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "MetaFixture.h"
 
 using namespace metatest;
@@ -12,6 +14,8 @@ struct FitCase {
     float textWidth;  // canvas units
     float left;
 };
+
+void PrintTo(const FitCase& c, std::ostream* os) { *os << "padding " << c.padding << ", clamp " << c.minClamp << ", text " << c.textWidth; }
 
 class PanelFitting : public MetaFixture, public ::testing::WithParamInterface<FitCase> {
 protected:

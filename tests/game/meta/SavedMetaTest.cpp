@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "MetaFixture.h"
 
 using namespace metatest;
@@ -29,6 +31,8 @@ struct TransactionCase {
     int coinsAfter;
     Motion motion;
 };
+
+void PrintTo(const TransactionCase& c, std::ostream* os) { *os << c.name; }
 
 class Transaction : public MetaFixture, public ::testing::WithParamInterface<TransactionCase> {};
 

@@ -5,6 +5,7 @@
 
 #include "SaveFixture.h"
 #include "data/CardLimits.h"
+#include "data/SaveLimits.h"
 
 namespace {
 
@@ -34,10 +35,11 @@ TEST(SaveDataText, AbsentPartsAreNullAndReadBackAbsent) {
     SaveData fresh = Parse(SaveData().ToJson());
     EXPECT_FALSE(fresh.onboardingList);
     EXPECT_EQ(fresh._PlayerDeck, nullptr) << "an absent deck must stay absent, so the default deck is filled in";
+    // A deck is its cards: one written without them could only lose every level.
     unfilled._PlayerDeck->maxBuildingHealh = 100;
-    SaveData emptyDeck = Parse(unfilled.ToJson());
-    ASSERT_NE(emptyDeck._PlayerDeck, nullptr);
-    EXPECT_FALSE(emptyDeck._PlayerDeck->_Cards);
+    std::string error;
+    EXPECT_FALSE(SaveData::FromJson(unfilled.ToJson(), error));
+    EXPECT_EQ(error, "_PlayerDeck._Cards is null, not an array");
 }
 
 TEST(SaveDataText, ExtremeValuesRoundTripExactly) {
@@ -54,8 +56,8 @@ TEST(SaveDataText, ExtremeValuesRoundTripExactly) {
     record._PlayerDeck->maxBuildingHealh = CardLimits::kMaxBuildingHealth;
     record._PlayerDeck->teamTag = Team::TEAM_BLUE;
     record.onboardingList = std::vector<bool>{false, true, false};
-    record.levelIndex = std::numeric_limits<std::int32_t>::max();
-    record.coinCount = std::numeric_limits<std::int32_t>::min();
+    record.levelIndex = SaveLimits::kMaxLevelIndex;
+    record.coinCount = SaveLimits::kMaxCoins;
     record.baseInfo = "quote \" backslash \\ newline \n tab \t unicode \xc3\xa9\xe2\x82\xac";
     ExpectSameRecord(Parse(record.ToJson()), record);
 }
@@ -79,6 +81,38 @@ TEST(SaveDataText, IntegersAreAcceptedWhereFloatsAreStored) {
     SaveData record = Parse(R"({"_PlayerDeck":{"_Cards":[{"unitType":5,"fireRate":2,"range":7}],"maxBuildingHealh":100}})");
     EXPECT_EQ((*record._PlayerDeck->_Cards)[0]->fireRate, 2.0f);
     EXPECT_EQ((*record._PlayerDeck->_Cards)[0]->range, 7.0f);
+}
+
+TEST(SaveDataStars, BestStarsPerLevelAreKeptWrittenAndReadBack) {
+    SaveData record;
+    EXPECT_EQ(record.TotalStars(), 0);
+    record.RecordStars(2, 2);
+    record.RecordStars(2, 1);  // a worse win keeps the best
+    record.RecordStars(0, 3);
+    record.RecordStars(5, 9);  // held to three
+    record.RecordStars(-1, 3);
+    record.RecordStars(static_cast<std::int32_t>(SaveData::kMaxStarLevels), 3);  // past the kept levels
+    EXPECT_EQ(record.levelStars, (std::vector<std::int32_t>{3, 0, 2, 0, 0, 3}));
+    EXPECT_EQ(record.BestStars(2), 2);
+    EXPECT_EQ(record.BestStars(4), 0);
+    EXPECT_EQ(record.BestStars(99), 0);
+    EXPECT_EQ(record.TotalStars(), 8);
+    EXPECT_NE(record.ToJson().find(R"("levelStars":[3,0,2,0,0,3],"baseInfo")"), std::string::npos) << record.ToJson();
+    ExpectSameRecord(Parse(record.ToJson()), record);
+
+    // A record from before stars reads as none, and one without stars writes as it did.
+    SaveData old = Parse(R"({"levelIndex":12,"coinCount":40})");
+    EXPECT_TRUE(old.levelStars.empty());
+    EXPECT_EQ(old.ToJson().find("levelStars"), std::string::npos);
+
+    SaveData full;
+    full.RecordStars(static_cast<std::int32_t>(SaveData::kMaxStarLevels) - 1, 1);
+    ExpectSameRecord(Parse(full.ToJson()), full);
+    std::string error;
+    std::string longer = full.ToJson();
+    longer.insert(longer.find("[") + 1, "0,");
+    EXPECT_FALSE(SaveData::FromJson(longer, error));
+    EXPECT_NE(error.find("more than the 10000 kept"), std::string::npos) << error;
 }
 
 TEST(SaveDataText, ARecordThatJsonCannotHoldIsRefused) {

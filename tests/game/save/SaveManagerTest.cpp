@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <fstream>
 #include <functional>
 
@@ -76,18 +77,29 @@ TEST_F(SaveManagerTest, AFailedSerialisationKeepsTheStoredRecord) {
     EXPECT_NE(log.errors[0].find("cannot be written"), std::string::npos) << log.errors[0];
 }
 
-TEST_F(SaveManagerTest, AnUnreadableStoreFileLeavesTheGameRunningWithoutSaving) {
+TEST_F(SaveManagerTest, AnUnreadableStoreFileIsKeptAsideAndTheGameSavesAfresh) {
     const std::string garbage(8192, '\x7f');
     std::ofstream(dir / Prefs::kFileName, std::ios::binary) << garbage;
     SaveManager& manager = Start();
     ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_NE(log.errors[0].find((dir / Prefs::kFileName).string()), std::string::npos) << log.errors[0];
+    const std::string copy = (dir / Prefs::kFileName).string() + ".unreadable-1";
+    EXPECT_NE(log.errors[0].find(copy), std::string::npos) << log.errors[0];
     EXPECT_TRUE(manager.saveData.saveGenerated) << "play goes on from a first run";
+    manager.saveData.levelIndex = 2;
     scene->ApplicationPause(true);
-    EXPECT_EQ(log.errors.size(), 1u) << "the line at opening said nothing is saved; a pause does not repeat it";
-    EXPECT_EQ(Count(log.infos, manager.saveData.ToJson()), 1);
-    std::ifstream in(dir / Prefs::kFileName, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), garbage) << "the file is never replaced";
+    EXPECT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(Prefs::GetString("SaveData"), manager.saveData.ToJson());
+    std::ifstream in(copy, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), garbage) << "the copy is the damaged file as it was";
+}
+
+TEST_F(SaveManagerTest, AnEmptyStoredTextIsAFirstRunWithoutAnError) {
+    Prefs::SetString("SaveData", "");
+    SaveManager& manager = Start();
+    EXPECT_TRUE(log.errors.empty()) << log.errors[0];
+    EXPECT_FALSE(Prefs::HasKey("SaveData.unreadable"));
+    EXPECT_EQ(Count(log.infos, "First Save Data Generated"), 1);
+    EXPECT_EQ(manager.saveData._PlayerDeck, nullptr);
 }
 
 namespace {
@@ -97,6 +109,14 @@ struct Unreadable {
     std::string text;
     const char* reason;  // a part of the error line that says what is wrong
 };
+
+void PrintTo(const Unreadable& c, std::ostream* os) { *os << c.name; }
+
+std::string OversizedDeck() {
+    std::string cards;
+    for (int i = 0; i <= 1000; ++i) cards += std::string(i ? "," : "") + R"({"unitType":5})";
+    return R"({"_PlayerDeck":{"_Cards":[)" + cards + "]}}";
+}
 
 std::vector<Unreadable> UnreadableTexts() {
     const std::string known = kKnownRecordText;
@@ -114,10 +134,10 @@ std::vector<Unreadable> UnreadableTexts() {
         {"DeckNotObject", R"({"_PlayerDeck":"deck"})", "_PlayerDeck is a string"},
         {"CardsNotArray", R"({"_PlayerDeck":{"_Cards":{}}})", "_PlayerDeck._Cards is an object"},
         {"UnknownUnitType", R"({"_PlayerDeck":{"_Cards":[{"unitType":5},{"unitType":42}]}})", "_PlayerDeck._Cards[1].unitType is 42"},
-        {"UnknownTeam", R"({"_PlayerDeck":{"teamTag":-1}})", "_PlayerDeck.teamTag is -1"},
+        {"UnknownTeam", R"({"_PlayerDeck":{"_Cards":[{"unitType":5}],"teamTag":-1}})", "_PlayerDeck.teamTag is -1"},
         {"FloatAsString", R"({"_PlayerDeck":{"_Cards":[{"speed":"fast"}]}})", "_PlayerDeck._Cards[0].speed is a string"},
         {"BuildingCard", R"({"_PlayerDeck":{"_Cards":[{"unitType":4}]}})", "_PlayerDeck._Cards[0].unitType is 4, which is not a soldier type"},
-        {"EnemyTeamDeck", R"({"_PlayerDeck":{"teamTag":1}})", "_PlayerDeck.teamTag is 1"},
+        {"EnemyTeamDeck", R"({"_PlayerDeck":{"_Cards":[{"unitType":5}],"teamTag":1}})", "_PlayerDeck.teamTag is 1"},
         // Held to the bounds of the authored cards: nothing the battle cannot play or sum.
         {"LevelBelowOne", R"({"_PlayerDeck":{"_Cards":[{"unitType":5,"level":-3}]}})", "_PlayerDeck._Cards[0].level: must be at least 1, got -3"},
         {"LevelAtTheIntegerLimit", R"({"_PlayerDeck":{"_Cards":[{"unitType":5,"level":2147483647}]}})", "_Cards[0].level: must be at most 10000"},
@@ -131,8 +151,20 @@ std::vector<Unreadable> UnreadableTexts() {
         {"ZeroSpeed", R"({"_PlayerDeck":{"_Cards":[{"unitType":5,"speed":0}]}})", "_Cards[0].speed: must be above 0"},
         {"FloatBeyondFloat", R"({"_PlayerDeck":{"_Cards":[{"unitType":5,"speed":1e39}]}})", "number overflow parsing '1e39'"},
         {"NegativeAccuracy", R"({"_PlayerDeck":{"_Cards":[{"unitType":5,"accuracy":-1}]}})", "_Cards[0].accuracy: must be at least 0"},
-        {"EmptyDeck", R"({"_PlayerDeck":{"_Cards":[],"maxBuildingHealh":100}})", "_PlayerDeck._Cards is empty"},
+        // The bounds the asset loader holds the starting deck to, and counters the game stops short of.
+        {"EmptyDeck", R"({"_PlayerDeck":{"_Cards":[],"maxBuildingHealh":100}})", "_PlayerDeck._Cards must hold at least 1 card, got 0"},
+        {"NullCards", R"({"_PlayerDeck":{"_Cards":null,"maxBuildingHealh":100}})", "_PlayerDeck._Cards is null"},
+        {"NoCards", R"({"_PlayerDeck":{"maxBuildingHealh":100}})", "_PlayerDeck._Cards is missing"},
+        {"DeckBeyondItsBound", OversizedDeck(), "_PlayerDeck._Cards must hold at most 1000 cards, got 1001"},
+        {"NegativeCoins", R"({"coinCount":-5})", "coinCount must be at least 0 coins, got -5"},
+        {"NegativeLevelIndex", R"({"levelIndex":-4})", "levelIndex must be at least 0, got -4"},
+        {"LevelIndexWithoutANextLevel", R"({"levelIndex":2147483647})", "levelIndex must be at most 2147483646, got 2147483647"},
         {"ZeroBaseHealth", R"({"_PlayerDeck":{"_Cards":[{"unitType":5}],"maxBuildingHealh":0}})", "_PlayerDeck.maxBuildingHealh: must be at least 1, got 0"},
+        {"StarsNotArray", R"({"levelStars":3})", "levelStars is an integer"},
+        {"StarAsString", R"({"levelStars":[1,"3"]})", "levelStars[1] is a string"},
+        {"MoreThanThreeStars", R"({"levelStars":[3,4]})", "levelStars[1] is 4, not 0 to 3 stars"},
+        {"NegativeStars", R"({"levelStars":[-1]})", "levelStars[0] is -1"},
+        {"HugeStars", R"({"levelStars":[18446744073709551615]})", "levelStars[0] is 18446744073709551615"},
         {"NegativeBaseHealth", R"({"_PlayerDeck":{"_Cards":[{"unitType":5}],"maxBuildingHealh":-7}})", "maxBuildingHealh: must be at least 1"},
     };
 }

@@ -32,7 +32,7 @@ TEST_F(EarnScreens, ShowsTheWonCard) {
     EXPECT_EQ(earn().optionCard->amountText->text(), "x1");
     EXPECT_EQ(earn().optionCard->image->sprite(), engine::SpriteAtlas::Default().Find("icon_heavy"));
     EXPECT_TRUE(earn().getButton->gameObject().GetComponent<engine::Image>()->raycastTarget());
-    EXPECT_EQ(earn().titleText->text(), EarnScreen::kOneMore) << "the starting deck holds a heavy already";
+    EXPECT_EQ(earn().cardText->text(), DeckReward::kCopy) << "the starting deck holds a heavy already";
 }
 
 TEST_F(EarnScreens, ACardOfANewTypeIsANewCard) {
@@ -40,7 +40,23 @@ TEST_F(EarnScreens, ACardOfANewTypeIsANewCard) {
     std::erase_if(SavedCards(), [](const auto& card) { return card->unitType == UnitType::SOLDIER_HEAVY; });
     units().OnEnemyBuildingKilled();
     while (!earn().Opened()) Frame();
-    EXPECT_EQ(earn().titleText->text(), EarnScreen::kNewCard);
+    EXPECT_EQ(earn().cardText->text(), DeckReward::kNewCard);
+}
+
+TEST_F(EarnScreens, WithRaisingRewardsAHeldTypeRisesALevelAndTheScreenSaysSo) {
+    UseSmallAssets();
+    assets.constants.unitVisualData = {{UnitType::SOLDIER_BASIC, "RIFLEMAN", "icon_basic"},
+                                       {UnitType::SOLDIER_HEAVY, "HEAVY\nTough", "icon_heavy"}};
+    assets.constants.growth.rewardRaisesHeldType = true;
+    Start();
+    const std::size_t held = SavedCards().size();
+    units().OnEnemyBuildingKilled();
+    while (!earn().Opened()) Frame();
+    EXPECT_EQ(earn().cardText->text(), "HEAVY +1 LEVEL");
+    EXPECT_LE(earn().cardText->renderedWidth(), earn().cardText->rectTransform().rect().width) << "set smaller to fit";
+    ASSERT_EQ(SavedCards().size(), held);
+    EXPECT_EQ(SavedCards()[1]->level, 2);
+    EXPECT_EQ(earn().optionCard->amountText->text(), "x2") << "the raised card, with its new soldier";
 }
 
 TEST_F(EarnScreens, TheGetButtonTakesTheRewardOnceAndStartsTheNextLevel) {

@@ -1,4 +1,5 @@
 #include <limits>
+#include <ostream>
 
 #include "../save/SaveFixture.h"
 #include "ScreensFixture.h"
@@ -15,6 +16,8 @@ struct Purchase {
     int coins;
     bool bought;
 };
+
+void PrintTo(const Purchase& c, std::ostream* os) { *os << c.name; }
 
 class Upgrades : public ScreensFixture, public testing::WithParamInterface<Purchase> {};
 
@@ -48,15 +51,15 @@ TEST_P(Upgrades, BuyOnlyWhatTheCoinsPayFor) {
         EXPECT_FLOAT_EQ(card.speed, before.speed + 0.25f);
         EXPECT_EQ(card.accuracy, before.accuracy);
         EXPECT_EQ(card.unitType, before.unitType);
-        EXPECT_EQ(upgrade().cardLevelText->text(), "LEVEL " + std::to_string(c.level + 1));
-        EXPECT_EQ(upgrade().optionCard->amountText->text(), "x" + std::to_string(before.spawnAmount + 1));
+        EXPECT_EQ(upgrade().browser->cardLevelText->text(), "LEVEL " + std::to_string(c.level + 1));
+        EXPECT_EQ(upgrade().browser->optionCard->amountText->text(), "x" + std::to_string(before.spawnAmount + 1));
         EXPECT_EQ(upgrade().upgradeText->text(), Price((c.level + 1) * 5));
         EXPECT_FALSE(shook);
         EXPECT_EQ(engine::Prefs::GetString("SaveData"), save().ToJson()) << "a purchase is stored at once";
     } else {
         EXPECT_EQ(save().coinCount, c.coins);
         EXPECT_EQ(card, before);
-        EXPECT_EQ(upgrade().cardLevelText->text(), "LEVEL " + std::to_string(c.level));
+        EXPECT_EQ(upgrade().browser->cardLevelText->text(), "LEVEL " + std::to_string(c.level));
         EXPECT_EQ(upgrade().upgradeText->text(), Price(price));
         EXPECT_TRUE(shook) << "a refused payment shakes the coin display, even while the game is paused";
         EXPECT_FALSE(engine::Prefs::HasKey("SaveData"));
@@ -87,12 +90,12 @@ TEST_F(UpgradeScreens, ArrowsWrapAroundTheDeck) {
         {"Next", "2/3", "HEAVY", "LEVEL 2"},
         {"Previous", "1/3", "RIFLEMAN", "LEVEL 1"},  // from the second to the first
     };
-    ASSERT_EQ(upgrade().cardIndexText->text(), "1/3");
+    ASSERT_EQ(upgrade().browser->cardIndexText->text(), "1/3");
     for (const auto& s : steps) {
         Tap(Control(upgrade(), s.arrow));
-        EXPECT_EQ(upgrade().cardIndexText->text(), s.index) << s.arrow;
-        EXPECT_EQ(upgrade().optionCard->infoText->text(), s.info) << s.index;
-        EXPECT_EQ(upgrade().cardLevelText->text(), s.level) << s.index;
+        EXPECT_EQ(upgrade().browser->cardIndexText->text(), s.index) << s.arrow;
+        EXPECT_EQ(upgrade().browser->optionCard->infoText->text(), s.info) << s.index;
+        EXPECT_EQ(upgrade().browser->cardLevelText->text(), s.level) << s.index;
     }
     // The shown card is the one bought.
     save().coinCount = 100;
@@ -108,11 +111,11 @@ TEST_F(UpgradeScreens, TheToggleOpensOnTheFirstCardPausedAndClosesResumed) {
     OpenUpgrades();
     EXPECT_TRUE(upgrade().Opened());
     EXPECT_EQ(scene->time.timeScale, 0.0f);
-    EXPECT_EQ(upgrade().cardIndexText->text(), "1/2");
-    EXPECT_EQ(upgrade().deckData, save()._PlayerDeck.get());
+    EXPECT_EQ(upgrade().browser->cardIndexText->text(), "1/2");
+    EXPECT_EQ(upgrade().browser->deckData, save()._PlayerDeck.get());
     const float pausedAt = scene->time.time;
     Tap(Control(upgrade(), "Next"));
-    EXPECT_EQ(upgrade().cardIndexText->text(), "2/2");
+    EXPECT_EQ(upgrade().browser->cardIndexText->text(), "2/2");
     EXPECT_EQ(scene->time.time, pausedAt);
 
     Tap(Toggle());
@@ -124,7 +127,7 @@ TEST_F(UpgradeScreens, TheToggleOpensOnTheFirstCardPausedAndClosesResumed) {
 
     // Opening again starts over at the first card; the close button closes and resumes too.
     OpenUpgrades();
-    EXPECT_EQ(upgrade().cardIndexText->text(), "1/2");
+    EXPECT_EQ(upgrade().browser->cardIndexText->text(), "1/2");
     EXPECT_EQ(scene->time.timeScale, 0.0f);
     Tap(Control(upgrade(), "Close Button"));
     EXPECT_EQ(scene->time.timeScale, 1.0f);
@@ -167,11 +170,11 @@ TEST_F(UpgradeScreens, AnEmptyDeckShowsNoCardAndSellsNothing) {
     SavedCards().clear();
     save().coinCount = 50;
     OpenUpgrades();
-    EXPECT_EQ(upgrade().cardIndexText->text(), "0/0");
-    EXPECT_FALSE(upgrade().optionCard->gameObject().activeSelf());
+    EXPECT_EQ(upgrade().browser->cardIndexText->text(), "0/0");
+    EXPECT_FALSE(upgrade().browser->optionCard->gameObject().activeSelf());
     Tap(Control(upgrade(), "Next"));
     Tap(Control(upgrade(), "Upgrade Button"));
-    EXPECT_EQ(upgrade().cardIndexText->text(), "0/0");
+    EXPECT_EQ(upgrade().browser->cardIndexText->text(), "0/0");
     EXPECT_EQ(save().coinCount, 50);
 }
 
@@ -205,8 +208,8 @@ TEST(Upgrader, StatsStopAtTheirBoundsAndNeverWrap) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Card::Data card = c.card;
-        EXPECT_EQ(Upgrader::Price(card), (CardLimits::kMaxLevel - 1) * 5);
-        Upgrader::Raise(card);
+        EXPECT_EQ(Upgrader::Price(card, CardGrowth{}), (CardLimits::kMaxLevel - 1) * 5);
+        Upgrader::Raise(card, CardGrowth{});
         EXPECT_EQ(card.level, CardLimits::kMaxLevel);
         EXPECT_TRUE(Upgrader::AtCap(card));
         EXPECT_EQ(card.spawnAmount, CardLimits::kMaxSpawnAmount);
@@ -216,11 +219,11 @@ TEST(Upgrader, StatsStopAtTheirBoundsAndNeverWrap) {
         EXPECT_EQ(card.range, CardLimits::kMaxRange);
         EXPECT_EQ(card.speed, CardLimits::kMaxSpeed);
         const Card::Data capped = card;
-        Upgrader::Raise(card);
+        Upgrader::Raise(card, CardGrowth{});
         EXPECT_EQ(card, capped) << "a card at its cap takes no further upgrade";
     }
     Card::Data hostile = MakeCard(UnitType::SOLDIER_BASIC, std::numeric_limits<std::int32_t>::max(), 1, 1, 1, 1, 1, 1, 1);
-    EXPECT_EQ(Upgrader::Price(hostile), CardLimits::kMaxLevel * 5) << "a price never overflows";
+    EXPECT_EQ(Upgrader::Price(hostile, CardGrowth{}), CardLimits::kMaxLevel * 5) << "a price never overflows";
 }
 
 TEST_F(UpgradeScreens, StatsShowWhatTheNextLevelAdds) {
@@ -236,11 +239,11 @@ TEST_F(UpgradeScreens, StatsShowWhatTheNextLevelAdds) {
     save().coinCount = 5;
     coins().Refresh();
     OpenUpgrades();
-    EXPECT_EQ(upgrade().statNamesText->text(), "SOLDIERS\nHEALTH\nDAMAGE\nFIRE RATE\nRANGE\nSPEED\nACCURACY");
-    EXPECT_EQ(upgrade().statValuesText->text(), "3\n100\n10\n1/s\n4\n2\n80%");
-    EXPECT_EQ(upgrade().statChangesText->text(), "+1\n+5\n+1\n+0.025\n+0.25\n+0.25\n");
+    EXPECT_EQ(upgrade().browser->statNamesText->text(), "SOLDIERS\nHEALTH\nDAMAGE\nFIRE RATE\nRANGE\nSPEED\nACCURACY");
+    EXPECT_EQ(upgrade().browser->statValuesText->text(), "3\n100\n10\n1/s\n4\n2\n80%");
+    EXPECT_EQ(upgrade().browser->statChangesText->text(), "+1\n+5\n+1\n+0.025\n+0.25\n+0.25\n");
     Tap(Control(upgrade(), "Upgrade Button"));
-    EXPECT_EQ(upgrade().statValuesText->text(), "4\n105\n11\n1.025/s\n4.25\n2.25\n80%");
+    EXPECT_EQ(upgrade().browser->statValuesText->text(), "4\n105\n11\n1.025/s\n4.25\n2.25\n80%");
 }
 
 // The button says whether the coins cover the shown card's price, before any tap.

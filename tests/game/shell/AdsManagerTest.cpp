@@ -1,3 +1,5 @@
+#include <ostream>
+
 #include "AdsFixture.h"
 
 namespace adstest {
@@ -10,6 +12,8 @@ struct PacingCase {
     float lastRefused;  // < 0: allowed at once
     float firstAllowed;
 };
+
+void PrintTo(const PacingCase& c, std::ostream* os) { *os << c.name; }
 
 class PacingTest : public AdsTest, public ::testing::WithParamInterface<PacingCase> {};
 

@@ -1,7 +1,7 @@
 #include "ShellFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "framework/GalleryView.h"
+#include "hand/CardBrowser.h"
 #include "framework/TouchArea.h"
 #include "framework/WindowManager.h"
 #include "shell/EndGameWindow.h"

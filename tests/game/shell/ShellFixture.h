@@ -50,7 +50,7 @@ protected:
     // Levels "L0".."L2" on scenes "Scene0".."Scene2", with these coin rewards.
     void Build(std::vector<int> rewards = {100, 100, 100}) {
         GameSounds::Load(engine::Audio::mixer());  // the windows click as they open
-        data = ShellData::Load(std::string(DECKFRONT_SOURCE_ASSETS) + "/shell");
+        data = ShellData::Load(std::string(DECKFRONT_SOURCE_ASSETS) + "/shell", {"Battle", "Training"});
         data.levels = std::make_shared<framework::LevelCollection>();
         for (std::size_t i = 0; i < rewards.size(); ++i) {
             auto level = std::make_shared<GameLevelInfo>("L" + std::to_string(i), "Scene" + std::to_string(i));

@@ -3,8 +3,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "framework/GalleryView.h"
 #include "framework/WindowDirectory.h"
+#include "hand/CardBrowser.h"
+#include "hand/OptionCard.h"
 #include "shell/EndGameWindow.h"
 #include "shell/GameWindowDirectory.h"
 #include "shell/OptionsWindow.h"
@@ -106,24 +107,37 @@ TEST_F(WindowsTest, OptionsTogglesSetSilentlyThenReportChanges) {
     EXPECT_EQ(CountInfo("id=SoundToggle window=OptionsWindow"), 1);
 }
 
-// The shop's gallery opens and closes with the shop window, and is filled afresh each time.
-TEST_F(WindowsTest, ShopWindowOpensAndClosesItsGallery) {
+// The shop browses the deck its source names at every opening, from the first card.
+TEST_F(WindowsTest, ShopWindowBrowsesTheDeckAfreshAtEachOpening) {
     Build();
-    int fills = 0;
-    shellUI.gallery->populate = [this, &fills](engine::Transform& content) {
-        ++fills;
-        scene->Create("Page", &content);
-    };
+    Internal::Game::Constants constants;
+    constants.unitVisualData = {{UnitType::SOLDIER_BASIC, "RIFLEMAN", "icon_basic"}, {UnitType::SOLDIER_HEAVY, "HEAVY", "icon_heavy"}};
+    constants.Init();
+    Deck::Data deck;
+    deck._Cards.emplace();
+    for (UnitType type : {UnitType::SOLDIER_BASIC, UnitType::SOLDIER_HEAVY}) {
+        Card card;
+        card.unitType = type;
+        deck._Cards->push_back(std::make_unique<Card::Data>(card));
+    }
+    Internal::OptionCard::CardBrowser& cards = *shellUI.gallery;
+    cards.constants = &constants;
+    cards.deckSource = [&deck] { return &deck; };
+
     framework::Window* shop = GameWindowDirectory::OpenShopWindow();
     ASSERT_NE(shop, nullptr);
-    EXPECT_TRUE(shellUI.gallery->IsOpen());
-    EXPECT_EQ(fills, 1);
+    EXPECT_TRUE(cards.IsOpen());
+    EXPECT_EQ(cards.cardIndexText->text(), "1/2");
+    EXPECT_EQ(cards.optionCard->infoText->text(), "RIFLEMAN");
+    cards.Next();
+    EXPECT_EQ(cards.optionCard->infoText->text(), "HEAVY");
     shop->Close(framework::CloseMode::RegularClose, false);
-    EXPECT_FALSE(shellUI.gallery->IsOpen());
+    EXPECT_FALSE(cards.IsOpen());
+
+    deck._Cards->push_back(std::make_unique<Card::Data>(*(*deck._Cards)[0]));
     ASSERT_NE(GameWindowDirectory::OpenShopWindow(), nullptr);
-    EXPECT_EQ(fills, 2);
-    Frame();
-    EXPECT_EQ(shellUI.gallery->pageCount(), 1);
+    EXPECT_EQ(cards.cardIndexText->text(), "1/3");
+    EXPECT_EQ(cards.optionCard->infoText->text(), "RIFLEMAN");
 }
 
 }  // namespace

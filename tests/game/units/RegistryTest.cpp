@@ -151,6 +151,36 @@ TEST_F(Registry, ANewcomerDrawsIdleAndBuildingAttackersOnly) {
     EXPECT_FALSE(newcomer.OnKilledCallback.Contains(&duelist));
 }
 
+// Holding its building, a raider turns only onto an enemy within its range: a newcomer placed
+// there, or one that walks up. Idle units still turn onto any newcomer.
+TEST_F(Registry, WithHoldBaseTargetABaseAttackerWaitsForAnEnemyInRange) {
+    tuning().holdBaseTarget = true;
+    Build();
+    Soldier& nearRaider = Place(Team::TEAM_RED, *basic, {-4, 0, 6});
+    Soldier& farRaider = Place(Team::TEAM_RED, *basic, {4, 0, 6});
+    for (Soldier* r : {&nearRaider, &farRaider}) ASSERT_EQ(r->currentEnemyUnit.get(), units().playerBuilding);
+    Soldier& idle = Spawn(Team::TEAM_RED, *basic, {0, 0, 8});
+    units().AddUnit(idle);
+    ASSERT_EQ(idle.currentEnemyUnit.get(), nullptr);
+
+    Soldier& newcomer = Place(Team::TEAM_BLUE, *basic, {-4, 0, 2});  // 4 from the near raider, range 5
+    EXPECT_EQ(nearRaider.currentEnemyUnit.get(), &newcomer);
+    EXPECT_EQ(farRaider.currentEnemyUnit.get(), units().playerBuilding);
+    EXPECT_EQ(idle.currentEnemyUnit.get(), &newcomer);
+
+    // A soldier beside the far raider is seen at the next look around, not before.
+    Soldier& walker = Spawn(Team::TEAM_BLUE, *basic, {12, 0, -8});
+    units().AddUnit(walker);
+    EXPECT_EQ(farRaider.currentEnemyUnit.get(), units().playerBuilding);
+    walker.transform().SetPosition(farRaider.transform().position() + Vec3(2, 0, 0));
+    units().UnitMoved();
+    Step();
+    EXPECT_EQ(farRaider.currentEnemyUnit.get(), units().playerBuilding);
+    StepSeconds(UnitManager::kHoldCheckInterval);
+    EXPECT_EQ(farRaider.currentEnemyUnit.get(), &walker);
+    EXPECT_TRUE(walker.OnKilledCallback.Contains(&farRaider));
+}
+
 // Every level starts from empty lists for its teams and re-armed bases; a team given twice is
 // refused with the registry left as it was, and missing keys are errors to the caller.
 TEST_F(Registry, TeamsAreRebuiltPerLevelAndMissingKeysAreErrors) {

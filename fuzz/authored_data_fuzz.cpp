@@ -1,6 +1,7 @@
-// Fuzzes the asset loader: the input's first byte picks one file of the real assets folder, the
-// rest replaces that file's text. Every input must load or end in one AssetError; anything else
-// (a crash, another exception, a sanitizer report) is a finding.
+// Fuzzes the start-up check of the authored data, the one the program runs: the input's first
+// byte picks one file of the real assets folder (cards, decks, schedules, tuning, the shell's
+// files and the ads'), the rest replaces that file's text. Every input must load or end in one
+// AssetError; anything else (a crash, another exception, a sanitizer report) is a finding.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -11,7 +12,7 @@
 #include <vector>
 
 #include "data/AssetError.h"
-#include "data/AssetLoader.h"
+#include "AuthoredData.h"
 
 namespace fs = std::filesystem;
 
@@ -53,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fs::path target = fixture.folder / fixture.files[which];
     Fixture::Write(target, std::string(reinterpret_cast<const char*>(data + 1), size - 1));
     try {
-        AssetLoader::Load(fixture.folder);
+        AuthoredData::Load(fixture.folder);
     } catch (const AssetError&) {
         // The clear error path: one line per problem, naming the file and the field.
     }
