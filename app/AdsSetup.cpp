@@ -65,10 +65,10 @@ PayoutFeedback& AddPayoutLine(engine::Scene& scene, engine::Transform& parent, V
 
 // A holder with the video button's logic and the offer, and the button itself as its child, so
 // that a paid offer can hide its button until it is shown again.
-CoinOffer& AddOffer(engine::Scene& scene, engine::Transform& parent, const char* name, Vec2 at, Vec2 size,
+CoinOffer& AddOffer(engine::Scene& scene, engine::Transform& parent, const std::string& name, Vec2 at, Vec2 size,
                     std::shared_ptr<framework::IRewardedVideoService> service, const char* placement) {
-    engine::RectTransform& holder = UiBuild::Place(scene, name, parent, kCentre, at, size);
-    engine::RectTransform& rect = UiBuild::Place(scene, "Button", holder, kCentre, Vec2(0), size);
+    engine::RectTransform& holder = UiBuild::Place(scene, name + " Offer", parent, kCentre, at, size);
+    engine::RectTransform& rect = UiBuild::Place(scene, name + " Button", holder, kCentre, Vec2(0), size);
     engine::Button& button = UiBuild::MakeButton(rect.gameObject(), UiColors::kOrange, [] {});
     auto* video = holder.gameObject().AddComponent<framework::RewardedVideoButton>();
     video->placement = placement;
@@ -93,7 +93,7 @@ void AddLoseGift(engine::Scene& scene, const AdsAsset& asset, const Earnings& ea
     std::shared_ptr<framework::IRewardedVideoService> service =
         earnings.giftIsRewardedAd ? std::make_shared<AdsRewardedVideo>([self] { return *self && (*self)->CapAllows(); })
                                   : std::shared_ptr<framework::IRewardedVideoService>(std::make_shared<RewardedVideoService>());
-    CoinOffer& gift = AddOffer(scene, *panel, "Gift Offer", kGiftPosition, kGiftSize, std::move(service), AdsSetup::kLoseGiftPlacement);
+    CoinOffer& gift = AddOffer(scene, *panel, "Gift", kGiftPosition, kGiftSize, std::move(service), AdsSetup::kLoseGiftPlacement);
     *self = &gift;
     gift.words = asset.loseGiftLabel;
     gift.feedback = &AddPayoutLine(scene, *panel, kLoseLinePosition);
@@ -111,7 +111,7 @@ void AddLoseGift(engine::Scene& scene, const AdsAsset& asset, const Earnings& ea
 // The reward screen's "x2 coins": a rewarded video that pays what the level earned once more.
 void AddWinDouble(engine::Scene& scene, const Earnings& earnings, EarnScreen& earn) {
     auto self = std::make_shared<engine::Weak<CoinOffer>>();
-    CoinOffer& offer = AddOffer(scene, earn.transform(), "Double Offer", kDoublePosition, kDoubleSize,
+    CoinOffer& offer = AddOffer(scene, earn.transform(), "Double", kDoublePosition, kDoubleSize,
                                 std::make_shared<AdsRewardedVideo>([self] { return *self && (*self)->CapAllows(); }),
                                 AdsSetup::kWinDoublePlacement);
     *self = &offer;

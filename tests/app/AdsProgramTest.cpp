@@ -14,6 +14,7 @@
 #include "adservice/Events.h"
 #include "adservice/FullScreenAd.h"
 #include "data/SaveData.h"
+#include "engine/Calendar.h"
 #include "battle/EarnScreen.h"
 #include "battle/LevelManager.h"
 #include "battle/SaveManagerBase.h"
@@ -35,6 +36,7 @@ protected:
     void TearDown() override {
         AppFixture::TearDown();
         adservice::Events::Reset();
+        engine::Calendar::SetSource(nullptr);
     }
 
     // The game's own assets with the ads' pacing shortened, so that an interstitial falls due
@@ -101,7 +103,7 @@ TEST_F(AdsProgramTest, NoAdsShowsNoBannerAndNoInterstitial) {
 
 engine::GameObject* GiftButton(const engine::Scene& scene) {
     engine::GameObject* offer = scene.Find("Gift Offer");
-    engine::Transform* button = offer ? offer->transform().Find("Button") : nullptr;
+    engine::Transform* button = offer ? offer->transform().Find("Gift Button") : nullptr;
     return button ? &button->gameObject() : nullptr;
 }
 
@@ -243,7 +245,7 @@ TEST_F(AdsProgramTest, TheRewardScreensDoubleIsARewardedAdThatPaysTheLevelsCoins
     run->Play([&] {
         engine::Scene& scene = run->scene();
         engine::GameObject* offer = scene.Find("Double Offer");
-        engine::Transform* button = offer ? offer->transform().Find("Button") : nullptr;
+        engine::Transform* button = offer ? offer->transform().Find("Double Button") : nullptr;
         const auto* earn = scene.FindObjectOfType<EarnScreen>();
         if (earned < 0 && button && earn && earn->Opened() && button->gameObject().activeInHierarchy()) {
             earned = scene.FindObjectOfType<LevelManager>()->CoinsEarnedThisLevel();
@@ -261,6 +263,39 @@ TEST_F(AdsProgramTest, TheRewardScreensDoubleIsARewardedAdThatPaysTheLevelsCoins
     std::optional<SaveData> stored = SaveData::FromJson(engine::Prefs::GetString(kSaveDataKey, ""), error);
     ASSERT_TRUE(stored) << error;
     EXPECT_EQ(stored->rewardedPaid.count, 1);
+}
+
+// The day's cap of paid ads: a record that has paid today's one ad gets no gift on the lose window;
+// one that paid yesterday does.
+TEST_F(AdsProgramTest, TheGiftIsNotOfferedOnceTheDaysPaidAdsAreSpent) {
+    Assets().game->earnings.giftIsRewardedAd = true;
+    Assets().ads.pacing.rewardedPerDay = 1;
+    engine::Calendar::SetSource([] { return 20000; });
+    for (const std::int32_t paidOn : {20000, 19999}) {
+        SCOPED_TRACE(paidOn);
+        SaveData record;
+        record.saveGenerated = true;
+        record.onboardingList = std::vector<bool>{false};
+        record.rewardedPaid = {paidOn, 1};
+        engine::Prefs::SetString(kSaveDataKey, record.ToJson());
+        Options options;
+        options.headless = true;
+        options.skipTutorial = true;
+        options.seconds = 200;
+        run = std::make_unique<GameRun>(options, Assets(), nullptr);
+        std::optional<bool> offered;
+        run->Play([&] {
+            auto* ui = run->scene().FindObjectOfType<framework::GameUI>();
+            framework::UINode* node = nullptr;
+            if (!ui || !ui->GetNode("LoseScreen", node) || !static_cast<framework::Window*>(node)->IsOpen()) return false;
+            engine::GameObject* gift = GiftButton(run->scene());
+            offered = gift && gift->activeInHierarchy();
+            return true;
+        });
+        ASSERT_TRUE(offered.has_value()) << "the level was never lost";
+        EXPECT_EQ(*offered, paidOn != 20000);
+        run.reset();
+    }
 }
 
 }  // namespace
