@@ -89,6 +89,7 @@ TEST_F(AdsProgramTest, TheBotClosesOneInterstitialBetweenTwoWonLevelsWhileTheGam
 }
 
 TEST_F(AdsProgramTest, NoAdsShowsNoBannerAndNoInterstitial) {
+    Assets().game->earnings.winDoubleOffer = true;
     Options options = Autoplayed(2);
     options.noAds = true;
     engine::Random::Seed(5);
@@ -99,6 +100,16 @@ TEST_F(AdsProgramTest, NoAdsShowsNoBannerAndNoInterstitial) {
     EXPECT_EQ(shown, 0);
     EXPECT_FALSE(adservice::AdService::Instance()->banner->Shown());
     EXPECT_EQ(run->levels().Records().size(), 2u);
+    // Neither offer of coins for an ad is there.
+    const auto* earn = run->scene().FindObjectOfType<EarnScreen>();
+    ASSERT_NE(earn, nullptr);
+    EXPECT_EQ(earn->transform().Find("Double Offer"), nullptr);
+    auto* ui = run->scene().FindObjectOfType<framework::GameUI>();
+    framework::UINode* lose = nullptr;
+    ASSERT_TRUE(ui && ui->GetNode("LoseScreen", lose));
+    const engine::Transform* panel = lose->transform().Find("Panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->Find("Gift Offer"), nullptr);
 }
 
 engine::GameObject* GiftButton(const engine::Scene& scene) {
