@@ -130,6 +130,7 @@ void Autoplay::BeforeFrame(engine::Scene& scene) {
     if (step.down) scene.input.PointerDown(step.position);
     else if (step.up) scene.input.PointerUp(step.position);
     else scene.input.PointerMove(step.position);
+    held_ = (held_ || step.down) && !step.up;
 }
 
 void Autoplay::Hover(Vec2 at, int frames) {
@@ -137,14 +138,22 @@ void Autoplay::Hover(Vec2 at, int frames) {
 }
 
 void Autoplay::Tap(Vec2 at) {
-    Hover(at, 2);
-    steps_.push_back({at, true, false});
+    Press(at);
     steps_.push_back({at, false, true});
 }
 
+void Autoplay::Press(Vec2 at) {
+    if (held_) steps_.push_back({at, false, true});  // a press left held is let go first
+    Hover(at, 2);
+    steps_.push_back({at, true, false});
+}
+
 void Autoplay::Drag(Vec2 from, Vec2 to) {
-    Hover(from, 2);
-    steps_.push_back({from, true, false});
+    Press(from);
+    Carry(from, to);
+}
+
+void Autoplay::Carry(Vec2 from, Vec2 to) {
     Glide(from, to, kGlideFrames);
     Hover(to, 3);
     steps_.push_back({to, false, true});
@@ -203,6 +212,10 @@ void Autoplay::Plan(engine::Scene& scene) {
     if (PlanCloseAd()) return;
     if (PlanShell(scene)) return;
     if (PlanTutorial(scene)) return;
+    if (held_) {
+        PlanCarry(scene);
+        return;
+    }
     if (settings_.takeRewards && PlanReward(scene)) return;
     if (PlanShop(scene)) return;
     if (settings_.placeCards) PlanPlacement(scene);
@@ -219,9 +232,26 @@ bool Autoplay::PlanCloseAd() {
 bool Autoplay::PlanTutorial(engine::Scene& scene) {
     std::optional<TutorialGesture> gesture = PlanTutorialGesture(scene);
     if (!gesture) return false;
+    const engine::Input& input = scene.input;
     if (gesture->kind == TutorialGesture::Kind::Tap) Tap(gesture->from);
+    else if (gesture->kind == TutorialGesture::Kind::Press) Press(gesture->from);
+    else if (gesture->kind == TutorialGesture::Kind::Drag && held_) Carry(input.pointerPosition, gesture->to);
     else if (gesture->kind == TutorialGesture::Kind::Drag) Drag(gesture->from, gesture->to);
     return true;
+}
+
+void Autoplay::PlanCarry(engine::Scene& scene) {
+    const Vec2 at = scene.input.pointerPosition;
+    std::optional<Vec3> ground = ChooseGround(scene);
+    std::optional<Vec2> target = ground ? GroundScreenPoint(scene, *ground) : std::nullopt;
+    if (!target) {
+        steps_.push_back({at, false, true});
+        return;
+    }
+    ++drags_;
+    Carry(at, *target);
+    marks_.lastPlacement = scene.time.time;
+    marks_.nextPlacement = scene.time.time + kMinimumGap;
 }
 
 bool Autoplay::PlanReward(engine::Scene& scene) {

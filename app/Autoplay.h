@@ -9,8 +9,9 @@
 //   under the card area or other UI.
 // - When: while the enemy soldiers outweigh its own in health, at most every kMinimumGap
 //   seconds; with no enemy about, one soldier every kPushInterval seconds to push on.
-// - Tutorial: while an overlay is up, only its step: taps the highlighted card or button,
-//   drags the first card onto the marked drop point, and waits while an overlay fades.
+// - Tutorial: while an overlay is up, only its step: presses the highlighted card and, in the
+//   same gesture, carries it onto the marked drop point once that shows; taps a highlighted
+//   button; and waits while an overlay fades.
 // - Rewards: taps GET once the reward screen has popped in.
 // - Advertisements: a full-screen ad is closed with its close button as soon as it appears.
 // - Upgrades: when a level starts and the coins pay for one, opens the upgrade screen with its
@@ -71,6 +72,9 @@ private:
     bool PlanShell(engine::Scene& scene);
     // Goes through a tutorial step the way a player does; false when none is up.
     bool PlanTutorial(engine::Scene& scene);
+    // A press a hint let through to a card, still held once the hint is gone: carried onto the
+    // ground like a drag.
+    void PlanCarry(engine::Scene& scene);
     bool PlanCloseAd();
     bool PlanReward(engine::Scene& scene);
     bool PlanShop(engine::Scene& scene);
@@ -80,8 +84,12 @@ private:
 
     void Hover(engine::Vec2 at, int frames);
     void Tap(engine::Vec2 at);
+    // Press and hold.
+    void Press(engine::Vec2 at);
     // Press, glide kGlideFrames, let go.
     void Drag(engine::Vec2 from, engine::Vec2 to);
+    // What a drag does after its press: glide with the button held, let go.
+    void Carry(engine::Vec2 from, engine::Vec2 to);
     void Glide(engine::Vec2 from, engine::Vec2 to, int frames);  // the button stays as it is
 
     Settings settings_;
@@ -97,6 +105,7 @@ private:
     BattleMarks marks_;
     float screenSeenAt_ = -1;       // real time a screen was first seen open, or -1
     float shellSeenAt_ = -1;        // the same for the shell's menu and end-game windows
+    bool held_ = false;  // the bot's own press is held
     bool trainingDue_ = false;
     bool shopDue_ = false;
     bool doneShopping_ = false;

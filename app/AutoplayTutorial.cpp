@@ -42,7 +42,7 @@ std::optional<TutorialGesture> DropGesture(const Highlighter3D& h) {
 
 std::optional<TutorialGesture> PlanTutorialGesture(engine::Scene&) {
     if (const Highlighter2D* h = Highlighter2D::Current(); h && h->canCheck && h->copyImage)
-        return TutorialGesture{TutorialGesture::Kind::Tap, ScreenCentre(h->copyImage->gameObject())};
+        return TutorialGesture{TutorialGesture::Kind::Press, ScreenCentre(h->copyImage->gameObject())};
     if (const Highlighter3D* h = Highlighter3D::Current(); h && h->canCheck && !h->autoClose)
         if (std::optional<TutorialGesture> drag = DropGesture(*h)) return drag;
     if (const HighlightFinger* h = HighlightFinger::Current(); h && h->fingerImage->enabled())

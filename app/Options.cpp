@@ -29,6 +29,7 @@ bool ParseInt(const std::string& text, Int& out) {
 const std::vector<OptionHelp>& OptionTable() {
     static const std::vector<OptionHelp> table = {
         {"--help", "show this text"},
+        {"--version", "print the version"},
         {"--headless", "no window; fixed steps of 1/60 s; stops after `--seconds` or `--levels`, else after 10 s"},
         {"--autoplay",
          "a bot plays the player's side through the same pointer input a person uses: it drags or taps cards onto the field, "
@@ -51,7 +52,7 @@ const std::vector<OptionHelp>& OptionTable() {
          "the authored data (default: `assets/` next to the program, else the source tree's); a broken folder stops the program "
          "with one line per problem"},
         {"--screenshot FILE --at S", "write the frame at S seconds of real time as PNG (headless runs draw offscreen)"},
-        {"--width W --height H", "window size in points (default 540 x 960)"},
+        {"--width W --height H", "window size in points (default: the size the window had last, else 540 x 960)"},
         {"--balance [--runs N]",
          "the bot plays every level N times (default 5), each from a fresh save holding what a player would have by then, with "
          "and without spending those coins on upgrades, and prints win rates and mean durations (`--levels N`: only the first N "
@@ -114,6 +115,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, const 
         std::string v;
         if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--autoplay") {
@@ -178,6 +181,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, const 
                 return std::nullopt;
             }
             (a == "--width" ? o.width : o.height) = n;
+            o.sizeGiven = true;
         } else {
             error = "unknown option \"" + a + "\" (see --help)";
             return std::nullopt;
@@ -203,9 +207,18 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, const 
     return o;
 }
 
+std::string VersionText() { return std::string("deckfront ") + DECKFRONT_VERSION + "\n"; }
+
+std::string ProgramPath(const char* argv0) {
+    std::error_code ec;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string(argv0 ? argv0 : "") : self.string();
+}
+
 std::string DefaultAssetsDir(const std::string& programPath) {
     std::error_code ec;
-    std::filesystem::path beside = std::filesystem::path(programPath).parent_path() / "assets";
-    if (std::filesystem::is_directory(beside, ec)) return beside.string();
+    const std::filesystem::path folder = std::filesystem::path(programPath).parent_path();
+    for (const std::filesystem::path& candidate : {folder / "assets", folder / ".." / "share" / "games" / "deckfront"})
+        if (std::filesystem::is_directory(candidate, ec)) return candidate.lexically_normal().string();
     return DECKFRONT_SOURCE_ASSETS;
 }

@@ -8,6 +8,7 @@
 
 struct Options {
     bool help = false;
+    bool version = false;
     bool headless = false;
     bool autoplay = false;                 // the bot plays the player's side
     bool resetSave = false;                // wipe the preference store before the game starts
@@ -27,6 +28,7 @@ struct Options {
     double screenshotAt = 0;               // game seconds
     int width = 540;                       // window points
     int height = 960;
+    bool sizeGiven = false;                // --width or --height given: the stored window size is not used
 };
 
 // A headless run without --seconds or --levels stops after this many game seconds.
@@ -42,5 +44,10 @@ struct OptionHelp {
     const char* text;
 };
 const std::vector<OptionHelp>& OptionTable();
-// The assets folder next to the program when there is one, else the source tree's.
+// "deckfront 1.0.0": the version the build and the package carry.
+std::string VersionText();
+// The running program's own file (argv0 when the system cannot tell).
+std::string ProgramPath(const char* argv0);
+// The authored data found from the program's place: assets/ beside it (a build tree), else
+// share/games/deckfront/ of the prefix it is installed under, else the source tree's.
 std::string DefaultAssetsDir(const std::string& programPath);

@@ -26,6 +26,7 @@
 #include "shell/templates/ShellUITemplate.h"
 #include "shell/templates/SplashTemplate.h"
 #include "sound/ShellSounds.h"
+#include "tutorial/PlaceMoreHint.h"
 #include "tutorial/TutorialDriver.h"
 
 namespace {
@@ -37,7 +38,7 @@ LayerNode& Layer(engine::GameObject& parent, const char* id) {
 }
 
 // The shell's state machine and GameController; a loaded scene is shown in shownState.
-framework::StateMachineRunner* AddController(engine::Scene& scene, const ShellUI& ui, const ShellMachine& machine,
+framework::StateMachineRunner* AddController(engine::Scene& scene, const ShellData& data, const ShellUI& ui, const ShellMachine& machine,
                                              framework::StateAsset* initialState, framework::StateAsset* shownState) {
     engine::GameObject* shell = scene.Create("GameController");
     auto* runner = shell->AddComponent<framework::StateMachineRunner>();
@@ -53,7 +54,7 @@ framework::StateMachineRunner* AddController(engine::Scene& scene, const ShellUI
     ui.backButton->onBack = [weak] { return weak && weak->BackPressed(); };
     // The mixer follows the options' toggles, and the toggles open on the mixer's state, which
     // outlives the scene.
-    ShellSounds::WireToggles(*ui.options->m_soundToggle.get(), *ui.options->m_musicToggle.get());
+    ShellSounds::WireToggles(*ui.options->m_soundToggle.get(), *ui.options->m_musicToggle.get(), data.keepSoundSwitches);
     controller->m_dummySoundState = engine::Audio::SoundOn();
     controller->m_dummyMusicState = engine::Audio::MusicOn();
     return runner;
@@ -82,12 +83,13 @@ void BuildBattle(engine::Scene& scene, GameAssets& assets, const ShellData& data
     if (engine::GameObject* coins = scene.Find("Coin Counter")) wallet.AddPiece(*coins);
 
     auto machine = std::make_shared<ShellMachine>(ShellMachine::Make(data));
-    framework::StateMachineRunner* runner = AddController(scene, ui, *machine, machine->idle, machine->menu);
+    framework::StateMachineRunner* runner = AddController(scene, data, ui, *machine, machine->idle, machine->menu);
     // The guided battle begins when the player leaves the menu, not under it.
-    if (auto* tutorial = scene.FindObjectOfType<TutorialDriver>())
-        tutorial->playAllowed = [runner = engine::Weak<framework::StateMachineRunner>(runner), inGame = machine->inGame] {
-            return runner && runner->CurrentState() == inGame;
-        };
+    auto inGame = [runner = engine::Weak<framework::StateMachineRunner>(runner), inGame = machine->inGame] {
+        return runner && runner->CurrentState() == inGame;
+    };
+    if (auto* tutorial = scene.FindObjectOfType<TutorialDriver>()) tutorial->playAllowed = inGame;
+    if (auto* hint = scene.FindObjectOfType<PlaceMoreHint>()) hint->playAllowed = inGame;
     auto* level = scene.FindObjectOfType<LevelManager>();
     if (level && assets.earnings.levelRewardInBattle) level->winCoins = GameLevelInfo::LoadedReward();
     if (level)
@@ -103,9 +105,10 @@ void BuildTraining(engine::Scene& scene, const ShellData& data, TrainingSetup& t
                                machine->description->StartTransition(*machine->win);
                                if (EndGameWindow* window = winWindow->get()) window->SetRewardLine(training.ClearLine());
                            },
-                           [machine] { machine->description->StartTransition(*machine->lose); }});
+                           [machine] { machine->description->StartTransition(*machine->lose); }},
+                   data.TextOr("Training", "moveHint", ""));
     auto* canvas = scene.Find(TrainingScene::kCanvasName)->GetComponent<engine::Canvas>();
-    ShellUI ui = ShellUITemplate::Build(scene, *canvas, data);
+    ShellUI ui = ShellUITemplate::Build(scene, *canvas, data, data.TextOr("Training", "loseTitle", ""));
     framework::UINode* node = nullptr;
     if (ui.ui->GetNode("WinScreen", node)) *winWindow = dynamic_cast<EndGameWindow*>(node);
     // Out of play (a window up) the stick must not take the pointer from the window's buttons.
@@ -114,7 +117,7 @@ void BuildTraining(engine::Scene& scene, const ShellData& data, TrainingSetup& t
     if (engine::GameObject* stick = scene.Find("Virtual Joystick")) gameplay.AddPiece(*stick);
     LayerNode& wallet = Layer(ui.ui->gameObject(), "WalletLayer");
     if (engine::GameObject* coins = scene.Find(TrainingScene::kWalletLineName)) wallet.AddPiece(*coins);
-    AddController(scene, ui, *machine, machine->inGame, machine->inGame);
+    AddController(scene, data, ui, *machine, machine->inGame, machine->inGame);
 }
 
 }  // namespace

@@ -18,9 +18,10 @@ TrainingSetup::TrainingSetup(bool autoplay, const Earnings& earnings) : autoplay
 
 std::string TrainingSetup::ClearLine() const { return paid_ ? "+" + std::to_string(*paid_) : earnings_.yardTomorrowLine; }
 
-void TrainingSetup::Build(engine::Scene& scene, TrainingHooks hooks) {
+void TrainingSetup::Build(engine::Scene& scene, TrainingHooks hooks, std::string moveHint) {
     won_ = lost_ = false;
     paid_.reset();
+    values_.moveHint = std::move(moveHint);
     auto* save = scene.Create("SaveManager")->AddComponent<SaveManager>();
     auto* pay = scene.Create("Yard Pay")->AddComponent<YardPay>();
     pay->save = save;

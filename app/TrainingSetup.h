@@ -20,7 +20,8 @@ public:
     TrainingSetup(bool autoplay, const Earnings& earnings);
 
     // The yard into scene; hooks: where its end leads (logged besides).
-    void Build(engine::Scene& scene, TrainingHooks hooks);
+    // moveHint: the line shown until the first move (empty: none).
+    void Build(engine::Scene& scene, TrainingHooks hooks, std::string moveHint = "");
     void BeforeFrame(engine::Scene& scene);
     bool won() const { return won_; }
     bool lost() const { return lost_; }

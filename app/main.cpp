@@ -17,6 +17,7 @@
 #include "SoundSetup.h"
 #include "StateHash.h"
 #include "StopSignal.h"
+#include "WindowPrefs.h"
 #include "data/AssetError.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -48,10 +49,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "deckfront: %s\n", error.c_str());
         return 2;
     }
-    if (parsed->assetsDir.empty()) parsed->assetsDir = DefaultAssetsDir(argv[0]);
+    if (parsed->assetsDir.empty()) parsed->assetsDir = DefaultAssetsDir(ProgramPath(argv[0]));
     const Options& options = *parsed;
-    if (options.help) {
-        std::fputs(HelpText().c_str(), stdout);
+    if (options.help || options.version) {
+        std::fputs((options.help ? HelpText() : VersionText()).c_str(), stdout);
         return EXIT_SUCCESS;
     }
 
@@ -101,6 +102,7 @@ int main(int argc, char** argv) {
         w.height = options.height;
         w.hidden = options.headless;
         w.needsScreen = !options.headless && !std::getenv("SDL_VIDEODRIVER");
+        if (!options.headless) WindowPrefs::Restore(w, options.sizeGiven);
         backend = engine::Backend::Open(w, error);
         if (!backend) {
             engine::Log::Error("deckfront: " + error + (options.headless ? "" : " (try --headless)"));
@@ -112,6 +114,7 @@ int main(int argc, char** argv) {
     GameRun run(options, *data, backend.get());
     run.Play();
     run.Finish();
+    if (backend && !options.headless) WindowPrefs::Store(backend->window());
     for (const LevelRecord& record : run.levels().Records()) std::printf("%s\n", FormatLevelRecord(record).c_str());
     std::printf("state %s\n", FormatHash(BattleStateHash(run.scene(), run.levels().Records())).c_str());
     if (run.screenshotPending()) {

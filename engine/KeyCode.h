@@ -11,6 +11,7 @@ inline constexpr int Escape = 27;  // also the phone's back button
 inline constexpr int Space = 32;
 inline constexpr int Delete = 127;
 inline constexpr int F1 = 0x4000003A;
+inline constexpr int F11 = 0x40000044;
 inline constexpr int F12 = 0x40000045;
 inline constexpr int Right = 0x4000004F;
 inline constexpr int Left = 0x40000050;

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
@@ -23,9 +25,25 @@ bool OpenMixer() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
+// Without a sound card (no /dev/snd) the ALSA library still tries one and writes its complaints
+// straight to stderr, eight lines of them: leave it, and sndio (which falls back on it), out of
+// the drivers SDL tries in turn; a sound server is still tried. A driver named in
+// SDL_AUDIODRIVER is the person's choice.
+void SkipAlsaWithoutACard() {
+    std::error_code ec;
+    if (std::getenv("SDL_AUDIODRIVER") || std::filesystem::exists("/dev/snd", ec)) return;
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
+        const std::string name = SDL_GetAudioDriver(i);
+        if (name == "alsa" || name == "sndio" || name == "dummy" || name == "disk") continue;
+        drivers += (drivers.empty() ? "" : ",") + name;
+    }
+    if (!drivers.empty()) SDL_setenv("SDL_AUDIODRIVER", drivers.c_str(), 1);
+}
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::Open(std::string& error) {
+    SkipAlsaWithoutACard();
     std::string silentBecause;
     if (!OpenMixer()) {
         silentBecause = SDL_GetError();

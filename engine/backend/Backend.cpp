@@ -8,6 +8,7 @@
 
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/Screen.h"
 #include "engine/backend/EventPump.h"
 #include "engine/backend/GlRenderer.h"
 #include "engine/render/GraphicsDevice.h"
@@ -39,6 +40,7 @@ std::unique_ptr<Backend> Backend::Open(const WindowOptions& options, std::string
         return nullptr;
     }
     b->events_ = std::make_unique<EventPump>(*b->window_);
+    Screen::fullScreen = b->window_->fullScreen();
     b->events_->RefreshScreen();
     Graphics::device = b->renderer_.get();
     Log::Info(b->window_->description());
@@ -62,6 +64,7 @@ bool Backend::PollEvents(Scene& scene) {
     if (running && events_->paused() && SDL_WaitEventTimeout(&e, 100))
         if (!events_->Handle(e, scene)) running = false;
     if (events_->TakeScreenshotRequest()) RequestScreenshot(TimestampedName());
+    events_->FollowFullScreen();
     return running;
 }
 

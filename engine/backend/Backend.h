@@ -25,8 +25,8 @@ public:
     Backend& operator=(const Backend&) = delete;
 
     // Starts the scene's input frame and feeds it every pending event; while the application
-    // is paused it waits up to 0.1 s for one. False once quitting was asked (the scene has
-    // been paused by then).
+    // is paused it waits up to 0.1 s for one; then the window follows Screen::fullScreen. False
+    // once quitting was asked (the scene has been paused by then).
     bool PollEvents(Scene& scene);
     // Draws the frame (cameras, volumes, quad batches), writes a screenshot asked for with F12
     // or RequestScreenshot, and shows the frame.

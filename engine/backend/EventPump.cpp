@@ -13,7 +13,7 @@
 namespace engine {
 
 static_assert(KeyCode::Escape == SDLK_ESCAPE && KeyCode::Return == SDLK_RETURN && KeyCode::Space == SDLK_SPACE &&
-              KeyCode::Backspace == SDLK_BACKSPACE && KeyCode::F12 == SDLK_F12 && KeyCode::F1 == SDLK_F1 &&
+              KeyCode::Backspace == SDLK_BACKSPACE && KeyCode::F12 == SDLK_F12 && KeyCode::F11 == SDLK_F11 && KeyCode::F1 == SDLK_F1 &&
               KeyCode::Left == SDLK_LEFT && KeyCode::Up == SDLK_UP && KeyCode::LeftShift == SDLK_LSHIFT &&
               KeyCode::Delete == SDLK_DELETE && KeyCode::Tab == SDLK_TAB);
 
@@ -50,6 +50,12 @@ int EventPump::FingerIndex(long long sdlFinger, bool assign) {
     while (std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& f) { return f.second == id; })) ++id;
     fingers_[sdlFinger] = id;
     return id;
+}
+
+void EventPump::FollowFullScreen() {
+    if (Screen::fullScreen == window_.fullScreen()) return;
+    if (!window_.SetFullScreen(Screen::fullScreen)) Screen::fullScreen = window_.fullScreen();
+    RefreshScreen();
 }
 
 void EventPump::SetPaused(Scene& scene, bool paused) {
@@ -136,6 +142,7 @@ bool EventPump::Handle(const SDL_Event& e, Scene& scene) {
             if (e.key.repeat) break;
             in.KeyDown(e.key.keysym.sym);
             if (e.key.keysym.sym == SDLK_F12) screenshotRequested_ = true;
+            if (e.key.keysym.sym == SDLK_F11) Screen::fullScreen = !Screen::fullScreen;
             break;
         case SDL_KEYUP: in.KeyUp(e.key.keysym.sym); break;
         default: break;

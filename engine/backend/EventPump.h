@@ -3,7 +3,8 @@
 // Positions become drawable pixels with the origin at the bottom-left. The first finger down
 // also drives the pointer (mouse events that the system makes up from touches are dropped,
 // so a tap is one press). Minimising, hiding, going to the background and quitting pause the
-// application once; restoring resumes it.
+// application once; restoring resumes it. F11 switches full screen (engine::Screen::fullScreen),
+// which the window follows.
 #include <map>
 #include <string>
 
@@ -29,6 +30,8 @@ public:
     bool TakeScreenshotRequest();
     // Reads the drawable size into engine::Screen.
     void RefreshScreen();
+    // Makes the window fill the display or not, as engine::Screen::fullScreen says.
+    void FollowFullScreen();
 
 private:
     Vec2 WindowToPixels(float x, float y) const;

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include "engine/Log.h"
+
 namespace engine {
 namespace {
 int g_videoUsers = 0;  // SDL's video subsystem stays up while any window lives
@@ -19,7 +21,7 @@ bool TryOpen(const WindowOptions& o, bool gles, SDL_Window*& window, SDL_GLConte
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                   (o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+                   (o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN) | (o.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
     if (!window) {
         error += std::string(gles ? "OpenGL ES 3.0" : "OpenGL 3.3 core") + " window: " + SDL_GetError() + "; ";
@@ -61,6 +63,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     w->window_ = window;
     w->context_ = context;
     w->gles_ = gles;
+    w->windowedWidth_ = options.width;
+    w->windowedHeight_ = options.height;
     SDL_GL_SetSwapInterval(1);
     w->description_ = std::string(reinterpret_cast<const char*>(glGetString(GL_VERSION))) +
                       " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + " (video driver " +
@@ -78,5 +82,27 @@ void Window::Swap() { SDL_GL_SwapWindow(window_); }
 
 void Window::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
 void Window::PointSize(int& width, int& height) const { SDL_GetWindowSize(window_, &width, &height); }
+
+bool Window::fullScreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+bool Window::SetFullScreen(bool on) {
+    if (on == fullScreen()) return true;
+    if (on) PointSize(windowedWidth_, windowedHeight_);
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Error(std::string("the window cannot ") + (on ? "fill the display" : "leave full screen") + ": " + SDL_GetError());
+        return false;
+    }
+    if (!on) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+    return true;
+}
+
+void Window::WindowedSize(int& width, int& height) const {
+    if (fullScreen()) {
+        width = windowedWidth_;
+        height = windowedHeight_;
+    } else {
+        PointSize(width, height);
+    }
+}
 
 }  // namespace engine

@@ -16,6 +16,7 @@ struct WindowOptions {
     int width = 540;   // window points; portrait by default
     int height = 960;
     bool hidden = false;  // tests and headless screenshots draw without showing a window
+    bool fullScreen = false;  // filling the display; width and height are then the windowed size
     // A window a person looks at: SDL falling back to its offscreen or dummy driver means no display.
     bool needsScreen = false;
     GlApi api = GlApi::Auto;
@@ -37,12 +38,19 @@ public:
     // Drawable pixels (larger than the window's points on high-density screens).
     void DrawableSize(int& width, int& height) const;
     void PointSize(int& width, int& height) const;
+    bool fullScreen() const;
+    // Fills the display (at its own resolution) or goes back to the windowed size. False with
+    // SDL's reason in the log when the system refuses.
+    bool SetFullScreen(bool on);
+    // The size in points the window has, or had last, out of full screen.
+    void WindowedSize(int& width, int& height) const;
 
 private:
     Window() = default;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool gles_ = false;
+    int windowedWidth_ = 0, windowedHeight_ = 0;
     std::string description_;
 };
 

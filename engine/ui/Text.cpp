@@ -38,6 +38,12 @@ void Text::SetLineSpacing(float spacing) {
     SetVerticesDirty();
 }
 
+void Text::SetShrinkToFit(bool shrink) {
+    style_.shrinkToFit = shrink;
+    dirty_ = true;
+    SetVerticesDirty();
+}
+
 void Text::SetSpriteAtlas(const SpriteAtlas* atlas) {
     sprites_ = atlas;
     dirty_ = true;

@@ -25,6 +25,9 @@ public:
     void SetAlignment(TextAlignment alignment);
     float lineSpacing() const { return style_.lineSpacing; }
     void SetLineSpacing(float spacing);
+    bool shrinkToFit() const { return style_.shrinkToFit; }
+    // Laid out smaller when it would run past the rectangle (see TextStyle).
+    void SetShrinkToFit(bool shrink);
     // Where inline sprite tags look names up; null: the default atlas.
     void SetSpriteAtlas(const SpriteAtlas* atlas);
 

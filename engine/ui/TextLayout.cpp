@@ -59,6 +59,8 @@ std::optional<std::string_view> SpriteTag(std::string_view s, std::size_t& i) {
     return s.substr(start, end - start);
 }
 
+constexpr float kFitMargin = 0.999f;  // a shrunk text stays clear of rounding at the rectangle's edge
+
 struct Item {
     const FontAtlas::Glyph* glyph = nullptr;
     const Sprite* sprite = nullptr;
@@ -143,8 +145,24 @@ void TextLayout::Build(std::string_view text, const TextStyle& style, const Rect
     if (text.empty()) lineCount = 0;
     out.lineCount = static_cast<int>(lineCount);
 
-    // Vertical placement of the block, then each line's start by its width.
     const float blockHeight = lineCount == 0 ? 0 : (lineCount - 1) * lineStep + ascent - descent;
+    if (style.shrinkToFit) {
+        // Every measure grows with the font size, so the size that fits is one division away.
+        float widest = 0;
+        for (std::size_t n = 0; n < lineCount; ++n) widest = std::max(widest, scratch[n].width);
+        float scale = 1;
+        if (area.width > 0 && widest > area.width) scale = area.width / widest;
+        if (area.height > 0 && blockHeight > area.height) scale = std::min(scale, area.height / blockHeight);
+        if (scale < 1) {
+            TextStyle fitted = style;
+            fitted.fontSize *= scale * kFitMargin;
+            fitted.shrinkToFit = false;
+            Build(text, fitted, area, font, sprites, out);
+            return;
+        }
+    }
+
+    // Vertical placement of the block, then each line's start by its width.
     const int column = static_cast<int>(style.alignment) % 3;  // 0 left, 1 centre, 2 right
     const int row = static_cast<int>(style.alignment) / 3;     // 0 top, 1 middle, 2 bottom
     float top = row == 0 ? area.y + area.height : row == 1 ? area.y + (area.height + blockHeight) * 0.5f : area.y + blockHeight;

@@ -2,7 +2,8 @@
 // Lays a string out in a rectangle: lines split at '\n' (no wrapping), aligned horizontally and
 // vertically, and rich sprite tags <sprite name="coin"> drawn as icons inside the line in
 // place of the tag, one font size high, advancing the pen by their width. A tag naming no
-// sprite draws nothing (and logs). Other text in angle brackets is drawn as written.
+// sprite draws nothing (and logs). Other text in angle brackets is drawn as written. With
+// shrinkToFit the block never runs past its rectangle: a text too long for it is drawn smaller.
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct TextStyle {
     bool bold = false;
     TextAlignment alignment = TextAlignment::TopLeft;
     float lineSpacing = 1;  // multiple of the font's line height
+    // A block wider or taller than its rectangle is laid out at the font size that fits it (a
+    // rectangle of no width or height sets no bound that way).
+    bool shrinkToFit = false;
 };
 
 struct TextLayout {

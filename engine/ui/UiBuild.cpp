@@ -56,6 +56,7 @@ Text& UiBuild::Label(GameObject& go, const std::string& text, float fontSize, bo
     label->SetFontSize(fontSize);
     label->SetBold(bold);
     label->SetAlignment(alignment);
+    label->SetShrinkToFit(true);
     label->SetColor(color);
     label->SetRaycastTarget(false);
     return *label;

@@ -32,6 +32,7 @@ struct UiBuild {
     // plain image of a sprite without one, or with no sprite a plain rectangle of the colour
     // (sharp-edged at any size).
     static Image& Panel(GameObject& go, Color color, bool catchesPointer, const char* sprite = "rounded");
+    // A text that shrinks to fit its rectangle: fontSize is the largest it is drawn at.
     static Text& Label(GameObject& go, const std::string& text, float fontSize, bool bold, Color color,
                        TextAlignment alignment = TextAlignment::Center);
     // A bold label that covers the parent.

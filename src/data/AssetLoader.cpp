@@ -283,6 +283,9 @@ private:
         c.hitColor = r.Color("hitColor");
         c.hitHighlightDuration = r.Float("hitHighlightDuration", 0.25f);
         AtLeast(r, "hitHighlightDuration", c.hitHighlightDuration, 0);
+        c.readableDamageSplit = r.Bool("readableDamageSplit", false);
+        c.damageNumberCeiling = r.Float("damageNumberCeiling", 1);
+        AtLeast(r, "damageNumberCeiling", c.damageNumberCeiling, 0);
         c.hitEase = r.Ease("hitEase", engine::Ease::Linear);
         c.maxRandomShootDelay = r.Float("maxRandomShootDelay", 0.2f);
         AtLeast(r, "maxRandomShootDelay", c.maxRandomShootDelay, 0);

@@ -48,6 +48,8 @@ public:
     float hitHighlightDuration = 0.25f;             // seconds of the hit flash and punch
     engine::Ease hitEase = engine::Ease::Linear;
     float maxRandomShootDelay = 0.2f;               // seconds, upper bound of the extra wait after each shot
+    bool readableDamageSplit = false;               // damage numbers split only where both halves read as numbers
+    float damageNumberCeiling = 1;                  // share of the screen's height, from the bottom, no damage number rises past
     // A soldier attacking a base keeps it until an enemy stands within its range; false: it turns
     // onto every enemy placed anywhere.
     bool holdBaseTarget = false;

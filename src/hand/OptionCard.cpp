@@ -1,6 +1,5 @@
 #include "hand/OptionCard.h"
 
-#include <algorithm>
 #include <sstream>
 
 #include "engine/ui/CanvasGroup.h"
@@ -55,19 +54,20 @@ OptionCard& OptionCard::SetInfo(const std::string& info) {
     return *this;
 }
 
+// A name too long for the spine is drawn smaller: the text shrinks to fit.
 void OptionCard::FitName(const std::string& info) {
     engine::Text& text = *nameText;
     text.SetFontSize(nameFontSize);
+    text.SetShrinkToFit(true);
     text.SetText(info.substr(0, info.find('\n')));
-    const float room = text.rectTransform().rect().width, w = text.renderedWidth();
-    if (w > room) text.SetFontSize(nameFontSize * room / w);
 }
 
 // Authored lines are broken at spaces where they would overflow the card at the full size;
-// whatever still does not fit (a long word, too many lines) is set smaller.
+// whatever still does not fit (a long word, too many lines) the text shrinks to fit.
 void OptionCard::FitInfo(const std::string& info) {
     engine::Text& text = *infoText;
     text.SetFontSize(infoFontSize);
+    text.SetShrinkToFit(false);  // the breaks are measured at the full size
     const engine::Rect room = text.rectTransform().rect();
     auto width = [&text](const std::string& candidate) {
         text.SetText(candidate);
@@ -91,11 +91,7 @@ void OptionCard::FitInfo(const std::string& info) {
     }
     if (!wrapped.empty()) wrapped.pop_back();
     text.SetText(wrapped);
-    const float w = text.renderedWidth(), h = text.renderedHeight();
-    float scale = 1;
-    if (w > room.width && w > 0) scale = room.width / w;
-    if (h > room.height && h > 0) scale = std::min(scale, room.height / h);
-    if (scale < 1) text.SetFontSize(infoFontSize * scale);
+    text.SetShrinkToFit(true);
 }
 
 }  // namespace Internal::OptionCard

@@ -9,11 +9,11 @@ engine::Vec2 Pointer::Position(const engine::Input& input) {
 }
 
 bool Pointer::WentDown(const engine::Input& input) {
-    return input.touches.empty() ? input.pointerWentDown : input.touches.front().phase == Touch::Phase::Began;
+    return input.touches.empty() ? input.pointerWentDown : input.touches.back().phase == Touch::Phase::Began;
 }
 
 bool Pointer::Held(const engine::Input& input) {
-    return input.touches.empty() ? input.pointerHeld : input.touches.front().phase != Touch::Phase::Ended;
+    return input.touches.empty() ? input.pointerHeld : input.touches.back().phase != Touch::Phase::Ended;
 }
 
 }  // namespace Internal::Raycast

@@ -1,6 +1,7 @@
 #include "shell/OptionsWindow.h"
 
 #include "engine/GameObject.h"
+#include "engine/Screen.h"
 #include "engine/ui/Toggle.h"
 #include "framework/GameUI.h"
 
@@ -8,6 +9,15 @@ void OptionsWindow::Awake() {
     Window::Awake();
     if (engine::Toggle* t = m_soundToggle.get()) t->onValueChanged.AddListener([this](bool on) { SoundToggleChanged(on); });
     if (engine::Toggle* t = m_musicToggle.get()) t->onValueChanged.AddListener([this](bool on) { MusicToggleChanged(on); });
+    if (engine::Toggle* t = m_fullScreenToggle.get())
+        t->onValueChanged.AddListener([this](bool on) { FullScreenToggleChanged(on); });
+}
+
+void OptionsWindow::Update() {
+    engine::Toggle* t = m_fullScreenToggle.get();
+    if (!t || t->isOn() == engine::Screen::fullScreen) return;
+    t->SetIsOnWithoutNotify(engine::Screen::fullScreen);
+    RefreshState();
 }
 
 bool OptionsWindow::Initialize(framework::OpenMode openMode, const framework::Parameters& parameters,
@@ -20,6 +30,7 @@ bool OptionsWindow::Initialize(framework::OpenMode openMode, const framework::Pa
         return false;
     if (engine::Toggle* t = m_soundToggle.get()) t->SetIsOnWithoutNotify(sound);
     if (engine::Toggle* t = m_musicToggle.get()) t->SetIsOnWithoutNotify(music);
+    if (engine::Toggle* t = m_fullScreenToggle.get()) t->SetIsOnWithoutNotify(engine::Screen::fullScreen);
     RefreshState();
     return true;
 }
@@ -33,6 +44,7 @@ void OptionsWindow::RefreshState() {
     };
     show(m_soundToggle, m_soundOnImage, m_soundOffImage);
     show(m_musicToggle, m_musicOnImage, m_musicOffImage);
+    show(m_fullScreenToggle, m_fullScreenOnImage, m_fullScreenOffImage);
 }
 
 void OptionsWindow::SoundToggleChanged(bool toggled) {
@@ -41,6 +53,10 @@ void OptionsWindow::SoundToggleChanged(bool toggled) {
 
 void OptionsWindow::MusicToggleChanged(bool toggled) {
     ToggleChanged(m_musicStateChangedCallback, toggled, "MusicToggle", m_musicToggle.get());
+}
+
+void OptionsWindow::FullScreenToggleChanged(bool toggled) {
+    ToggleChanged([](bool on) { engine::Screen::fullScreen = on; }, toggled, "FullScreenToggle", m_fullScreenToggle.get());
 }
 
 void OptionsWindow::ToggleChanged(const std::function<void(bool)>& callback, bool toggled, const std::string& analyticsId,

@@ -1,6 +1,7 @@
 #pragma once
 // The options: a sound and a music toggle, each with an on and an off picture; a change runs
-// the callback the window was opened with, plays the click and reports the click.
+// the callback the window was opened with, plays the click and reports the click. A third
+// toggle switches the window to full screen and back (engine::Screen::fullScreen).
 #include <functional>
 #include <string>
 
@@ -26,6 +27,9 @@ public:
     engine::Weak<engine::Toggle> m_musicToggle;
     engine::Weak<engine::GameObject> m_musicOnImage;
     engine::Weak<engine::GameObject> m_musicOffImage;
+    engine::Weak<engine::Toggle> m_fullScreenToggle;
+    engine::Weak<engine::GameObject> m_fullScreenOnImage;
+    engine::Weak<engine::GameObject> m_fullScreenOffImage;
     std::string m_toggleClickedSound = GameSounds::kToggleClick;
     std::function<void(bool)> m_soundStateChangedCallback;
     std::function<void(bool)> m_musicStateChangedCallback;
@@ -35,9 +39,12 @@ public:
     void RefreshState();
     void SoundToggleChanged(bool toggled);
     void MusicToggleChanged(bool toggled);
+    void FullScreenToggleChanged(bool toggled);
 
 protected:
     void Awake() override;
+    // F11 switches full screen while the window is open too.
+    void Update() override;
 
 private:
     void ToggleChanged(const std::function<void(bool)>& callback, bool toggled, const std::string& analyticsId,

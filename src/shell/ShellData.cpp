@@ -28,8 +28,16 @@ const struct {
     {"Menu", {"title", "tap", "options", "cards", "training"}},
     {"WinScreen", {"title", "button"}},
     {"LoseScreen", {"title", "button"}},
-    {"OptionsWindow", {"title", "sound", "music", "on", "off", "close"}},
+    {"OptionsWindow", {"title", "sound", "music", "fullScreen", "on", "off", "close"}},
     {"ShopWindow", {"title", "close"}},
+};
+
+// Texts a window may leave out, the shell then showing what it did before they existed.
+const struct {
+    const char* window;
+    std::vector<const char*> fields;
+} kOptionalTexts[] = {
+    {"Training", {"moveHint", "loseTitle"}},  // the yard's line until the first move; its lose window's title
 };
 
 constexpr const char* kMenu = "MenuStateBehaviour";
@@ -169,13 +177,21 @@ ShellStates ReadStates(const std::string& path) {
     return s;
 }
 
-std::map<std::string, std::map<std::string, std::string>, std::less<>> ReadWindows(const std::string& path) {
+std::map<std::string, std::map<std::string, std::string>, std::less<>> ReadWindows(const std::string& path, bool& keepSwitches) {
     const nlohmann::json document = AssetLoader::ParseFile(path);
     AssetReader r(path, document);
     std::map<std::string, std::map<std::string, std::string>, std::less<>> windows;
     for (const auto& window : kWindowTexts) {
         AssetReader texts = r.Object(window.window);
         for (const char* field : window.fields) windows[window.window][field] = texts.String(field);
+        if (std::string_view(window.window) == "OptionsWindow") keepSwitches = texts.Bool("keepSwitches", false);
+        texts.Finish();
+    }
+    for (const auto& window : kOptionalTexts) {
+        if (!r.Has(window.window)) continue;
+        AssetReader texts = r.Object(window.window);
+        for (const char* field : window.fields)
+            if (texts.Has(field)) windows[window.window][field] = texts.String(field);
         texts.Finish();
     }
     r.Finish();
@@ -189,7 +205,7 @@ ShellData ShellData::Load(const std::string& folder, const std::vector<std::stri
     std::vector<std::string> errors;
     Guard(errors, [&] { data.levels = ReadLevels(folder + "/levels.json", scenes); });
     Guard(errors, [&] { data.states = ReadStates(folder + "/states.json"); });
-    Guard(errors, [&] { data.windows = ReadWindows(folder + "/windows.json"); });
+    Guard(errors, [&] { data.windows = ReadWindows(folder + "/windows.json", data.keepSoundSwitches); });
     if (!errors.empty()) throw AssetError(errors);
     return data;
 }
@@ -198,6 +214,12 @@ const std::string& ShellData::Text(const std::string& window, const std::string&
     auto texts = windows.find(window);
     if (texts == windows.end() || !texts->second.contains(field))
         throw std::out_of_range("the shell reads no text " + window + "." + field + " from windows.json");
+    return texts->second.at(field);
+}
+
+std::string ShellData::TextOr(const std::string& window, const std::string& field, const std::string& fallback) const {
+    auto texts = windows.find(window);
+    if (texts == windows.end() || !texts->second.contains(field)) return fallback;
     return texts->second.at(field);
 }
 

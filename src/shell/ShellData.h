@@ -1,6 +1,7 @@
 #pragma once
 // The shell's authored data, read from the shell folder of the assets: the level collection
-// (levels.json), the state machine (states.json) and the texts of the windows (windows.json).
+// (levels.json), the state machine (states.json) and the texts and switches of the windows
+// (windows.json).
 // Each file is read by the strict asset reader (unknown fields refused) and checked for a flow
 // that can be played: the first level opens the battle, the menu leads into the game, and a win
 // and a loss each open their own window and lead back. Load throws AssetError with one line per
@@ -36,11 +37,16 @@ struct ShellData {
     std::shared_ptr<framework::LevelCollection> levels;
     ShellStates states;
     std::map<std::string, std::map<std::string, std::string>, std::less<>> windows;  // window, field: text
+    // The options' sound and music switches are kept in the preference store (windows.json:
+    // OptionsWindow.keepSwitches); off, they last as long as the program.
+    bool keepSoundSwitches = false;
 
     // scenes: the scenes a level may load; the first level must load the first of them.
     static ShellData Load(const std::string& folder, const std::vector<std::string>& scenes);
     // The text of a window's field; one the shell does not read throws std::out_of_range.
     const std::string& Text(const std::string& window, const std::string& field) const;
+    // A text the file may leave out: fallback when it does.
+    std::string TextOr(const std::string& window, const std::string& field, const std::string& fallback) const;
 };
 
 // The shared values of a running shell and the machine made from states.json.

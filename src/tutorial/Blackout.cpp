@@ -5,7 +5,7 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RawImage.h"
+#include "tutorial/HoleImage.h"
 #include "tutorial/OverlayInstance.h"
 
 namespace Internal::Visuals::Tutorial {
@@ -36,11 +36,14 @@ void Blackout::DestroySelf() {
 
 void Blackout::SetBlock(bool block) { image->SetRaycastTarget(block); }
 
+void Blackout::SetHole(engine::GameObject* hole) { image->SetHole(hole); }
+
 void Blackout::ShowSelf(engine::Camera* uiCamera, float delay, std::function<void()> onShowComplete) {
     canvas->worldCamera = uiCamera;
     fadeTween.Kill();
     fadeTween = Core::Helper::GoFade(*image, 1, kShowDuration, engine::Ease::OutSine, true, delay, 0.0f, std::move(onShowComplete));
     SetBlock(true);
+    SetHole(nullptr);
 }
 
 void Blackout::HideSelf(float duration, std::function<void()> onHideComplete) {

@@ -5,7 +5,9 @@
 // delay (0.25 s, sine out) and makes it catch pointer input aimed at the UI beneath; Hide lets
 // input through at once and fades out after 0.1 s, then destroys the overlay and only then
 // runs its callback. A new Show or Hide kills the running fade without its callback. All
-// fades run on unscaled real time, so they work at time scale 0.
+// fades run on unscaled real time, so they work at time scale 0. While it blocks, a hole may
+// let input through over one UI rectangle (the element a step asks the player to press); every
+// Show closes it.
 #include <functional>
 
 #include "engine/Component.h"
@@ -16,10 +18,12 @@
 namespace engine {
 class Camera;
 class Canvas;
-class RawImage;
+class GameObject;
 }  // namespace engine
 
 namespace Internal::Visuals::Tutorial {
+
+class HoleImage;
 
 class Blackout : public engine::Component {
 public:
@@ -29,7 +33,7 @@ public:
 
     // Template wiring.
     engine::Canvas* canvas = nullptr;
-    engine::RawImage* image = nullptr;  // covers the screen; its alpha fades
+    HoleImage* image = nullptr;  // covers the screen; its alpha fades
     engine::Tween fadeTween;
 
     static Blackout* THIS();
@@ -43,6 +47,9 @@ public:
 
     // Whether the image catches pointer input aimed at the UI beneath.
     void SetBlock(bool block);
+    // An object with a RectTransform over which input passes even while the image blocks; none
+    // closes the hole.
+    void SetHole(engine::GameObject* hole);
 
 private:
     void ShowSelf(engine::Camera* uiCamera, float delay, std::function<void()> onShowComplete);

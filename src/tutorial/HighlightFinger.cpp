@@ -76,7 +76,7 @@ void HighlightFinger::Init(engine::Camera* cam, engine::Image& image, float dela
     copyImage = &image;
     Restart(delay);
     followTransform = &image.gameObject();
-    backgroundImage->hole = &image.gameObject();
+    backgroundImage->SetHole(&image.gameObject());
     transform().SetParent(nullptr, true);
 }
 

@@ -34,6 +34,8 @@ Highlighter2D* Highlighter2D::Highlight(engine::Camera* sceneUICamera, engine::I
     Blackout::Show(sceneUICamera, blackoutDelay, [camera, releaseDelay, infoText = std::move(infoText), offset] {
         Highlighter2D* armed = THIS();
         armed->canCheck = true;
+        if (armed->pressThrough)
+            if (engine::Image* image = armed->copyImage.get()) Blackout::THIS()->SetHole(&image->gameObject());
         engine::Weak<Highlighter2D> target(armed);
         Finger::Show(camera.get(), [target] { return target ? target->GetTargetPosition() : std::nullopt; }, releaseDelay)
             ->SetText(infoText, offset);
@@ -45,6 +47,7 @@ Highlighter2D* Highlighter2D::Highlight(engine::Camera* sceneUICamera, engine::I
     h->OnSuccess = std::move(onSuccess);
     h->closeTween.Kill();
     h->autoClose = true;
+    h->pressThrough = false;
     return h;
 }
 

@@ -6,6 +6,9 @@
 // OnSuccess and closes the highlighter 0.35 s later; a Highlight issued from OnSuccess keeps
 // highlighter, mask and blackout. AutoClose(false) leaves the ending to the caller. At most
 // one exists, made from the template "Menu/Highlighter2D" on demand. Real time throughout.
+// PressThrough(true) lets the armed step's press reach the image beneath as well, so that
+// the press that ends the step can also begin what it asks for (a card's drag); every
+// Highlight starts with it off, the blackout then catching everything.
 //
 // The copy follows the image's pose and size; the template's camera copies the scene UI
 // camera's projection and pose before every render, so the mask lines up with the image on
@@ -50,6 +53,7 @@ public:
     std::function<void()> OnSuccess;
     engine::Tween closeTween;
     bool autoClose = true;
+    bool pressThrough = false;  // the armed blackout has a hole over the image
 
     static Highlighter2D* THIS();
     static void SetTHIS(Highlighter2D* highlighter);
@@ -61,6 +65,7 @@ public:
     static void Close();
 
     void AutoClose(bool state) { autoClose = state; }
+    void PressThrough(bool state) { pressThrough = state; }
     std::optional<engine::Vec3> GetTargetPosition() const;
     void SetCopyImage(engine::Image* image);
 

@@ -10,9 +10,14 @@ namespace Internal::Visuals::Tutorial {
 
 class HoleImage : public engine::RawImage {
 public:
-    engine::Weak<engine::GameObject> hole;  // an object with a RectTransform; none: no hole
+    // An object with a RectTransform; none: no hole.
+    void SetHole(engine::GameObject* hole);
+    engine::GameObject* hole() const { return hole_.get(); }
 
     bool Raycast(engine::Vec2 screenPoint, const engine::Camera* eventCamera) const override;
+
+private:
+    engine::Weak<engine::GameObject> hole_;
 };
 
 }  // namespace Internal::Visuals::Tutorial

@@ -1,9 +1,9 @@
 #include "tutorial/TutorialDriver.h"
 
+#include <utility>
+
 #include "battle/ActionManager.h"
 #include "battle/EarnScreen.h"
-#include "battle/GameManager.h"
-#include "battle/LevelManager.h"
 #include "battle/SaveManager.h"
 #include "battle/SaveManagerExtenstions.h"
 #include "battle/UIManager.h"
@@ -11,13 +11,11 @@
 #include "engine/Camera.h"
 #include "engine/Scene.h"
 #include "engine/render/ModelBuilder.h"
-#include "engine/Screen.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "hand/DeckManager.h"
 #include "hand/OptionCard.h"
+#include "tutorial/BattleWatch.h"
 #include "tutorial/Blackout.h"
 #include "tutorial/HighlightFinger.h"
 #include "tutorial/Highlighter2D.h"
@@ -34,43 +32,16 @@ const engine::Vec3 kDropTextOffset{0, 300, 0};  // canvas units above the marker
 constexpr float kUpgradeTextBelow = -340;  // canvas units below the button
 const engine::Color kMarkerColor{1.0f, 0.86f, 0.25f, 1};
 
-int HandSoldiers(const ActionManager& actions) {
-    const Deck::Data* hand = actions.handDeck();
-    if (!hand || !hand->_Cards) return 0;
-    int total = 0;
-    for (const auto& card : *hand->_Cards) total += card->spawnAmount > 0 ? card->spawnAmount : 0;
-    return total;
+bool UpgradeToggleUsable() {
+    const UIManager* ui = UIManager::THIS();
+    return ui && ui->upgradeScreenToggleCanvasGroup && ui->upgradeScreenToggleCanvasGroup->interactable();
 }
-
-bool ScreenOpen() {
-    const EarnScreen* earn = EarnScreen::THIS();
-    const UpgradeScreen* upgrade = UpgradeScreen::THIS();
-    return (earn && earn->Opened()) || (upgrade && upgrade->Opened());
-}
-
-// An offset from the image that puts the finger's text at the middle of the screen, above it:
-// the first card sits at the screen's edge, and a text centred on it would run off.
-engine::Vec3 CentredOffset(const engine::Image& image, float above) {
-    const engine::Canvas* canvas = image.canvas() ? image.canvas()->rootCanvas() : nullptr;
-    if (!canvas) return {0, above, 0};
-    const engine::Vec2 at = engine::RectTransformUtility::WorldToScreenPoint(canvas->eventCamera(), image.transform().position());
-    return {(static_cast<float>(engine::Screen::width) * 0.5f - at.x) / canvas->scaleFactor(), above, 0};
-}
-
-engine::Camera* UiCamera() { return SceneManager::THIS() ? SceneManager::THIS()->uiCamera.get() : nullptr; }
 
 }  // namespace
 
-bool TutorialDriver::PlayRunning() const {
-    const LevelManager* level = LevelManager::THIS();
-    const ActionManager* actions = ActionManager::THIS();
-    return (!playAllowed || playAllowed()) && level && level->PLAYING_LEVEL && actions && actions->deckManager && !actions->deckManager->Cards().empty() &&
-           scene().time.timeScale > 0 && !ScreenOpen();
-}
+bool TutorialDriver::PlayRunning() const { return BattleWatch::PlayRunning(scene(), playAllowed); }
 
-void TutorialDriver::HoldClock(bool hold) {
-    if (GameManager* game = GameManager::THIS()) game->SetPaused(hold);
-}
+void TutorialDriver::HoldClock(bool hold) { BattleWatch::HoldClock(hold); }
 
 void TutorialDriver::Update() {
     switch (step_) {
@@ -84,19 +55,27 @@ void TutorialDriver::Update() {
             }
             break;
         case Step::Drop:
-            if (ActionManager* actions = ActionManager::THIS(); actions && HandSoldiers(*actions) < handBefore_) EndDrop();
+            if (BattleWatch::HandSoldiers() < handBefore_) EndDrop();
             break;
         case Step::WaitingForWin:
-            if (SaveManager::THIS()->saveData.levelIndex != levelAtStart_ || levelAtStart_ > 0) {
-                const UIManager* ui = UIManager::THIS();
-                if (PlayRunning() && ui && ui->upgradeScreenToggleCanvasGroup && ui->upgradeScreenToggleCanvasGroup->interactable())
-                    BeginUpgrade();
+            if (levelAtStart_ > 0) {
+                if (PlayRunning() && UpgradeToggleUsable()) BeginUpgrade();
+            } else if (const EarnScreen* earn = EarnScreen::THIS();
+                       earn && earn->Opened() && SaveManager::THIS()->saveData.levelIndex != levelAtStart_) {
+                HoldReward();
             }
             break;
         case Step::Upgrade:
             if (const UpgradeScreen* upgrade = UpgradeScreen::THIS(); upgrade && upgrade->Opened()) Finish();
             break;
+        case Step::Shopping:
+            if (const UpgradeScreen* upgrade = UpgradeScreen::THIS(); !upgrade || !upgrade->Opened()) {
+                step_ = Step::Done;
+                if (std::function<void()> deal = std::exchange(deal_, nullptr)) deal();
+            }
+            break;
         case Step::Card:
+        case Step::Reward:
         case Step::Done:
             break;
     }
@@ -107,11 +86,13 @@ void TutorialDriver::BeginCard() {
     HoldClock(true);
     Internal::OptionCard::OptionCard& card = *ActionManager::THIS()->deckManager->Cards().front();
     engine::Weak<TutorialDriver> self(this);
-    Highlighter2D::Highlight(UiCamera(), card.backgroundImage, kBlackoutDelay,
-                             [self] {
-                                 if (self) self->BeginDrop();
-                             },
-                             0.2f, kCardText, CentredOffset(*card.backgroundImage, kCardTextAbove));
+    Highlighter2D* h = Highlighter2D::Highlight(BattleWatch::UiCamera(), card.backgroundImage, kBlackoutDelay,
+                                                [self] {
+                                                    if (self) self->BeginDrop();
+                                                },
+                                                0.2f, kCardText, BattleWatch::CentredOffset(*card.backgroundImage, kCardTextAbove));
+    // The press on the card is the start of its drag: the drop step follows in the same gesture.
+    h->PressThrough(true);
 }
 
 void TutorialDriver::BeginDrop() {
@@ -127,11 +108,11 @@ void TutorialDriver::BeginDrop() {
     engine::GameObject& root = disc->transform().parent()->gameObject();
     root.transform().SetPosition({point.x, 0.01f, point.z});
     marker_ = &root;
-    Highlighter3D* h = Highlighter3D::Highlight(cameras->gameCamera.get(), *disc, UiCamera(), 0, nullptr, 0.2f, kDropText, kDropTextOffset);
+    Highlighter3D* h = Highlighter3D::Highlight(cameras->gameCamera.get(), *disc, BattleWatch::UiCamera(), 0, nullptr, 0.2f, kDropText, kDropTextOffset);
     h->AutoClose(false);
     // The player drags a card out of the dimmed hand onto the ground: nothing may block that.
     Blackout::THIS()->SetBlock(false);
-    handBefore_ = HandSoldiers(*ActionManager::THIS());
+    handBefore_ = BattleWatch::HandSoldiers();
 }
 
 void TutorialDriver::EndDrop() {
@@ -141,22 +122,32 @@ void TutorialDriver::EndDrop() {
     HoldClock(false);
 }
 
+// The reward screen's GET would deal the next level at once: it leads to the upgrade step first.
+void TutorialDriver::HoldReward() {
+    step_ = Step::Reward;
+    EarnScreen* earn = EarnScreen::THIS();
+    engine::Weak<TutorialDriver> self(this);
+    deal_ = std::exchange(earn->OnGet, [self] {
+        if (self) self->BeginUpgrade();
+    });
+}
+
 void TutorialDriver::BeginUpgrade() {
     step_ = Step::Upgrade;
     HoldClock(true);
     engine::CanvasGroup& toggle = *UIManager::THIS()->upgradeScreenToggleCanvasGroup;
     engine::Image* image = toggle.gameObject().GetComponentInChildren<engine::Image>();
-    HighlightFinger::Create(UiCamera(), *image, kFadeDuration);
+    HighlightFinger::Create(BattleWatch::UiCamera(), *image, kFadeDuration);
     HighlightFinger* h = HighlightFinger::Current();
     h->Fade(1, kFadeDuration, 0);
-    h->SetText(kUpgradeText, CentredOffset(*image, kUpgradeTextBelow));
+    h->SetText(kUpgradeText, BattleWatch::CentredOffset(*image, kUpgradeTextBelow));
 }
 
 void TutorialDriver::Finish() {
     HighlightFinger::CloseStatic();
     SaveManagerExtenstions::SetComplete(OnboardingStep::TEMP_STEP);
     SaveManager::THIS()->Save();
-    step_ = Step::Done;
+    step_ = deal_ ? Step::Shopping : Step::Done;
 }
 
 void TutorialDriver::OnDestroy() {

@@ -106,7 +106,8 @@ void Unit::GetHit(engine::Vec3 /*direction*/, int damage) {
     currentHealth -= damage;
 
     engine::Transform& bar = healthBar->transform();
-    BrokenText::Break(damage, bar.position() + bar.up() * kDamageNumberLift, bar.forward(), bar.localScale() * kDamageNumberScale);
+    BrokenText::Break(damage, bar.position() + bar.up() * kDamageNumberLift, bar.forward(), bar.localScale() * kDamageNumberScale,
+                      tuning.readableDamageSplit, tuning.damageNumberCeiling);
 
     currentHealth = std::max(currentHealth, 0);
     healthBar->SetPercent(currentHealth, maxHealth);

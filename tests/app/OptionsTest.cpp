@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
 
 #include "Options.h"
+#include "tests/engine/Support.h"
 
 namespace {
 
@@ -129,4 +131,23 @@ TEST(Options, BadOptionsGiveOneClearLine) {
         EXPECT_FALSE(Parse(c.args, error)) << c.args[0];
         EXPECT_EQ(error, c.error);
     }
+}
+
+// A build tree keeps its data beside the program; an installed game under games/ of any prefix
+// finds it in share/games/deckfront/ of that prefix.
+TEST(Options, AssetsFoundFromTheProgramsPlace) {
+    testsupport::TempDir root("deckfront-layout");
+    namespace fs = std::filesystem;
+    for (const char* folder : {"build/assets", "opt/x/games", "opt/x/share/games/deckfront", "lonely"})
+        fs::create_directories(root / folder);
+    struct Case {
+        const char* program;
+        std::string assets;
+    };
+    const Case cases[] = {
+        {"build/deckfront", (root / "build/assets").string()},
+        {"opt/x/games/deckfront", (root / "opt/x/share/games/deckfront").string()},
+        {"lonely/deckfront", DECKFRONT_SOURCE_ASSETS},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DefaultAssetsDir((root / c.program).string()), c.assets) << c.program;
 }

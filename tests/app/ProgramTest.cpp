@@ -106,6 +106,42 @@ TEST_F(Program, AWindowedStartWithoutADisplaySaysSoAndStops) {
     EXPECT_TRUE(out.Lines().empty()) << "no level was played:\n" << out.out;
 }
 
+// A window opens at the size it had when the program last ended with one, unless the command
+// line gives a size; a headless run leaves the stored size alone.
+TEST_F(Program, TheWindowComesBackAtTheSizeItHadLast) {
+    const std::string save = Path("s");
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    const std::vector<std::string> environment = {"SDL_AUDIODRIVER=dummy",
+                                                  std::string("ASAN_OPTIONS=") + (sanitizer ? sanitizer : "") + ":detect_leaks=0"};
+    auto shotSize = [&](std::vector<std::string> args) {
+        const std::string shot = Path("window.png");
+        std::filesystem::remove(shot);
+        args.insert(args.end(), {"--seconds", "0.3", "--screenshot", shot, "--at", "0.1", "--save-dir", save});
+        ProgramOutput out = RunProgram(args, environment);
+        EXPECT_EQ(out.exitCode, 0) << out.err;
+        int width = 0, height = 0, channels = 0;
+        if (!stbi_info(shot.c_str(), &width, &height, &channels)) ADD_FAILURE() << "no screenshot " << shot;
+        return std::pair(width, height);
+    };
+    EXPECT_EQ(shotSize({"--width", "320", "--height", "480"}), std::pair(320, 480));
+    EXPECT_EQ(shotSize({"--headless", "--width", "200", "--height", "300"}), std::pair(200, 300));
+    EXPECT_EQ(shotSize({}), std::pair(320, 480)) << "the last window's size, not the headless run's";
+    EXPECT_EQ(shotSize({"--width", "300", "--height", "400"}), std::pair(300, 400)) << "a size given wins";
+}
+
+// On a machine without a sound card a window starts silent without the sound library's own
+// complaints on stderr.
+TEST_F(Program, NoSoundCardMeansSilenceWithoutTheSoundLibrarysLines) {
+    std::error_code ec;
+    if (std::filesystem::exists("/dev/snd", ec)) GTEST_SKIP() << "this machine has a sound card";
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    ProgramOutput out = RunProgram({"--seconds", "0.2", "--save-dir", Path("s")},
+                                   {"SDL_AUDIODRIVER", std::string("ASAN_OPTIONS=") + (sanitizer ? sanitizer : "") + ":detect_leaks=0"});
+    EXPECT_EQ(out.exitCode, 0) << out.err;
+    EXPECT_NE(out.err.find("the game is silent"), std::string::npos) << out.err;
+    EXPECT_EQ(out.err.find("ALSA lib"), std::string::npos) << out.err;
+}
+
 // A broken asset folder stops the program before the battle, with the loader's lines.
 TEST_F(Program, BrokenAssetsStopTheProgramWithTheLoadersLines) {
     const std::filesystem::path broken = Path("assets");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "AppFixture.h"
@@ -164,6 +165,45 @@ TEST_F(TrainingProgram, TheSceneOptionStartsInTheYard) {
     ProgramOutput out = RunProgram({"--headless", "--autoplay", "--scene", "Training", "--seconds", "15", "--save-dir", Path("s")});
     EXPECT_EQ(out.exitCode, 0) << out.err;
     EXPECT_NE(out.err.find("Training Win"), std::string::npos) << out.err;
+}
+
+std::string WindowTitle(engine::Scene& scene, const char* id) {
+    auto* ui = scene.FindObjectOfType<framework::GameUI>();
+    framework::UINode* node = nullptr;
+    if (!ui || !ui->GetNode(id, node)) return "";
+    std::vector<engine::Text*> texts;
+    node->gameObject().GetComponentsInChildren<engine::Text>(texts, true);
+    return texts.empty() ? "" : texts.front()->text();
+}
+
+// The yard says how to move until the first move, and that a fall was into the water (the
+// battle's lose window keeps its own title).
+TEST_F(TrainingProgram, TheMoveHintStandsUntilTheFirstMoveAndAFallIsCalledOne) {
+    for (bool bot : {false, true}) {
+        Options options;
+        options.headless = true;
+        options.autoplay = bot;
+        options.scene = "Training";
+        options.seconds = bot ? 15 : 3;
+        run = std::make_unique<GameRun>(options, Assets(), nullptr);
+        engine::Weak<engine::GameObject> hint;
+        std::string loseTitle;
+        run->Play([&] {
+            if (run->scene().name() != "Training") return true;  // the win's NEXT leads back to the battle
+            if (!hint) {
+                hint = run->scene().Find("Move Hint");
+                EXPECT_TRUE(hint) << "shown from the start";
+                loseTitle = WindowTitle(run->scene(), "LoseScreen");
+            }
+            return false;
+        });
+        ASSERT_TRUE(hint);
+        EXPECT_EQ(hint->activeSelf(), !bot) << (bot ? "gone after the first move" : "stands while nobody moves");
+        EXPECT_EQ(loseTitle, "You fell in the water");
+    }
+    Options battle = Autoplayed(1);
+    battle.seconds = 2;
+    EXPECT_EQ(WindowTitle(Play(battle, 1).scene(), "LoseScreen"), "Your base has fallen");
 }
 
 }  // namespace

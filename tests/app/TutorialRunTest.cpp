@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "AppFixture.h"
+#include "battle/ActionManager.h"
+#include "battle/LevelManager.h"
 #include "battle/SaveManager.h"
+#include "units/Unit.h"
+#include "units/UnitManager.h"
 #include "engine/prefs/Prefs.h"
 #include "tutorial/Blackout.h"
+#include "tutorial/PlaceMoreHint.h"
 #include "tutorial/TutorialDriver.h"
 
 namespace {
@@ -18,8 +23,12 @@ TutorialDriver* Driver(GameRun& game) { return game.scene().FindObjectOfType<Tut
 TEST_F(TutorialRun, AFreshSaveGoesThroughTheTutorialOnceAndTheBotWins) {
     // The clock stands still through both steps, until the first placement ends them.
     int framesTicking = 0;
+    int guidedPresses = 0;  // the press on the card is the drag that places the first soldier
+    bool wasGuided = false;
     std::optional<float> heldAt;
     bool sawCardStep = false, sawDropStep = false;
+    std::optional<int> upgradesInSecondHand;  // levels above the first, summed over the hand first dealt in level 2
+    std::optional<float> wonAt;              // the first level's start, on the game clock, seen once it was won
     Options first = apptest::Autoplayed(2);
     run.reset();
     engine::Random::Seed(8);
@@ -32,11 +41,22 @@ TEST_F(TutorialRun, AFreshSaveGoesThroughTheTutorialOnceAndTheBotWins) {
         const bool guided = d->step() == TutorialDriver::Step::Card || d->step() == TutorialDriver::Step::Drop;
         if (guided && !heldAt) heldAt = run->scene().time.time;
         if (guided && run->scene().time.time != *heldAt) ++framesTicking;
+        if (wasGuided && run->scene().input.pointerWentDown) ++guidedPresses;
+        wasGuided = guided;
+        const ActionManager* actions = ActionManager::THIS();
+        const LevelManager* level = LevelManager::THIS();
+        if (!wonAt && level && SaveManager::THIS()->saveData.levelIndex == 1) wonAt = level->levelBeginTimestep;
+        if (wonAt && !upgradesInSecondHand && level->levelBeginTimestep != *wonAt && actions && actions->handDeck()) {
+            upgradesInSecondHand = 0;
+            for (const auto& card : *actions->handDeck()->_Cards) *upgradesInSecondHand += card->level - 1;
+        }
         return false;
     });
     EXPECT_TRUE(sawCardStep);
     EXPECT_TRUE(sawDropStep);
     EXPECT_EQ(framesTicking, 0) << "no game time passes during the guided steps";
+    EXPECT_EQ(guidedPresses, 1) << "one gesture from the highlighted card to the drop point";
+    EXPECT_GT(upgradesInSecondHand.value_or(0), 0) << "the upgrade step's purchases are in the next level's first hand";
     std::vector<LevelRecord> levels = run->levels().Records();
     ASSERT_GE(levels.size(), 1u);
     EXPECT_EQ(levels[0].outcome, LevelRecord::Outcome::Win) << FormatLevelRecord(levels[0]);
@@ -64,6 +84,40 @@ TEST_F(TutorialRun, SkipTutorialPlaysAFreshSaveWithoutIt) {
     GameRun& game = Play(options, 3);
     EXPECT_EQ(Driver(game)->step(), TutorialDriver::Step::Done);
     EXPECT_GT(game.scene().time.time, 1.8f) << "the clock was never held";
+}
+
+// A player who stops after the guided placement is told once, when the base is first hit, to
+// place more; the press on the hint's card carries on into a drag. A second run of the same
+// save is not told again.
+TEST_F(TutorialRun, TheFirstHitOnTheBaseWithCardsLeftAsksForMoreSoldiersOncePerSave) {
+    Autoplay::Settings idle;
+    idle.placeCards = false;  // only the tutorial's own placements, and the hint's
+    Options first = apptest::Autoplayed(1);
+    first.seconds = 60;
+    std::optional<int> healthAtHint;
+    run.reset();
+    engine::Random::Seed(4);
+    run = std::make_unique<GameRun>(first, Assets(), nullptr, idle);
+    run->Play([&] {
+        const PlaceMoreHint* hint = run->scene().FindObjectOfType<PlaceMoreHint>();
+        if (hint && hint->shown() && !healthAtHint) {
+            const Unit& base = *UnitManager::THIS()->playerBuilding;
+            healthAtHint = base.currentHealth;
+            EXPECT_LT(base.currentHealth, base.maxHealth);
+        }
+        return false;
+    });
+    ASSERT_TRUE(healthAtHint) << "the base was hit and nothing said so";
+    EXPECT_EQ(run->bot()->drags(), 1) << "the hint's press was carried onto the field";
+    run->Finish();
+    const std::string stored = engine::Prefs::GetString("SaveData", "");
+    // The guided battle's own step waits for its upgrade step, after a win.
+    EXPECT_NE(stored.find(R"("onboardingList":[true,false])"), std::string::npos) << stored;
+
+    Options second = apptest::Autoplayed(1);
+    second.seconds = 40;
+    GameRun& again = Play(second, 4, idle);
+    EXPECT_FALSE(again.scene().FindObjectOfType<PlaceMoreHint>()->shown());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "battle/templates/HudLayout.h"
 #include "battle/templates/UiColors.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -18,8 +19,8 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Vec2 kAnchorOffset{-40, -145};   // canvas units from the top-right corner to the display's right middle
-constexpr Vec2 kDisplaySize{360, 100};
+constexpr Vec2 kAnchorOffset = HudLayout::kCoinsAnchor;  // canvas units from the top-right corner to the display's right middle
+constexpr Vec2 kDisplaySize{360, HudLayout::kCoinsHeight};
 constexpr float kTextInset = 28;           // canvas units between the panel's right edge and the text
 constexpr float kPanelPadding = -100 - 2 * kTextInset;  // the panel reaches kTextInset past the text's left end
 constexpr float kFontSize = 56;

@@ -1,5 +1,6 @@
 #include "battle/templates/LevelLabelTemplate.h"
 
+#include "battle/templates/HudLayout.h"
 #include "battle/templates/UiColors.h"
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -9,8 +10,8 @@ using engine::UiBuild;
 
 namespace {
 
-constexpr engine::Vec2 kSize{340, 110};     // canvas units
-constexpr engine::Vec2 kPosition{0, -145};  // centre, level with the corner controls
+constexpr engine::Vec2 kSize = HudLayout::kLevelSize;          // canvas units
+constexpr engine::Vec2 kPosition = HudLayout::kLevelCentre;  // centre, between the corner controls
 constexpr float kFontSize = 68;
 constexpr engine::Color kPill{0.05f, 0.07f, 0.12f, 0.6f};
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "battle/templates/HudLayout.h"
 #include "battle/templates/UiColors.h"
 #include "engine/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -17,8 +18,8 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Vec2 kSize{210, 210};           // canvas units
-constexpr Vec2 kPosition{40 + 105, -40 - 105};  // centre, 40 units in from the top-left corner
+constexpr Vec2 kSize = HudLayout::kUpgradeSize;          // canvas units
+constexpr Vec2 kPosition = HudLayout::kUpgradeCentre;  // centre, in from the top-left corner
 constexpr int kIconPixels = 96;
 
 void DrawArrow(engine::Painter& p) {

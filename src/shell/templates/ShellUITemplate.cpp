@@ -1,5 +1,6 @@
 #include "shell/templates/ShellUITemplate.h"
 
+#include "battle/templates/HudLayout.h"
 #include "battle/templates/UiColors.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -76,7 +77,7 @@ engine::Text& BuildMenu(engine::Scene& scene, engine::Transform& parent, const S
     engine::RectTransform& area = UiBuild::Stretch(scene, "MenuTouchArea", menu);
     UiBuild::Panel(area.gameObject(), {0, 0, 0, 0.25f}, true, nullptr);
     area.gameObject().AddComponent<framework::TouchArea>()->id = "MenuTouchArea";
-    LabelAt(scene, menu, data.Text("Menu", "title"), {0.5f, 0.78f}, Vec2(0), {1000, 200}, 150, UiColors::kGold);
+    LabelAt(scene, menu, data.Text("Menu", "title"), kCentre, HudLayout::kMenuTitleCentre, HudLayout::kMenuTitleSize, 150, UiColors::kGold);
     LabelAt(scene, menu, data.Text("Menu", "tap"), kCentre, {0, 80}, {1000, 160}, 110);
     engine::Text& progress = LabelAt(scene, menu, "", kCentre, {0, -60}, {1000, 100}, 64, UiColors::kGold);
     engine::Weak<SkeletonGameUI> weak(&ui);
@@ -95,10 +96,11 @@ engine::Text& BuildMenu(engine::Scene& scene, engine::Transform& parent, const S
     return progress;
 }
 
-void BuildEndGame(engine::Scene& scene, engine::Transform& parent, const ShellData& data, const char* id, bool win) {
+void BuildEndGame(engine::Scene& scene, engine::Transform& parent, const ShellData& data, const char* id, const std::string& title,
+                  bool win) {
     engine::RectTransform* panel = nullptr;
     auto& window = MakeWindow<EndGameWindow>(scene, parent, id, {900, 700}, panel);
-    LabelAt(scene, *panel, data.Text(id, "title"), kCentre, {0, 180}, {860, 200}, 84);
+    LabelAt(scene, *panel, title, kCentre, {0, 180}, {860, 200}, 84);
     if (win) {
         engine::RectTransform& rewards = UiBuild::Place(scene, "Rewards", *panel, kCentre, {0, 0}, {600, 140});
         window.m_rewardsParent = &rewards.gameObject();
@@ -128,17 +130,20 @@ engine::Toggle& ToggleRow(engine::Scene& scene, engine::Transform& panel, const 
 
 OptionsWindow& BuildOptions(engine::Scene& scene, engine::Transform& parent, const ShellData& data) {
     engine::RectTransform* panel = nullptr;
-    auto& window = MakeWindow<OptionsWindow>(scene, parent, "OptionsWindow", {860, 820}, panel);
-    LabelAt(scene, *panel, data.Text("OptionsWindow", "title"), kCentre, {0, 300}, {800, 140}, 90);
+    auto& window = MakeWindow<OptionsWindow>(scene, parent, "OptionsWindow", {860, 1000}, panel);
+    LabelAt(scene, *panel, data.Text("OptionsWindow", "title"), kCentre, {0, 390}, {800, 140}, 90);
     engine::GameObject *on = nullptr, *off = nullptr;
-    window.m_soundToggle = &ToggleRow(scene, *panel, data, "sound", 120, on, off);
+    window.m_soundToggle = &ToggleRow(scene, *panel, data, "sound", 210, on, off);
     window.m_soundOnImage = on;
     window.m_soundOffImage = off;
-    window.m_musicToggle = &ToggleRow(scene, *panel, data, "music", -60, on, off);
+    window.m_musicToggle = &ToggleRow(scene, *panel, data, "music", 40, on, off);
     window.m_musicOnImage = on;
     window.m_musicOffImage = off;
+    window.m_fullScreenToggle = &ToggleRow(scene, *panel, data, "fullScreen", -130, on, off);
+    window.m_fullScreenOnImage = on;
+    window.m_fullScreenOffImage = off;
     engine::Weak<OptionsWindow> weak(&window);
-    ButtonAt(scene, *panel, "Close", data.Text("OptionsWindow", "close"), kCentre, {0, -280}, {420, 150}, UiColors::kSlate,
+    ButtonAt(scene, *panel, "Close", data.Text("OptionsWindow", "close"), kCentre, {0, -360}, {420, 150}, UiColors::kSlate,
              [weak] { if (OptionsWindow* w = weak.get()) w->Close(framework::CloseMode::RegularClose, true); });
     return window;
 }
@@ -168,14 +173,14 @@ Internal::OptionCard::CardBrowser& BuildShop(engine::Scene& scene, engine::Trans
 
 }  // namespace
 
-ShellUI ShellUITemplate::Build(engine::Scene& scene, engine::Canvas& canvas, const ShellData& data) {
+ShellUI ShellUITemplate::Build(engine::Scene& scene, engine::Canvas& canvas, const ShellData& data, const std::string& loseTitle) {
     ShellUI shell;
     engine::RectTransform& root = UiBuild::Stretch(scene, "GameUI", canvas.transform());
     shell.ui = root.gameObject().AddComponent<SkeletonGameUI>();
     root.gameObject().AddComponent<framework::WindowManager>();
     shell.backButton = root.gameObject().AddComponent<framework::BackButton>();
 
-    engine::RectTransform& pause = UiBuild::Place(scene, "Pause Button", root, {1, 1}, {-95, -250}, Vec2(130));
+    engine::RectTransform& pause = UiBuild::Place(scene, "Pause Button", root, {1, 1}, HudLayout::kPauseCentre, HudLayout::kPauseSize);
     UiBuild::MakeButton(pause.gameObject(), UiColors::kSlate, [] {
         if (GameController* controller = GameController::Instance()) controller->OpenOptions("Gameplay");
     });
@@ -183,8 +188,8 @@ ShellUI ShellUITemplate::Build(engine::Scene& scene, engine::Canvas& canvas, con
     shell.pauseButton = &pause.gameObject();
 
     shell.menuProgress = &BuildMenu(scene, root, data, *shell.ui);
-    BuildEndGame(scene, root, data, "WinScreen", true);
-    BuildEndGame(scene, root, data, "LoseScreen", false);
+    BuildEndGame(scene, root, data, "WinScreen", data.Text("WinScreen", "title"), true);
+    BuildEndGame(scene, root, data, "LoseScreen", loseTitle.empty() ? data.Text("LoseScreen", "title") : loseTitle, false);
     shell.options = &BuildOptions(scene, root, data);
     shell.gallery = &BuildShop(scene, root, data);
     return shell;

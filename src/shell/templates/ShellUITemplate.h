@@ -41,5 +41,6 @@ struct ShellUITemplate {
     static constexpr int kWindowOrder = 50;
     static constexpr const char* kTrainingLevel = "Training";
 
-    static ShellUI Build(engine::Scene& scene, engine::Canvas& canvas, const ShellData& data);
+    // loseTitle: the lose window's title where it is not LoseScreen's own (empty: its own).
+    static ShellUI Build(engine::Scene& scene, engine::Canvas& canvas, const ShellData& data, const std::string& loseTitle = "");
 };

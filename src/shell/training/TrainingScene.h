@@ -1,6 +1,6 @@
 #pragma once
-// The "Training" scene: the yard, the virtual joystick over it, the UI events, and a line at the
-// top that counts the wallet's coins. The hooks say how the yard's end reaches the game's flow.
+// The "Training" scene: the yard, the virtual joystick over it, the UI events, a line at the
+// top that counts the wallet's coins, and the move hint until the first move. The hooks say how the yard's end reaches the game's flow.
 #include "shell/training/TrainingYard.h"
 
 namespace TrainingScene {

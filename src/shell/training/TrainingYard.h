@@ -6,6 +6,7 @@
 // each tell their hook once; either stops the character. What a coin pays is the hook's to say.
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Math.h"
@@ -29,6 +30,7 @@ struct TrainingValues {
     std::shared_ptr<framework::Vector3Value> playerPosition = std::make_shared<framework::Vector3Value>();
     std::shared_ptr<framework::TransformValue> playerTransform = std::make_shared<framework::TransformValue>();
     std::shared_ptr<framework::IntValue> wallet;  // the coins the top line shows; none: no line
+    std::string moveHint;  // shown over the lower screen until the first move; empty: none
 };
 
 struct TrainingHooks {

@@ -51,7 +51,7 @@ void TutorialTemplates::Register() {
 
 engine::GameObject* TutorialTemplates::BuildBlackout(engine::Scene& scene, engine::Transform* parent) {
     engine::Canvas& canvas = OverlayRig::Canvas(scene, "Blackout", parent, "Overlay", kBlackoutOrder);
-    auto* image = OverlayRig::Stretch(scene, "Dim", canvas.transform()).gameObject().AddComponent<engine::RawImage>();
+    auto* image = OverlayRig::Stretch(scene, "Dim", canvas.transform()).gameObject().AddComponent<HoleImage>();
     image->SetColor(engine::Color(1, 1, 1, 0));
     image->SetMaterial(&TutorialDim::Shared());
     image->SetRaycastTarget(false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -21,10 +22,17 @@ const engine::Vec3 kLanding{1, -1.5f, 0};  // local end of the right half; the l
 
 engine::ObjectPool* BrokenText::Pool() { return poolObject_ ? pool_.get() : nullptr; }
 
-std::pair<std::string, std::string> BrokenText::Split(int number) {
+std::pair<std::string, std::string> BrokenText::Split(int number, bool readable) {
     std::string s = std::to_string(number);
-    std::size_t right = (s.size() + 1) / 2;
-    return {s.substr(0, s.size() - right), s.substr(s.size() - right)};
+    const std::size_t middle = s.size() - (s.size() + 1) / 2;  // where the left half ends
+    if (!readable) return {s.substr(0, middle), s.substr(middle)};
+    auto reads = [&s](std::size_t at) { return at > 0 && at < s.size() && s[at] != '0' && s[0] != '-'; };
+    if (s.size() >= kReadableSplitDigits)
+        for (std::size_t d = 0; d < s.size(); ++d) {
+            if (middle + d < s.size() && reads(middle + d)) return {s.substr(0, middle + d), s.substr(middle + d)};
+            if (d <= middle && reads(middle - d)) return {s.substr(0, middle - d), s.substr(middle - d)};
+        }
+    return {"", s};
 }
 
 void BrokenText::Prepare(engine::Scene& scene) {
@@ -68,19 +76,31 @@ BrokenText* BrokenText::SpawnCopy() {
     return text;
 }
 
-BrokenText* BrokenText::Break(int number, engine::Vec3 position, engine::Vec3 forward, engine::Vec3 scale) {
+BrokenText* BrokenText::Break(int number, engine::Vec3 position, engine::Vec3 forward, engine::Vec3 scale, bool readableSplit,
+                              float ceiling) {
     BrokenText* copy = SpawnCopy();
     engine::Transform& t = copy->transform();
     t.SetPosition(position);
     t.SetForward(forward);
     t.SetLocalScale(scale);
+    KeepBelowCeiling(t, scale.y, ceiling);
 
-    auto [left, right] = Split(number);
+    auto [left, right] = Split(number, readableSplit);
     copy->leftPivotedText->SetText(std::move(left));
     copy->rightPivotedText->SetText(std::move(right));
     ThrowText(copy->leftPivotedText->transform(), -1, [copy] { Despawn(copy); }, copy->leftThrow_);
     ThrowText(copy->rightPivotedText->transform(), 1, nullptr, copy->rightThrow_);
     return copy;
+}
+
+void BrokenText::KeepBelowCeiling(engine::Transform& t, float scale, float ceiling) {
+    const engine::Camera* camera = canvas_ ? canvas_->worldCamera.get() : nullptr;
+    if (ceiling >= 1 || !camera) return;
+    const engine::Vec3 start = t.position(), reach = t.up() * (kReach * scale);
+    const float from = camera->WorldToViewportPoint(start).y, to = camera->WorldToViewportPoint(start + reach).y;
+    if (to <= ceiling || to <= from) return;
+    // Near the number the screen is close enough to flat for one proportion.
+    t.SetPosition(start - reach * ((to - ceiling) / (to - from)));
 }
 
 void BrokenText::Despawn(BrokenText* brokenText) {

@@ -179,6 +179,27 @@ TEST_P(Events, ResizeUpdatesTheScreenAndScreenshotsAreWrittenOnPresent) {
     EXPECT_FALSE(std::filesystem::exists(path)) << "one request, one file";
 }
 
+TEST_P(Events, F11AndTheScreenSwitchFullScreenAndBackToTheWindowedSize) {
+    ASSERT_TRUE(Poll());
+    ASSERT_FALSE(Screen::fullScreen);
+    Key(SDL_KEYDOWN, SDLK_F11);
+    ASSERT_TRUE(Poll());
+    EXPECT_TRUE(Screen::fullScreen);
+    EXPECT_TRUE(backend->window().fullScreen());
+    int w = 0, h = 0;
+    backend->window().WindowedSize(w, h);
+    EXPECT_EQ(w, 128) << "the size to come back to";
+    EXPECT_EQ(h, 128);
+
+    Screen::fullScreen = false;  // as the options window does
+    ASSERT_TRUE(Poll());
+    EXPECT_FALSE(backend->window().fullScreen());
+    backend->window().PointSize(w, h);
+    EXPECT_EQ(w, 128);
+    EXPECT_EQ(h, 128);
+    EXPECT_EQ(Screen::width, 128);
+}
+
 TEST_P(Events, F12WritesATimestampedScreenshotIntoTheWorkingFolder) {
     testsupport::TempDir dir("deckfront-f12");
     auto previous = std::filesystem::current_path();

@@ -123,3 +123,32 @@ TEST(FontAtlas, GlyphsAreRasterisedIntoOneTexture) {
     EXPECT_GT(tex.GetPixel(x, y).a, 200);
     EXPECT_THROW(FontAtlas("/nonexistent.ttf", "/nonexistent.ttf"), std::runtime_error);
 }
+
+// Shrinking to fit: a text that fits keeps its size; one too wide or too tall is drawn at the
+// size that fills its rectangle on that side; an unbounded side sets no limit.
+TEST(TextLayout, ShrinkToFitKeepsTheBlockInsideItsRectangle) {
+    TextStyle fit = kStyle;
+    fit.shrinkToFit = true;
+    const float wide = Lay("Spend your coins on upgrades:").renderedWidth();
+    const float tall = Lay("a\nb\nc\nd\ne").renderedHeight();
+    struct Case {
+        const char* name;
+        std::string_view text;
+        Rect area;
+        float scale;  // of the font size, about
+    } cases[] = {
+        {"fits", "Spend your coins on upgrades:", {0, 0, wide + 10, 200}, 1},
+        {"too wide", "Spend your coins on upgrades:", {0, 0, wide / 2, 200}, 0.5f},
+        {"too tall", "a\nb\nc\nd\ne", {0, 0, 1000, tall / 4}, 0.25f},
+        {"no width", "Spend your coins on upgrades:", {0, 0, 0, 200}, 1},
+    };
+    for (const Case& c : cases) {
+        TextLayout l = TextLayout::Build(c.text, fit, c.area, FontAtlas::Default(), SpriteAtlas::Default());
+        TextLayout full = TextLayout::Build(c.text, kStyle, c.area, FontAtlas::Default(), SpriteAtlas::Default());
+        EXPECT_NEAR(l.renderedHeight() / full.renderedHeight(), c.scale, 0.01f) << c.name;
+        EXPECT_LE(l.renderedHeight(), c.area.height) << c.name;
+        if (c.area.width <= 0) continue;
+        EXPECT_LE(l.renderedWidth(), c.area.width) << c.name;
+        for (const TextLayout::Quad& q : l.quads) EXPECT_LE(q.rect.x + q.rect.width, c.area.x + c.area.width + 0.5f) << c.name;
+    }
+}

@@ -1,4 +1,5 @@
 #include "ShellFixture.h"
+#include "engine/Screen.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -105,6 +106,28 @@ TEST_F(WindowsTest, OptionsTogglesSetSilentlyThenReportChanges) {
     EXPECT_EQ(sound, std::vector<bool>{true});
     EXPECT_TRUE(options.m_soundOnImage->activeSelf());
     EXPECT_EQ(CountInfo("id=SoundToggle window=OptionsWindow"), 1);
+}
+
+// The full-screen toggle shows the screen's state when the window opens and while it is open
+// (F11 switches it too), and a press asks the screen for the other state.
+TEST_F(WindowsTest, FullScreenToggleFollowsAndSwitchesTheScreen) {
+    Build();
+    engine::Screen::fullScreen = true;
+    ASSERT_NE(GameWindowDirectory::OpenOptionsWindow(false, false, [](bool) {}, [](bool) {}), nullptr);
+    auto& options = Window<OptionsWindow>("OptionsWindow");
+    EXPECT_TRUE(options.m_fullScreenToggle->isOn());
+    EXPECT_TRUE(options.m_fullScreenOnImage->activeSelf());
+    options.m_fullScreenToggle->SetIsOn(false);
+    EXPECT_FALSE(engine::Screen::fullScreen);
+    EXPECT_TRUE(options.m_fullScreenOffImage->activeSelf());
+    EXPECT_EQ(CountInfo("id=FullScreenToggle window=OptionsWindow"), 1);
+
+    engine::Screen::fullScreen = true;  // F11
+    Frame();
+    EXPECT_TRUE(options.m_fullScreenToggle->isOn());
+    EXPECT_TRUE(options.m_fullScreenOnImage->activeSelf());
+    EXPECT_EQ(CountInfo("id=FullScreenToggle window=OptionsWindow"), 1) << "following the screen is no press";
+    engine::Screen::fullScreen = false;
 }
 
 // The shop browses the deck its source names at every opening, from the first card.

@@ -1,7 +1,7 @@
 #include "tutorial/Blackout.h"
 
 #include "TutorialFixture.h"
-#include "engine/ui/RawImage.h"
+#include "tutorial/HoleImage.h"
 
 using Internal::Visuals::Tutorial::Blackout;
 using tutorial_test::TutorialFixture;

@@ -2,7 +2,8 @@
 
 #include "TutorialFixture.h"
 #include "engine/render/Material.h"
-#include "engine/ui/RawImage.h"
+#include "engine/ui/EventSystem.h"
+#include "tutorial/HoleImage.h"
 #include "tutorial/Blackout.h"
 #include "tutorial/Finger.h"
 
@@ -94,6 +95,32 @@ TEST_F(Highlighter2DTest, SuccessHidesTheFingerAtOnceAndClosesShortlyAfter) {
     StepUntil(tap + 0.5f);
     EXPECT_EQ(Highlighter2D::Current(), nullptr);
     EXPECT_EQ(Blackout::Current(), nullptr);
+}
+
+// The top-most graphic under the point, as the event system would press it.
+const engine::GameObject* TopHit(engine::Scene& scene, engine::Vec2 at) {
+    std::vector<engine::RaycastResult> hits;
+    engine::EventSystem::Current(scene)->RaycastAll(at, hits);
+    return hits.empty() ? nullptr : hits.front().gameObject;
+}
+
+// Let through, the armed step's press lands on the card itself (and can begin its drag); the
+// rest of the screen stays blocked, and a step without it blocks the card too.
+TEST_F(Highlighter2DTest, AnArmedPressThroughLetsOnlyTheImageTakeThePress) {
+    scene.Create("Event System")->AddComponent<engine::EventSystem>();
+    const engine::Vec2 onCard{540, 960}, onField{300, 300};
+    Highlighter2D* h = Highlighter2D::Highlight(uiCamera, card, 0, nullptr);
+    h->PressThrough(true);
+    Step();
+    const engine::GameObject* dim = &Blackout::Current()->image->gameObject();
+    EXPECT_EQ(TopHit(scene, onCard), dim) << "not before the step is armed";
+    StepUntil(0.5f);
+    EXPECT_EQ(TopHit(scene, onCard), &card->gameObject());
+    EXPECT_EQ(TopHit(scene, onField), dim);
+    Highlighter2D::Highlight(uiCamera, card, 0, nullptr);
+    StepUntil(1.5f);
+    ASSERT_TRUE(Highlighter2D::THIS()->canCheck);
+    EXPECT_EQ(TopHit(scene, onCard), dim) << "a new highlight blocks the image again";
 }
 
 // A new highlight from OnSuccess keeps the highlighter, its mask and the blackout.

@@ -2,7 +2,7 @@
 
 #include "TutorialFixture.h"
 #include "engine/render/Material.h"
-#include "engine/ui/RawImage.h"
+#include "tutorial/HoleImage.h"
 #include "tutorial/Blackout.h"
 #include "tutorial/Finger.h"
 

@@ -21,7 +21,45 @@ TEST(BrokenTextSplit, HalvesSpellTheNumber) {
     }
 }
 
+// Read as they fly apart, neither half may pass for a number of its own that was never dealt:
+// no half begins with 0, and numbers under three digits fly whole.
+TEST(BrokenTextSplit, AReadableSplitLeavesNoHalfBeginningWithZero) {
+    struct Case {
+        int number;
+        const char* left;
+        const char* right;
+    };
+    const Case cases[] = {{7, "", "7"},         {10, "", "10"},      {25, "", "25"},        {120, "1", "20"},
+                          {100, "", "100"},     {105, "10", "5"},    {1234, "12", "34"},    {1004, "100", "4"},
+                          {10000, "", "10000"}, {20505, "20", "505"}, {99999, "99", "999"}, {0, "", "0"}};
+    for (const Case& c : cases) {
+        auto [left, right] = BrokenText::Split(c.number, true);
+        EXPECT_EQ(left, c.left) << c.number;
+        EXPECT_EQ(right, c.right) << c.number;
+    }
+}
+
 using Feedback = UnitsFixture;
+
+// A hit high on the screen starts its number lower, so that the hop stays under the ceiling;
+// one low on the screen, and any without a ceiling, starts where it was dealt.
+TEST_F(Feedback, ANumberNeverRisesPastTheCeiling) {
+    Build();
+    const engine::Camera& camera = *SceneManager::THIS()->gameCamera;
+    const Vec3 near = units().playerBuilding->transform().position() + Vec3(0, 2, 0);
+    const Vec3 far = units().enemyBuilding->transform().position() + Vec3(0, 2, 0);
+    const float ceiling = camera.WorldToViewportPoint(far).y;  // the far hit's hop would cross it
+    for (const Vec3& at : {near, far}) {
+        BrokenText* free = BrokenText::Break(25, at, {0, 0, 1}, Vec3(1));
+        EXPECT_EQ(free->transform().position(), at);
+        BrokenText* held = BrokenText::Break(25, at, {0, 0, 1}, Vec3(1), false, ceiling);
+        const engine::Transform& t = held->transform();
+        const float top = camera.WorldToViewportPoint(t.position() + t.up() * BrokenText::kReach).y;
+        EXPECT_LE(top, ceiling + 1e-3f);
+        if (at == near) EXPECT_EQ(t.position(), at) << "well under the ceiling";
+        else EXPECT_LT(t.position().y, at.y);
+    }
+}
 
 // Each hit throws its own number, which returns to the pool when its left half lands 0.75 s
 // later. With all 250 copies out, the oldest number makes way for the newest.
