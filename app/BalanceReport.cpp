@@ -16,6 +16,7 @@
 #include "data/DeckReward.h"
 #include "data/GameAssets.h"
 #include "data/LevelPlan.h"
+#include "shell/GameLevelInfo.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/prefs/Prefs.h"
@@ -102,6 +103,14 @@ void Shop(AuthoredData& data) {
     run.Finish();
 }
 
+// What a win pays beside its enemies' coins: the battle level's reward, when the battle pays it.
+int WinReward(const AuthoredData& data) {
+    if (!data.game->earnings.levelRewardInBattle || !data.shell.levels) return 0;
+    for (const auto& level : data.shell.levels->levels)
+        if (const auto* info = dynamic_cast<const GameLevelInfo*>(level.get()); info && info->sceneName() == "Battle") return info->CoinsReward();
+    return 0;
+}
+
 bool BuysUpgrades(Bot bot, int levelIndex) { return bot != Bot::Slow || levelIndex >= BalanceReport::kSlowBareLevels; }
 
 Autoplay::Settings BotSettings(Bot bot) {
@@ -115,7 +124,7 @@ Autoplay::Settings BotSettings(Bot bot) {
 BalanceReport::Attempt PlayAttempt(AuthoredData& data, Bot bot, int levelIndex, std::uint64_t seed) {
     FreshSave store;
     const bool upgraded = BuysUpgrades(bot, levelIndex);
-    engine::Prefs::SetString(kSaveDataKey, BalanceReport::PlausibleSave(*data.game, levelIndex, upgraded).ToJson());
+    engine::Prefs::SetString(kSaveDataKey, BalanceReport::PlausibleSave(*data.game, levelIndex, upgraded, WinReward(data)).ToJson());
     engine::Random::Seed(seed);
     if (upgraded) Shop(data);
     engine::Random::Seed(seed);
@@ -242,7 +251,7 @@ bool BalanceReport::BossLevel(const GameAssets& assets, int levelIndex) {
     return LevelPlan(assets.constants.campaign, assets.constants.enemyDecksPerLevel, levelIndex).boss;
 }
 
-SaveData BalanceReport::PlausibleSave(const GameAssets& assets, int levelIndex, bool withCoins) {
+SaveData BalanceReport::PlausibleSave(const GameAssets& assets, int levelIndex, bool withCoins, int winReward) {
     const auto& constants = assets.constants;
     if (!constants.playerDefaultDeck) throw std::logic_error("balance: the assets have no default deck");
     SaveData save;
@@ -254,7 +263,7 @@ SaveData BalanceReport::PlausibleSave(const GameAssets& assets, int levelIndex, 
         DeckReward::Join(*save._PlayerDeck, *constants.playerRewards.at(wrapped), constants.growth);
         if (withCoins)
             save.coinCount = static_cast<std::int32_t>(std::min<std::int64_t>(
-                std::int64_t{save.coinCount} + LevelCoins(LevelPlan(constants.campaign, constants.enemyDecksPerLevel, i).deck),
+                std::int64_t{save.coinCount} + LevelCoins(LevelPlan(constants.campaign, constants.enemyDecksPerLevel, i).deck) + winReward,
                 std::numeric_limits<std::int32_t>::max()));
     }
     save.levelIndex = levelIndex;

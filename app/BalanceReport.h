@@ -84,8 +84,9 @@ public:
     static std::string Run(AuthoredData& data, const Settings& settings) { return Format(Play(data, settings)); }
 
     // What a player plausibly holds on reaching levelIndex: the deck with the earlier rewards,
-    // the level index, and (with coins) what the earlier levels paid.
-    static SaveData PlausibleSave(const GameAssets& assets, int levelIndex, bool withCoins);
+    // the level index, and (with coins) what the earlier levels paid: every enemy's coin, the
+    // base's burst and winReward a win.
+    static SaveData PlausibleSave(const GameAssets& assets, int levelIndex, bool withCoins, int winReward = 0);
     static bool BossLevel(const GameAssets& assets, int levelIndex);
     static const char* BotName(Bot bot);
 };

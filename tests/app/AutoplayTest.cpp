@@ -10,6 +10,7 @@
 #include "battle/SaveManager.h"
 #include "battle/UIManager.h"
 #include "battle/UpgradeScreen.h"
+#include "data/Upgrader.h"
 #include "engine/ObjectPool.h"
 #include "engine/ui/Text.h"
 #include "hand/DeckManager.h"
@@ -122,7 +123,9 @@ TEST_F(AutoplayRun, AWinsStarsAreRecordedAndSaved) {
 // the screen again, which lets the game run on.
 TEST_F(AutoplayRun, BuysUpgradesThroughTheUpgradeScreen) {
     SaveData save = BalanceReport::PlausibleSave(*Assets().game, 0, false);
-    save.coinCount = 17;  // 5 + 5 + 5 for three cards of level 1, 2 left over
+    // The authored price of a level-1 card, three times, and 2 left over.
+    const std::int32_t price = Upgrader::Price(*(*save._PlayerDeck->_Cards)[0], Assets().game->constants.growth);
+    save.coinCount = 3 * price + 2;
     SaveRecord(std::move(save));
     Options shopping;
     shopping.autoplay = true;
