@@ -1,5 +1,8 @@
 #include "battle/ObstacleModels.h"
 
+#include <vector>
+
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelBuilder.h"
 
 namespace {
@@ -67,5 +70,9 @@ engine::GameObject* ObstacleModels::Build(engine::Scene& scene, engine::Transfor
         case BattleObstacle::Look::Crates: Crates(b, obstacle.size); break;
         case BattleObstacle::Look::Sandbags: Sandbags(b, obstacle.size); break;
     }
+    // Every part is a closed primitive: faces turned away are hidden anyway.
+    std::vector<engine::MeshRenderer*> parts;
+    b.root()->GetComponentsInChildren(parts);
+    for (engine::MeshRenderer* part : parts) part->sharedMaterial()->cullBackFaces = true;
     return b.root();
 }

@@ -91,7 +91,11 @@ std::shared_ptr<engine::Mesh> BaseMesh() {
 void BuildDamage(engine::Scene& scene, engine::GameObject& model, Building& building) {
     static const std::shared_ptr<engine::Mesh> cracksMesh = UnitModel::Build(CrackParts(), 1);
     static const std::shared_ptr<engine::Mesh> puffMesh = engine::Mesh::Primitive(engine::PrimitiveType::Sphere, 10);
-    static const std::shared_ptr<engine::Material> crackMaterial = engine::Material::Make(UnitShader::kName, kCrack);
+    static const std::shared_ptr<engine::Material> crackMaterial = [] {
+        auto m = engine::Material::Make(UnitShader::kName, kCrack);
+        m->cullBackFaces = true;
+        return m;
+    }();
     static const std::shared_ptr<engine::Material> smokeMaterial = engine::Material::Make("Lit", kSmoke);
     auto* damage = model.AddComponent<BaseDamage>();
     damage->unit = &building;
@@ -127,6 +131,7 @@ Building* BaseTemplates::Build(engine::Scene& scene, engine::Transform* parent, 
     renderer->mesh = BaseMesh();
     renderer->sharedMaterials = {engine::Material::Make(UnitShader::kName, sideColor), engine::Material::Make(UnitShader::kName, kStone),
                                  engine::Material::Make(UnitShader::kName, kDark)};
+    for (const auto& m : renderer->sharedMaterials) m->cullBackFaces = true;  // the parts are closed
     auto* skin = model->AddComponent<Skin>();
     skin->rend = renderer;
     skin->skinIndex = 0;
