@@ -27,6 +27,7 @@
 #include "shell/TriggerHelper.h"
 #include "shell/training/FollowCamera.h"
 #include "shell/training/RunPose.h"
+#include "units/Skin.h"
 #include "units/templates/SkinTemplates.h"
 
 namespace {
@@ -142,7 +143,7 @@ PlayerController& BuildPlayer(engine::Scene& scene, const TrainingValues& values
 
     engine::GameObject* skin = SkinTemplates::Build(scene, &go->transform(), UnitType::SOLDIER_BASIC);
     skin->transform().SetLocalScale(Vec3(kSkinScale));
-    if (auto* renderer = skin->GetComponentInChildren<engine::Renderer>()) {
+    if (engine::Renderer* renderer = skin->GetComponent<Skin>()->rend) {
         engine::MaterialPropertyBlock team;
         renderer->GetPropertyBlock(team, SkinTemplates::kTeamSlot);
         team.SetColor("_BaseColor", kPlayerBlue);

@@ -138,7 +138,7 @@ Building* BaseTemplates::Build(engine::Scene& scene, engine::Transform* parent, 
     skin->highlightIndexes = {0, 1, 2};
     UnitShader::PrepareSlots(*renderer, skin->highlightIndexes);
     building->skin = skin;
-    Shadows::Add(scene, root->transform(), kShadow);
+    Shadows::Add(*root, kShadow);
     BuildDamage(scene, *model, *building);
 
     const Vec3 aims[] = {{0, kAimHeight, 1.1f}, {1.1f, kAimHeight, 0}, {-1.1f, kAimHeight, 0}, {0, kAimHeight, -1.1f}};

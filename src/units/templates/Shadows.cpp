@@ -1,5 +1,6 @@
 #include "units/templates/Shadows.h"
 
+#include <map>
 #include <memory>
 
 #include "engine/render/Material.h"
@@ -15,7 +16,7 @@ constexpr int kQueue = 2450;     // after the opaque models, before the transpar
 
 }  // namespace
 
-void Add(engine::Scene& scene, engine::Transform& parent, float diameter) {
+void Add(engine::GameObject& owner, float diameter) {
     static const std::shared_ptr<engine::Material> material = [] {
         // "Lit" of a black texture draws black whatever the light, and the battle draws "Lit"
         // anyway: no program of its own.
@@ -25,12 +26,18 @@ void Add(engine::Scene& scene, engine::Transform& parent, float diameter) {
         m->renderQueue = kQueue;
         return m;
     }();
-    engine::GameObject* shadow = scene.Create("Shadow", &parent);
-    shadow->transform().SetLocalPosition({0, kLift, 0});
-    shadow->transform().SetLocalEulerAngles({90, 0, 0});  // the quad faces up
-    shadow->transform().SetLocalScale({diameter, diameter, 1});
-    auto* renderer = shadow->AddComponent<engine::MeshRenderer>();
-    renderer->mesh = engine::Mesh::Primitive(engine::PrimitiveType::Quad);
+    static std::map<float, std::shared_ptr<engine::Mesh>> meshes;
+    std::shared_ptr<engine::Mesh>& mesh = meshes[diameter];
+    if (!mesh) {
+        mesh = std::make_shared<engine::Mesh>();
+        mesh->name = "Shadow";
+        // The quad faces the camera along +Z; laid flat it faces up.
+        const engine::Mat4 flat = glm::translate(engine::Mat4(1), {0, kLift, 0}) *
+                                  glm::mat4_cast(engine::QuatFromEuler({90, 0, 0})) * glm::scale(engine::Mat4(1), {diameter, diameter, 1});
+        mesh->Append(*engine::Mesh::Primitive(engine::PrimitiveType::Quad), flat, 0);
+    }
+    auto* renderer = owner.AddComponent<engine::MeshRenderer>();
+    renderer->mesh = mesh;
     renderer->SetSharedMaterial(material);
 }
 

@@ -192,7 +192,7 @@ engine::GameObject* SkinTemplates::Build(engine::Scene& scene, engine::Transform
         pose->strideKey = UnitShader::kStrideKey;
     }
 
-    Shadows::Add(scene, root->transform(), look.rig.shadow);
+    Shadows::Add(*root, look.rig.shadow);
 
     engine::GameObject* muzzle = scene.Create("Muzzle", &model->transform());
     muzzle->transform().SetLocalPosition(look.rig.muzzle);
