@@ -133,7 +133,7 @@ void LevelManager::LevelWin() {
     game.Deconstruct();
     SaveData& save = Save();
     save.RecordStars(save.levelIndex, result.stars);
-    RequireManager<UIManager>("UIManager").ShowVictory(result.stars, result.coins);
+    RequireManager<UIManager>("UIManager").ShowVictory(plan_ ? plan_->shownNumber : result.number, result.stars, result.coins);
     const Internal::Game::Constants& constants = game.constants();
     std::int32_t index = WrapLevel(save.levelIndex, constants.enemyDecksPerLevel.size());
     const Card& reward = *constants.playerRewards.at(static_cast<std::size_t>(index));

@@ -96,11 +96,13 @@ engine::Text& BuildMenu(engine::Scene& scene, engine::Transform& parent, const S
     return progress;
 }
 
-void BuildEndGame(engine::Scene& scene, engine::Transform& parent, const ShellData& data, const char* id, const std::string& title,
-                  bool win) {
+// Returns the window's level line, which stays empty where no campaign level is played.
+engine::Text& BuildEndGame(engine::Scene& scene, engine::Transform& parent, const ShellData& data, const char* id,
+                           const std::string& title, bool win) {
     engine::RectTransform* panel = nullptr;
     auto& window = MakeWindow<EndGameWindow>(scene, parent, id, {900, 700}, panel);
-    LabelAt(scene, *panel, title, kCentre, {0, 180}, {860, 200}, 84);
+    LabelAt(scene, *panel, title, kCentre, {0, 150}, {860, 160}, 84);
+    engine::Text& level = LabelAt(scene, *panel, "", kCentre, {0, 270}, {860, 90}, 60, UiColors::kGold);
     if (win) {
         engine::RectTransform& rewards = UiBuild::Place(scene, "Rewards", *panel, kCentre, {0, 0}, {600, 140});
         window.m_rewardsParent = &rewards.gameObject();
@@ -108,6 +110,7 @@ void BuildEndGame(engine::Scene& scene, engine::Transform& parent, const ShellDa
     }
     window.m_endGameButton = &ButtonAt(scene, *panel, "Button", data.Text(id, "button"), kCentre, {0, -210}, {460, 160},
                                        UiColors::kGreen, [] {});
+    return level;
 }
 
 // A toggle with an on and an off picture; the toggle's own image catches the press.
@@ -188,8 +191,9 @@ ShellUI ShellUITemplate::Build(engine::Scene& scene, engine::Canvas& canvas, con
     shell.pauseButton = &pause.gameObject();
 
     shell.menuProgress = &BuildMenu(scene, root, data, *shell.ui);
-    BuildEndGame(scene, root, data, "WinScreen", data.Text("WinScreen", "title"), true);
-    BuildEndGame(scene, root, data, "LoseScreen", loseTitle.empty() ? data.Text("LoseScreen", "title") : loseTitle, false);
+    shell.levelLines.push_back(&BuildEndGame(scene, root, data, "WinScreen", data.Text("WinScreen", "title"), true));
+    shell.levelLines.push_back(
+        &BuildEndGame(scene, root, data, "LoseScreen", loseTitle.empty() ? data.Text("LoseScreen", "title") : loseTitle, false));
     shell.options = &BuildOptions(scene, root, data);
     shell.gallery = &BuildShop(scene, root, data);
     return shell;

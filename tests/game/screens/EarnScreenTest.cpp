@@ -97,3 +97,28 @@ TEST_F(EarnScreens, TheScreenCoversTheUpgradeToggle) {
     EXPECT_FALSE(upgrade().Opened());
     EXPECT_EQ(scene->time.timeScale, 1.0f);
 }
+
+// The HUD's label would show through the backdrop beside VICTORY: the screen names the level
+// itself, by its real number past the schedules, and the label comes back with the next level.
+TEST_F(EarnScreens, TheScreenNamesTheLevelWhileTheLabelStepsAside) {
+    UseSmallAssets();
+    assets.constants.unitVisualData = {{UnitType::SOLDIER_BASIC, "RIFLEMAN", "icon_basic"},
+                                       {UnitType::SOLDIER_HEAVY, "HEAVY", "icon_heavy"}};
+    assets.constants.campaign.showRealLevel = true;
+    Build();
+    save().levelIndex = 10;
+    Frame();
+    ASSERT_EQ(LevelLabel(), "LEVEL 11");
+    units().OnEnemyBuildingKilled();
+    while (!earn().Opened()) Frame();
+    Frame(kAnimationFrames);
+    EXPECT_EQ(earn().levelText->text(), "LEVEL 11");
+    EXPECT_EQ(ui().levelLabelGroup->alpha(), 0.0f);
+
+    Tap(GetButton());
+    Frame(kAnimationFrames);
+    EXPECT_EQ(LevelLabel(), "LEVEL 12");
+    EXPECT_EQ(ui().levelLabelGroup->alpha(), 1.0f);
+    OpenUpgrades();
+    EXPECT_EQ(ui().levelLabelGroup->alpha(), 0.0f) << "under the upgrade screen's title too";
+}
