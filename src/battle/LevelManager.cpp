@@ -26,7 +26,7 @@ Internal::Game::Constants& Tuning() { return RequireManager<GameManager>("GameMa
 
 std::int32_t LevelManager::WrapLevel(std::int32_t levelIndex, std::size_t count) { return LevelPlan::Wrap(levelIndex, count); }
 
-void LevelManager::LoadLevel(std::int32_t levelIndex) {
+void LevelManager::PresentLevel(std::int32_t levelIndex) {
     const Internal::Game::Constants& constants = Tuning();
     std::size_t count = constants.enemyDecksPerLevel.size();
     if (count == 0) throw std::logic_error("LoadLevel: Constants has no timed deck in enemyDecksPerLevel");
@@ -40,17 +40,22 @@ void LevelManager::LoadLevel(std::int32_t levelIndex) {
     // The running routine releases the old plan's cards; it ends before they go.
     StopSpawningEnemies();
     plan_ = std::make_unique<LevelPlan>(constants.campaign, constants.enemyDecksPerLevel, levelIndex);
+    presented_ = levelIndex;
     engine::Log::Info("Level " + std::to_string(plan_->number) + ": " + plan_->deck.name + ", cycle " + std::to_string(plan_->cycle) +
                       (plan_->boss ? ", boss" : ""));
     RequireManager<UIManager>("UIManager").SetLevelInfo(plan_->shownNumber);
+    RequireManager<UnitManager>("UnitManager").GenerateTeams(*save._PlayerDeck, {&plan_->deck});
+}
+
+void LevelManager::LoadLevel(std::int32_t levelIndex) {
+    if (presented_ != levelIndex || !plan_) PresentLevel(levelIndex);
+    presented_.reset();
     levelBeginTimestep = scene().time.time;
     PLAYING_LEVEL = true;
     coinsAtStart_ = RequireManager<SaveManager>("SaveManager").coinsEarned;
 
-    const TimedDeck& timedDeck = plan_->deck;
-    RequireManager<ActionManager>("ActionManager").GenerateDeck(*save._PlayerDeck);
-    RequireManager<UnitManager>("UnitManager").GenerateTeams(*save._PlayerDeck, {&timedDeck});
-    SpawnEnemyDeck(timedDeck);
+    RequireManager<ActionManager>("ActionManager").GenerateDeck(*Save()._PlayerDeck);
+    SpawnEnemyDeck(plan_->deck);
 }
 
 void LevelManager::SpawnEnemyDeck(const TimedDeck& timedDeck) {
