@@ -98,6 +98,18 @@ TEST_F(EarnScreens, TheScreenCoversTheUpgradeToggle) {
     EXPECT_EQ(scene->time.timeScale, 1.0f);
 }
 
+namespace {
+
+// The alpha the label's text is drawn with: its canvas's view of the groups above it.
+float DrawnAlpha(const engine::Text& text) {
+    auto* canvas = text.gameObject().GetComponentInParent<engine::Canvas>();
+    for (const engine::CanvasGraphic& g : canvas->graphics())
+        if (g.graphic == &text) return g.alpha;
+    return 0;
+}
+
+}  // namespace
+
 // The HUD's label would show through the backdrop beside VICTORY: the screen names the level
 // itself, by its real number past the schedules, and the label comes back with the next level.
 TEST_F(EarnScreens, TheScreenNamesTheLevelWhileTheLabelStepsAside) {
@@ -113,12 +125,12 @@ TEST_F(EarnScreens, TheScreenNamesTheLevelWhileTheLabelStepsAside) {
     while (!earn().Opened()) Frame();
     Frame(kAnimationFrames);
     EXPECT_EQ(earn().levelText->text(), "LEVEL 11");
-    EXPECT_EQ(ui().levelLabelGroup->alpha(), 0.0f);
+    EXPECT_EQ(DrawnAlpha(*ui().levelText), 0.0f);
 
     Tap(GetButton());
     Frame(kAnimationFrames);
     EXPECT_EQ(LevelLabel(), "LEVEL 12");
-    EXPECT_EQ(ui().levelLabelGroup->alpha(), 1.0f);
+    EXPECT_EQ(DrawnAlpha(*ui().levelText), 1.0f);
     OpenUpgrades();
-    EXPECT_EQ(ui().levelLabelGroup->alpha(), 0.0f) << "under the upgrade screen's title too";
+    EXPECT_EQ(DrawnAlpha(*ui().levelText), 0.0f) << "under the upgrade screen's title too";
 }
