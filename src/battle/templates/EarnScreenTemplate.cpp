@@ -25,9 +25,11 @@ EarnScreen& EarnScreenTemplate::Build(engine::Scene& scene, engine::Transform& c
     ScreenTemplate::Parts parts = ScreenTemplate::Root(scene, canvas, "Earn Screen", sortingOrder, kBackdrop, kBackdropAlpha);
     auto* screen = parts.root->AddComponent<EarnScreen>();
 
-    // Where the battle's level label stood before it stepped aside.
-    engine::RectTransform& level = ScreenTemplate::Element(scene, parts, "Level", {0, 865}, {600, 110});
+    // Where the battle's level label stood before it stepped aside, clear of the coin line at
+    // the top right.
+    engine::RectTransform& level = ScreenTemplate::Element(scene, parts, "Level", {0, 865}, {300, 110});
     screen->levelText = &UiBuild::Label(level.gameObject(), "", 68, true, UiColors::kInk);
+    screen->levelText->SetShrinkToFit(true);
     engine::RectTransform& title = ScreenTemplate::Element(scene, parts, "Title", {0, 730}, {960, 150});
     screen->victoryText = &UiBuild::Label(title.gameObject(), EarnScreen::kVictory, 120, true, UiColors::kGold);
     for (std::size_t i = 0; i < screen->starTexts.size(); ++i) {

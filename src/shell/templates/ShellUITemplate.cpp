@@ -101,10 +101,12 @@ engine::Text& BuildEndGame(engine::Scene& scene, engine::Transform& parent, cons
                            const std::string& title, bool win) {
     engine::RectTransform* panel = nullptr;
     auto& window = MakeWindow<EndGameWindow>(scene, parent, id, {900, 700}, panel);
-    LabelAt(scene, *panel, title, kCentre, {0, 150}, {860, 160}, 84);
-    engine::Text& level = LabelAt(scene, *panel, "", kCentre, {0, 270}, {860, 90}, 60, UiColors::kGold);
+    // The top of the panel is left to a coin line where the ads add one.
+    LabelAt(scene, *panel, title, kCentre, {0, 110}, {860, 120}, 84);
+    engine::Text& level = LabelAt(scene, *panel, "", kCentre, {0, 205}, {860, 70}, 56, UiColors::kGold);
+    level.SetShrinkToFit(true);
     if (win) {
-        engine::RectTransform& rewards = UiBuild::Place(scene, "Rewards", *panel, kCentre, {0, 0}, {600, 140});
+        engine::RectTransform& rewards = UiBuild::Place(scene, "Rewards", *panel, kCentre, {0, -30}, {600, 140});
         window.m_rewardsParent = &rewards.gameObject();
         window.m_rewardsLabel = &UiBuild::Label(rewards.gameObject(), "", 96, true, UiColors::kGold);
     }
