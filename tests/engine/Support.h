@@ -17,6 +17,11 @@
 
 namespace testsupport {
 
+// The frame steps the fixtures step their scenes by; each fixture family names one of them.
+inline constexpr float kDisplayFrame = 1.0f / 60;  // seconds: a frame of a 60 Hz display, as the game runs
+inline constexpr float kExactFrame = 1.0f / 64;    // seconds: exact in binary, so timings compare to the frame
+inline constexpr float kFixedFrame = 1.0f / 50;    // seconds: the default physics step, one a frame
+
 // A fresh folder under the temporary directory, removed with all it holds at the end, even
 // where a test made parts of it read-only.
 class TempDir {

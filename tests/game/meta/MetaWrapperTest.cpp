@@ -68,7 +68,7 @@ TEST_F(MetaWrapperTest, PanelRefitsEveryFrameAndOnEveryNewAmount) {
     EXPECT_FLOAT_EQ(narrow, std::min(100 - Coin().text->renderedWidth(), -80.0f));
 
     Coin().text->SetText("12345678901234567890 " + std::string(kCoinTag));
-    scene->Step(1.0f / 60);
+    scene->Step(testsupport::kDisplayFrame);
     const float wide = panel.offsetMin().x;
     EXPECT_LT(wide, -80.0f) << "a wide text pushes the edge left";
     EXPECT_FLOAT_EQ(wide, 100 - Coin().text->renderedWidth());

@@ -97,7 +97,7 @@ TEST(StateMachineRunner, ExitsTheOldStateBeforeEnteringTheNew) {
     auto* runner = scene.Create("Machine")->AddComponent<framework::StateMachineRunner>();
     runner->description = machine;
     runner->initialState = &a;
-    scene.Step(1.0f / 64);
+    scene.Step(testsupport::kExactFrame);
     EXPECT_EQ(log, (std::vector<std::string>{"enter A1", "enter A2"}));
     EXPECT_EQ(machine->runner(), runner);
 
@@ -109,7 +109,7 @@ TEST(StateMachineRunner, ExitsTheOldStateBeforeEnteringTheNew) {
     EXPECT_EQ(b.Behaviour<Recorder>()->Runner(), runner);
 
     scene.Destroy(&runner->gameObject());
-    scene.Step(1.0f / 64);
+    scene.Step(testsupport::kExactFrame);
     EXPECT_EQ(machine->runner(), nullptr);
     log.clear();
     machine->StartTransition(a);
