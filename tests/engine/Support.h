@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -21,6 +22,23 @@ namespace testsupport {
 inline constexpr float kDisplayFrame = 1.0f / 60;  // seconds: a frame of a 60 Hz display, as the game runs
 inline constexpr float kExactFrame = 1.0f / 64;    // seconds: exact in binary, so timings compare to the frame
 inline constexpr float kFixedFrame = 1.0f / 50;    // seconds: the default physics step, one a frame
+
+// A table case's test name from the words that describe it ("turned 45 degrees, hit on an
+// edge-on face" -> "Turned45DegreesHitOnAnEdgeOnFace"): a test name takes letters, digits and
+// underscores only, and stays the same from build to build where an index would not say what failed.
+inline std::string CaseName(std::string_view words) {
+    std::string name;
+    bool wordStart = true;
+    for (char c : words) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) {
+            wordStart = true;
+            continue;
+        }
+        name += wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+        wordStart = false;
+    }
+    return name;
+}
 
 // A fresh folder under the temporary directory, removed with all it holds at the end, even
 // where a test made parts of it read-only.
