@@ -47,7 +47,7 @@ const std::vector<OptionHelp>& OptionTable() {
          "with `--autoplay`: the bot presses TRAINING once on the menu, runs the yard through its coins to the flag and takes NEXT "
          "back to the battle"},
         {"--show-touches", "the pointing hand follows the pointer and taps with every touch, for recording demonstrations"},
-        {"--no-ads", "no advertisements: no banner on the menu, no interstitial between levels, no gift button on the lose window"},
+        {"--no-ads", "no advertisements: no banner on the menu, no interstitial between levels, no gift on the lose window, no \"x2 COINS\" on the reward screen"},
         {"--assets DIR",
          "the authored data (default: `assets/` next to the program, else the source tree's); a broken folder stops the program "
          "with one line per problem"},
