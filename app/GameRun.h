@@ -43,6 +43,7 @@ public:
     engine::Scene& scene() const { return host_.scene(); }
     const LevelTracker& levels() const { return levels_; }
     const Autoplay* bot() const { return bot_ ? &*bot_ : nullptr; }
+    const TrainingSetup& training() const { return training_; }
     // The player's coins in the record of the scene's save manager; 0 in a scene without one.
     int coins() const;
     bool screenshotPending() const { return shotDue_; }

@@ -105,7 +105,8 @@ void BuildTraining(engine::Scene& scene, const ShellData& data, TrainingSetup& t
                                machine->description->StartTransition(*machine->win);
                                if (EndGameWindow* window = winWindow->get()) window->SetRewardLine(training.ClearLine());
                            },
-                           [machine] { machine->description->StartTransition(*machine->lose); }},
+                           [machine] { machine->description->StartTransition(*machine->lose); },
+                           {}},
                    data.TextOr("Training", "moveHint", ""));
     auto* canvas = scene.Find(TrainingScene::kCanvasName)->GetComponent<engine::Canvas>();
     ShellUI ui = ShellUITemplate::Build(scene, *canvas, data, data.TextOr("Training", "loseTitle", ""));
