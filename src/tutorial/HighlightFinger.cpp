@@ -15,16 +15,9 @@
 #include "tutorial/OverlayInstance.h"
 
 namespace Internal::Visuals::Tutorial {
-namespace {
-engine::OneInstance<HighlightFinger>& Reference() {
-    static engine::OneInstance<HighlightFinger> current;
-    return current;
-}
-}  // namespace
+HighlightFinger* HighlightFinger::Current() { return OverlayInstance::Held<HighlightFinger>().Live(); }
 
-HighlightFinger* HighlightFinger::Current() { return Reference().Live(); }
-
-HighlightFinger& HighlightFinger::Made() { return *OverlayInstance::Get(Reference(), kPath); }
+HighlightFinger& HighlightFinger::Made() { return *OverlayInstance::Get<HighlightFinger>(); }
 
 void HighlightFinger::Create(engine::Camera* cam, engine::Image& image, float delay) { Made().Init(cam, image, delay); }
 
@@ -39,7 +32,7 @@ void HighlightFinger::AddHighlightObject(engine::GameObject& targetObject) {
 void HighlightFinger::CloseStatic() {
     if (HighlightFinger* h = Current()) {
         h->Close();
-        Reference().Hold(nullptr);
+        OverlayInstance::Held<HighlightFinger>().Hold(nullptr);
     }
 }
 

@@ -12,16 +12,9 @@
 #include "tutorial/OverlayInstance.h"
 
 namespace Internal::Visuals::Tutorial {
-namespace {
-engine::OneInstance<Highlighter2D>& Instance() {
-    static engine::OneInstance<Highlighter2D> current;
-    return current;
-}
-}  // namespace
-
-Highlighter2D* Highlighter2D::THIS() { return OverlayInstance::Get(Instance(), kPath); }
-void Highlighter2D::SetTHIS(Highlighter2D* highlighter) { Instance().Hold(highlighter); }
-Highlighter2D* Highlighter2D::Current() { return Instance().Live(); }
+Highlighter2D* Highlighter2D::THIS() { return OverlayInstance::Get<Highlighter2D>(); }
+void Highlighter2D::SetTHIS(Highlighter2D* highlighter) { OverlayInstance::Held<Highlighter2D>().Hold(highlighter); }
+Highlighter2D* Highlighter2D::Current() { return OverlayInstance::Held<Highlighter2D>().Live(); }
 
 Highlighter2D* Highlighter2D::Highlight(engine::Camera* sceneUICamera, engine::Image* image, float blackoutDelay,
                                         std::function<void()> onSuccess, float releaseDelay, std::string infoText,
@@ -36,7 +29,7 @@ Highlighter2D* Highlighter2D::Highlight(engine::Camera* sceneUICamera, engine::I
 
 void Highlighter2D::Close() {
     THIS()->Shut();
-    Instance().Hold(nullptr);
+    OverlayInstance::Held<Highlighter2D>().Hold(nullptr);
 }
 
 void Highlighter2D::OnArmed() {

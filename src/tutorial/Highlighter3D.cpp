@@ -10,16 +10,9 @@
 #include "tutorial/OverlayInstance.h"
 
 namespace Internal::Visuals::Tutorial {
-namespace {
-engine::OneInstance<Highlighter3D>& Instance() {
-    static engine::OneInstance<Highlighter3D> current;
-    return current;
-}
-}  // namespace
-
-Highlighter3D* Highlighter3D::THIS() { return OverlayInstance::Get(Instance(), kPath); }
-void Highlighter3D::SetTHIS(Highlighter3D* highlighter) { Instance().Hold(highlighter); }
-Highlighter3D* Highlighter3D::Current() { return Instance().Live(); }
+Highlighter3D* Highlighter3D::THIS() { return OverlayInstance::Get<Highlighter3D>(); }
+void Highlighter3D::SetTHIS(Highlighter3D* highlighter) { OverlayInstance::Held<Highlighter3D>().Hold(highlighter); }
+Highlighter3D* Highlighter3D::Current() { return OverlayInstance::Held<Highlighter3D>().Live(); }
 
 Highlighter3D* Highlighter3D::Highlight(engine::Camera* cameraRendersThisObject, engine::GameObject& object,
                                         engine::Camera* sceneUICamera, float blackoutDelay, std::function<void()> onSuccess,
@@ -41,7 +34,7 @@ Highlighter3D* Highlighter3D::HighlightOnly(engine::Camera* cameraRendersThisObj
 
 void Highlighter3D::Close() {
     THIS()->Shut();
-    Instance().Hold(nullptr);
+    OverlayInstance::Held<Highlighter3D>().Hold(nullptr);
 }
 
 std::optional<engine::Vec3> Highlighter3D::GetTargetPosition() const {
