@@ -56,7 +56,8 @@ TEST_P(PanelFitting, LeftEdgeFollowsTheTextWidth) {
 
 INSTANTIATE_TEST_SUITE_P(Widths, PanelFitting,
                          ::testing::Values(FitCase{0, -80, 50, -80}, FitCase{0, -80, 300, -200}, FitCase{0, -80, 180, -80},
-                                           FitCase{0, -80, 181, -81}, FitCase{20, -80, 300, -180}, FitCase{0, -50, 50, -50}));
+                                           FitCase{0, -80, 181, -81}, FitCase{20, -80, 300, -180}, FitCase{0, -50, 50, -50}),
+                         testsupport::PrintedCaseName());
 
 using MetaWrapperTest = MetaFixture;
 
