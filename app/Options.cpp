@@ -48,6 +48,9 @@ const std::vector<OptionHelp>& OptionTable() {
          "back to the battle"},
         {"--show-touches", "the pointing hand follows the pointer and taps with every touch, for recording demonstrations"},
         {"--no-ads", "no advertisements: no banner on the menu, no interstitial between levels, no gift button on the lose window"},
+        {"--time-to-menu",
+         "in a window: print the milliseconds from the program's start to its first frame and to the first frame of the settled "
+         "menu, then stop"},
         {"--assets DIR",
          "the authored data (default: `assets/` next to the program, else the source tree's); a broken folder stops the program "
          "with one line per problem"},
@@ -133,6 +136,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, const 
             o.showTouches = true;
         } else if (a == "--no-ads") {
             o.noAds = true;
+        } else if (a == "--time-to-menu") {
+            o.timeToMenu = true;
         } else if (a == "--balance") {
             o.balance = true;
         } else if (a == "--levels" || a == "--runs") {
@@ -196,6 +201,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, const 
         return std::nullopt;
     }
     // Options that would otherwise be silently ignored.
+    if (o.timeToMenu && o.headless) {
+        error = "--time-to-menu times a window, not --headless";
+        return std::nullopt;
+    }
     if (o.training && !o.autoplay) {
         error = "--training needs --autoplay (the bot is the one that visits the yard)";
         return std::nullopt;

@@ -17,6 +17,7 @@ struct Options {
     bool training = false;                 // the bot opens the training ground from the menu once
     bool showTouches = false;              // the tutorial's hand shows every touch (for recordings)
     bool noAds = false;                    // the ads manager's master switch off
+    bool timeToMenu = false;               // print the start-up times in a window and stop at the settled menu
     bool balance = false;                  // print the balance report instead of playing
     int balanceRuns = 5;                   // bot runs per level of the balance report
     std::optional<int> levels;             // stop after this many levels were played (won or lost)
