@@ -35,7 +35,7 @@ const std::vector<OptionHelp>& OptionTable() {
          "a bot plays the player's side through the same pointer input a person uses: it drags or taps cards onto the field, "
          "takes the reward and buys upgrades through the screens' buttons"},
         {"--levels N", "stop after N levels were played, won or lost"},
-        {"--seconds S", "stop after S seconds of real time since start (the splash and the menu take the first 1.6 s of a headless run)"},
+        {"--seconds S", "stop after S seconds of real time since start (the splash and the menu take the first 1.0 s of a headless run)"},
         {"--seed X", "seed of the one random generator; a headless run with a seed replays exactly"},
         {"--save-dir D",
          "where the save lives (default `$DECKFRONT_SAVE_DIR`, else `$XDG_DATA_HOME/deckfront`, else `~/.local/share/deckfront`); "
