@@ -23,7 +23,9 @@ void AdService::Delivery::AfterUpdate(const engine::Time&) { Events::DeliverQueu
 void AdService::Awake() {
     if (!g_instance) g_instance = this;
     interstitialLoadedAt_ = rewardedLoadedAt_ = Now();
-    if (fullScreenAd) fullScreenAd->onClosed = [this] { OnFullScreenClosed(); };
+    if (!fullScreenAd) return;
+    fullScreenAd->onWatched = [this] { OnFullScreenWatched(); };
+    fullScreenAd->onClosed = [this] { OnFullScreenClosed(); };
 }
 
 void AdService::OnEnable() { scene().AddSystem(&delivery_); }
@@ -31,8 +33,10 @@ void AdService::OnEnable() { scene().AddSystem(&delivery_); }
 void AdService::OnDisable() { scene().RemoveSystem(&delivery_); }
 
 void AdService::OnDestroy() {
-    if (fullScreenAd) fullScreenAd->onClosed = nullptr;
     if (g_instance == this) g_instance = nullptr;
+    if (!fullScreenAd) return;
+    fullScreenAd->onWatched = nullptr;
+    fullScreenAd->onClosed = nullptr;
 }
 
 bool AdService::Filled(float loadedAt) const { return !showing_ && Now() - loadedAt >= settings.fillSeconds; }
@@ -85,6 +89,10 @@ void AdService::ShowRewardedVideoAd(const std::string& placementName, const std:
 void AdService::ShowFullScreen(AdInfo info) {
     showing_ = std::move(info);
     if (fullScreenAd) fullScreenAd->Open(NextMessage(), settings.closeAfterSeconds);
+}
+
+void AdService::OnFullScreenWatched() {
+    if (showing_ && showing_->adType == AdType::RewardedVideo) Events::Raise(Events::onRewardedVideoAdRewardedEvent, *showing_);
 }
 
 void AdService::OnFullScreenClosed() {

@@ -2,7 +2,8 @@
 // The local ad service: it serves house advertisements that the game draws itself, with the
 // calls and events of an ad network. An interstitial and a rewarded video each become available
 // fillSeconds after their last load (at start, and again after each close), as a network's fill
-// would, and never while a full-screen ad is up. A show that is not available does nothing. A
+// would, and never while a full-screen ad is up. A rewarded video rewards when its countdown has
+// run out (watched to the end), before the player closes it; one left earlier rewards nothing. A show that is not available does nothing. A
 // banner loads in bannerLoadSeconds and shows when asked, drawn while the game has room for it
 // (BannerRoom). Every outcome is raised through
 // Events, which this service delivers on the main loop once per frame, right after the
@@ -69,6 +70,7 @@ private:
     float Now() const { return scene().time.unscaledTime; }
     bool Filled(float loadedAt) const;
     void ShowFullScreen(AdInfo info);
+    void OnFullScreenWatched();
     void OnFullScreenClosed();
     const std::string& NextMessage();
 

@@ -29,7 +29,7 @@ void Events::Reset() {
         queue_.clear();
     }
     for (AdEvent* e : {&onInterstitialAdClosedEvent, &onRewardedVideoAdClosedEvent, &onInterstitialAdShowSucceededEvent,
-                       &onRewardedVideoAdStartedEvent, &onBannerAdLoadedEvent})
+                       &onRewardedVideoAdStartedEvent, &onRewardedVideoAdRewardedEvent, &onBannerAdLoadedEvent})
         e->RemoveAllListeners();
 }
 

@@ -19,6 +19,8 @@ public:
     static inline AdEvent onRewardedVideoAdClosedEvent;
     static inline AdEvent onInterstitialAdShowSucceededEvent;
     static inline AdEvent onRewardedVideoAdStartedEvent;
+    // A rewarded video was watched to its end; raised before its closed event.
+    static inline AdEvent onRewardedVideoAdRewardedEvent;
     static inline AdEvent onBannerAdLoadedEvent;
 
     // Thread-safe.

@@ -12,6 +12,7 @@ namespace adservice {
 void FullScreenAd::Open(const std::string& text, float closeAfterSeconds) {
     message->SetText(text);
     closesAt_ = scene().time.unscaledTime + closeAfterSeconds;
+    watched_ = false;
     gameObject().SetActive(true);
     Refresh();
 }
@@ -34,6 +35,10 @@ void FullScreenAd::Refresh() {
     closeButton->gameObject().SetActive(closable);
     countdown->gameObject().SetActive(!closable);
     if (!closable) countdown->SetText("Close in " + std::to_string(static_cast<int>(std::ceil(left))));
+    if (closable && !watched_) {
+        watched_ = true;
+        if (onWatched) onWatched();
+    }
 }
 
 }  // namespace adservice

@@ -178,6 +178,7 @@ bool Autoplay::PlanShell(engine::Scene& scene) {
     framework::UINode* node = nullptr;
     const engine::Transform* target = nullptr;
     bool training = false;
+    bool gift = false;
     if (ui->GetNode("MenuTouchArea", node) && node->IsVisible()) {
         target = &node->transform();
         framework::UINode* menu = nullptr;
@@ -189,9 +190,16 @@ bool Autoplay::PlanShell(engine::Scene& scene) {
     } else {
         for (const char* window : {"LoseScreen", "WinScreen"})
             if (ui->GetNode(window, node) && static_cast<framework::Window*>(node)->IsOpen()) target = FindByName(node->transform(), "Button");
+        framework::UINode* lose = nullptr;
+        if (target && settings_.takeGift && !giftTaken_ && ui->GetNode("LoseScreen", lose) && static_cast<framework::Window*>(lose)->IsOpen())
+            if (const engine::Transform* button = FindByName(lose->transform(), "Gift Button"); button && button->gameObject().activeInHierarchy()) {
+                target = button;
+                gift = true;
+            }
     }
     if (!target) {
         shellSeenAt_ = -1;
+        giftTaken_ = false;
         return false;
     }
     // A screen gets time to pop in, as a person needs time to see it.
@@ -200,6 +208,7 @@ bool Autoplay::PlanShell(engine::Scene& scene) {
     if (now - shellSeenAt_ < kScreenSettle) return true;
     shellSeenAt_ = -1;
     if (training) trainingDue_ = false;
+    if (gift) giftTaken_ = true;
     Tap(ScreenCentre(*target));
     return true;
 }
@@ -350,7 +359,10 @@ bool Autoplay::PlanPlacement(engine::Scene& scene) {
     if (now < marks_.nextPlacement) return false;
     const float theirs = TeamHealth(*units, Team::TEAM_RED);
     const float ours = TeamHealth(*units, Team::TEAM_BLUE);
-    const bool due = theirs > 0 ? theirs > ours * kOutweigh : now - marks_.lastPlacement >= kPushInterval;
+    if (theirs > 0) marks_.enemySeenIn = level->levelBeginTimestep;
+    bool due = theirs > 0 ? theirs > ours * kOutweigh : now - marks_.lastPlacement >= kPushInterval;
+    if (settings_.placeEvery > 0) due = now - std::max(marks_.lastPlacement, level->levelBeginTimestep) >= settings_.placeEvery;
+    else if (settings_.wholeHand && marks_.enemySeenIn == level->levelBeginTimestep) due = true;
     if (!due) return false;
 
     std::optional<Vec3> ground = ChooseGround(scene);

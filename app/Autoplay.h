@@ -8,11 +8,14 @@
 //   enemy about, a little ahead of the base; always on the walkable mesh in its own half, never
 //   under the card area or other UI.
 // - When: while the enemy soldiers outweigh its own in health, at most every kMinimumGap
-//   seconds; with no enemy about, one soldier every kPushInterval seconds to push on.
+//   seconds; with no enemy about, one soldier every kPushInterval seconds to push on. Two other
+//   paces stand for other players (Settings): one card every few seconds, or the whole hand at
+//   the first wave.
 // - Tutorial: while an overlay is up, only its step: presses the highlighted card and, in the
 //   same gesture, carries it onto the marked drop point once that shows; taps a highlighted
 //   button; and waits while an overlay fades.
-// - Rewards: taps GET once the reward screen has popped in.
+// - Rewards: taps GET once the reward screen has popped in; on the lose window, when asked,
+//   the gift first, then RETRY.
 // - Advertisements: a full-screen ad is closed with its close button as soon as it appears.
 // - Upgrades: when a level starts and the coins pay for one, opens the upgrade screen with its
 //   toggle, browses to the lowest-level card with the arrows, buys with the upgrade button
@@ -42,6 +45,12 @@ public:
         bool buyUpgrades = true;
         bool takeRewards = true;
         bool visitTraining = false;  // press the menu's TRAINING button once
+        // Placement pace. placeEvery > 0: one card every placeEvery scaled seconds from the
+        // level's start, whatever the field holds (a slow newcomer). wholeHand: from the first
+        // enemy on, card after card until the hand is spent (a player who dumps it all).
+        float placeEvery = 0;
+        bool wholeHand = false;
+        bool takeGift = false;  // on the lose window, take the gift before RETRY
     };
 
     Autoplay() = default;
@@ -100,6 +109,7 @@ private:
         float nextPlacement = 0;      // scaled time
         float lastPlacement = -1e9f;  // scaled time
         float lastLevelBegin = -1;    // the level start the shop was visited for
+        float enemySeenIn = -1;       // the level start of the level an enemy soldier was seen in
     };
     engine::Weak<LevelManager> battle_;
     BattleMarks marks_;
@@ -107,6 +117,7 @@ private:
     float shellSeenAt_ = -1;        // the same for the shell's menu and end-game windows
     bool held_ = false;  // the bot's own press is held
     bool trainingDue_ = false;
+    bool giftTaken_ = false;        // the open lose window's gift was tapped
     bool shopDue_ = false;
     bool doneShopping_ = false;
     int cardTurn_ = 0;

@@ -4,8 +4,9 @@
 #include <thread>
 
 #include "AuthoredData.h"
-#include "CoinWallet.h"
 #include "SceneSetup.h"
+#include "battle/SaveManager.h"
+#include "data/GameAssets.h"
 #include "StopSignal.h"
 #include "engine/Log.h"
 #include "engine/Screen.h"
@@ -20,13 +21,12 @@ GameRun::GameRun(const Options& options, AuthoredData& data, engine::Backend* ba
       extras_{.tutorial = {.skip = options.skipTutorial || (options.headless && !options.autoplay), .showTouches = options.showTouches},
               .ads = data.ads,
               .noAds = options.noAds},
-      training_(options.autoplay, extras_.wallet) {
+      training_(options.autoplay, data.game->earnings) {
     if (!backend_) {
         // No window keeps the size current: lay the UI out for the window that would be.
         engine::Screen::width = options.width;
         engine::Screen::height = options.height;
     }
-    extras_.wallet->SetValue(CoinWallet::Stored());
     RegisterScenes(*data.game, data.shell, extras_, training_);
     bot.visitTraining = bot.visitTraining || options.training;
     if (options.autoplay) bot_.emplace(bot);
@@ -55,6 +55,11 @@ GameRun::GameRun(const Options& options, AuthoredData& data, engine::Backend* ba
 }
 
 GameRun::~GameRun() { Finish(); }
+
+int GameRun::coins() const {
+    const SaveManager* save = scene().FindObjectOfType<SaveManager>();
+    return save ? save->saveData.coinCount : 0;
+}
 
 bool GameRun::screenshotFailed() const { return backend_ && backend_->failedScreenshots() > 0; }
 

@@ -44,8 +44,9 @@ public:
     engine::Scene& scene() const { return host_.scene(); }
     const LevelTracker& levels() const { return levels_; }
     const Autoplay* bot() const { return bot_ ? &*bot_ : nullptr; }
-    // The player's coins, one number in every scene.
-    int coins() const { return extras_.wallet->Value(); }
+    const TrainingSetup& training() const { return training_; }
+    // The player's coins in the record of the scene's save manager; 0 in a scene without one.
+    int coins() const;
     bool screenshotPending() const { return shotDue_; }
     bool screenshotFailed() const;
     bool stuck() const;

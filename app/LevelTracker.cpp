@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <limits>
 
+#include "HandFaces.h"
 #include "battle/ActionManager.h"
 #include "battle/LevelManager.h"
 #include "battle/SaveManager.h"
 #include "engine/Scene.h"
+#include "hand/DeckManager.h"
 
 namespace {
 
@@ -88,6 +90,7 @@ void LevelTracker::Observe(const engine::Scene& scene) {
         else if (!ended_.empty()) ended_.back().coins = Saturated(ended_.back().coins + landed);
     }
     if (current_) {
+        MeasureHand();
         current_->placed = Saturated(std::int64_t{handTotal_} - HandSoldiers());
         current_->seconds = scene.time.time - currentBegin_;
     }
@@ -102,6 +105,18 @@ void LevelTracker::Begin(int levelIndex, float beginTime) {
     current_->level = Saturated(std::int64_t{levelIndex} + 1);
     currentBegin_ = beginTime;
     handTotal_ = HandSoldiers();
+    handMeasured_ = false;
+}
+
+void LevelTracker::MeasureHand() {
+    if (handMeasured_ || current_->placed > 0) return;
+    const ActionManager* actions = ActionManager::THIS();
+    if (!actions || !actions->deckManager) return;
+    std::optional<double> face = NarrowestFace(*actions->deckManager);
+    if (!face) return;
+    current_->handCards = static_cast<int>(actions->deckManager->Cards().size());
+    current_->narrowestFace = *face;
+    handMeasured_ = true;
 }
 
 void LevelTracker::End(LevelRecord::Outcome outcome, float endTime) {

@@ -25,6 +25,8 @@ struct LevelRecord {
     bool boss = false;      // a boss level of the campaign
     int stars = 0;          // of a win: 1 to 3 by the player's base left; 0 otherwise
     float baseLeft = 0;     // of a win: share of the player's base health left, 0..1
+    int handCards = 0;      // cards in the hand as it was dealt
+    double narrowestFace = 0;  // pixels of the narrowest visible card face in the dealt hand
 };
 
 // "level 1: win in 83.2 s, placed 14, coins +23"
@@ -44,11 +46,14 @@ public:
 private:
     void Begin(int levelIndex, float beginTime);
     void End(LevelRecord::Outcome outcome, float endTime);
+    // The hand's size and narrowest face, once it is laid out and before a card was played.
+    void MeasureHand();
 
     std::vector<LevelRecord> ended_;
     std::optional<LevelRecord> current_;
     float currentBegin_ = 0;
     int handTotal_ = 0;  // soldiers in the level's hand when it was dealt
+    bool handMeasured_ = false;  // the dealt hand's faces were measured once it was laid out
     bool seen_ = false;
     std::int64_t lastWon_ = 0;
     float lastBegin_ = 0;

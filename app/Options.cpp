@@ -47,7 +47,7 @@ const std::vector<OptionHelp>& OptionTable() {
          "with `--autoplay`: the bot presses TRAINING once on the menu, runs the yard through its coins to the flag and takes NEXT "
          "back to the battle"},
         {"--show-touches", "the pointing hand follows the pointer and taps with every touch, for recording demonstrations"},
-        {"--no-ads", "no advertisements: no banner on the menu, no interstitial between levels, no gift button on the lose window"},
+        {"--no-ads", "no advertisements: no banner on the menu, no interstitial between levels, no gift on the lose window, no \"x2 COINS\" on the reward screen"},
         {"--time-to-menu",
          "in a window: print the milliseconds from the program's start to its first frame and to the first frame of the settled "
          "menu, then stop"},
@@ -56,10 +56,10 @@ const std::vector<OptionHelp>& OptionTable() {
          "with one line per problem"},
         {"--screenshot FILE --at S", "write the frame at S seconds of real time as PNG (headless runs draw offscreen)"},
         {"--width W --height H", "window size in points (default: the size the window had last, else 540 x 960)"},
-        {"--balance [--runs N]",
-         "the bot plays every level N times (default 5), each from a fresh save holding what a player would have by then, with "
-         "and without spending those coins on upgrades, and prints win rates and mean durations (`--levels N`: only the first N "
-         "levels)"},
+        {"--balance [--runs N] [--levels N] [--jobs N]",
+         "three bots play levels 1 to N (default: one round of the schedules) N times each (default 3), each attempt from a "
+         "fresh save holding what a player would have by then, N attempts side by side (default 4); prints the balance table and "
+         "its goals (see Balance)"},
     };
     return table;
 }
@@ -140,7 +140,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, const 
             o.timeToMenu = true;
         } else if (a == "--balance") {
             o.balance = true;
-        } else if (a == "--levels" || a == "--runs") {
+        } else if (a == "--levels" || a == "--runs" || a == "--jobs") {
             int n = 0;
             if (!value(v)) return std::nullopt;
             if (!ParseInt(v, n) || n < 1) {
@@ -148,6 +148,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, const 
                 return std::nullopt;
             }
             if (a == "--levels") o.levels = n;
+            else if (a == "--jobs") o.jobs = n;
             else o.balanceRuns = n;
         } else if (a == "--seconds") {
             double s = 0;

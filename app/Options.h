@@ -19,7 +19,8 @@ struct Options {
     bool noAds = false;                    // the ads manager's master switch off
     bool timeToMenu = false;               // print the start-up times in a window and stop at the settled menu
     bool balance = false;                  // print the balance report instead of playing
-    int balanceRuns = 5;                   // bot runs per level of the balance report
+    int balanceRuns = 3;                   // bot attempts per level and bot of the balance report
+    int jobs = 4;                          // balance attempts played side by side, in child processes
     std::optional<int> levels;             // stop after this many levels were played (won or lost)
     std::optional<double> seconds;         // game seconds (the scene's unscaled clock) until the run stops
     std::optional<std::uint64_t> seed;     // none: from the clock

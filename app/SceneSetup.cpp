@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "AdsSetup.h"
-#include "CoinWallet.h"
 #include "MenuProgress.h"
 
 #include "battle/BattleScene.h"
@@ -18,7 +17,9 @@
 #include "hand/CardBrowser.h"
 #include "framework/StateMachineRunner.h"
 #include "hand/DeckManager.h"
+#include "shell/EndGameWindow.h"
 #include "shell/GameController.h"
+#include "shell/GameLevelInfo.h"
 #include "shell/OptionsWindow.h"
 #include "shell/LayerNode.h"
 #include "shell/SkeletonGameUI.h"
@@ -61,10 +62,9 @@ framework::StateMachineRunner* AddController(engine::Scene& scene, const ShellDa
 
 void BuildBattle(engine::Scene& scene, GameAssets& assets, const ShellData& data, const BattleExtras& extras) {
     engine::GameObject* root = BuildScene(scene, assets, extras.tutorial);
-    root->AddComponent<CoinWalletLink>()->wallet = extras.wallet;
     auto* canvas = scene.FindObjectOfType<Internal::OptionCard::DeckManager>()->gameObject().GetComponentInParent<engine::Canvas>();
     ShellUI ui = ShellUITemplate::Build(scene, *canvas, data);
-    AdsSetup::WireBattle(scene, extras.ads, *ui.ui);
+    AdsSetup::WireBattle(scene, extras.ads, assets.earnings, *ui.ui);
     ui.gallery->constants = &assets.constants;
     ui.gallery->deckSource = [] {
         SaveManager* save = SaveManager::THIS();
@@ -82,7 +82,7 @@ void BuildBattle(engine::Scene& scene, GameAssets& assets, const ShellData& data
     LayerNode& wallet = Layer(ui.ui->gameObject(), "WalletLayer");
     if (engine::GameObject* coins = scene.Find("Coin Counter")) wallet.AddPiece(*coins);
 
-    auto machine = std::make_shared<ShellMachine>(ShellMachine::Make(data, extras.wallet));
+    auto machine = std::make_shared<ShellMachine>(ShellMachine::Make(data));
     framework::StateMachineRunner* runner = AddController(scene, data, ui, *machine, machine->idle, machine->menu);
     // The guided battle begins when the player leaves the menu, not under it.
     auto inGame = [runner = engine::Weak<framework::StateMachineRunner>(runner), inGame = machine->inGame] {
@@ -90,19 +90,28 @@ void BuildBattle(engine::Scene& scene, GameAssets& assets, const ShellData& data
     };
     if (auto* tutorial = scene.FindObjectOfType<TutorialDriver>()) tutorial->playAllowed = inGame;
     if (auto* hint = scene.FindObjectOfType<PlaceMoreHint>()) hint->playAllowed = inGame;
-    if (auto* level = scene.FindObjectOfType<LevelManager>())
+    auto* level = scene.FindObjectOfType<LevelManager>();
+    if (level && assets.earnings.levelRewardInBattle) level->winCoins = GameLevelInfo::LoadedReward();
+    if (level)
         level->onLevelLost.AddListener([machine] { machine->description->StartTransition(*machine->lose); });
 }
 
-// The yard opens in play: the goal wins the level, the water loses it.
+// The yard opens in play: the goal wins the level, the water loses it. The yard pays its own
+// coins (into its save manager), so the win window's line says what the clear paid.
 void BuildTraining(engine::Scene& scene, const ShellData& data, TrainingSetup& training) {
-    auto machine = std::make_shared<ShellMachine>(ShellMachine::Make(data, training.wallet()));
-    training.Build(scene,
-                   {[machine] { machine->description->StartTransition(*machine->win); },
-                    [machine] { machine->description->StartTransition(*machine->lose); }},
+    auto machine = std::make_shared<ShellMachine>(ShellMachine::Make(data));
+    auto winWindow = std::make_shared<engine::Weak<EndGameWindow>>();
+    training.Build(scene, {[machine, winWindow, &training] {
+                               machine->description->StartTransition(*machine->win);
+                               if (EndGameWindow* window = winWindow->get()) window->SetRewardLine(training.ClearLine());
+                           },
+                           [machine] { machine->description->StartTransition(*machine->lose); },
+                           {}},
                    data.TextOr("Training", "moveHint", ""));
     auto* canvas = scene.Find(TrainingScene::kCanvasName)->GetComponent<engine::Canvas>();
     ShellUI ui = ShellUITemplate::Build(scene, *canvas, data, data.TextOr("Training", "loseTitle", ""));
+    framework::UINode* node = nullptr;
+    if (ui.ui->GetNode("WinScreen", node)) *winWindow = dynamic_cast<EndGameWindow*>(node);
     // Out of play (a window up) the stick must not take the pointer from the window's buttons.
     LayerNode& gameplay = Layer(ui.ui->gameObject(), "GameplayLayer");
     gameplay.AddPiece(*ui.pauseButton);

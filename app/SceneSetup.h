@@ -23,8 +23,6 @@ struct BattleExtras {
     TutorialSettings tutorial;
     AdsAsset ads;
     bool noAds = false;
-    // The player's coins across scenes; the battle's "coin" counter and the shell's wins share it.
-    std::shared_ptr<framework::IntValue> wallet = std::make_shared<framework::IntValue>();
 };
 
 inline constexpr const char* kSplashScene = "Splash";

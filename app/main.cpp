@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
 
     std::uint64_t seed = options.seed ? *options.seed : ClockSeed();
     if (options.balance) {
-        std::fputs(BalanceReport::Run(*data, options.balanceRuns, options.levels, seed).c_str(), stdout);
+        BalanceReport::Settings balance{.runs = options.balanceRuns, .levels = options.levels, .seed = seed, .jobs = options.jobs};
+        std::fputs(BalanceReport::Run(*data, balance).c_str(), stdout);
         return EXIT_SUCCESS;
     }
 

@@ -3,7 +3,9 @@
 // the object is first active), OnEnable, Start (once, before the first Update), then every frame
 // FixedUpdate (per physics step), Update, LateUpdate; OnDisable when switched off or before
 // destruction; OnDestroy (only if Awake ran). OnApplicationPause when the app goes to the
-// background or quits. OnTriggerEnter / OnTriggerExit when a trigger collider starts or stops
+// background or quits. OnSceneLeft when another scene is about to be built in its place (before
+// that scene's Awake calls, so what is handed over there is in place when it reads it).
+// OnTriggerEnter / OnTriggerExit when a trigger collider starts or stops
 // overlapping another collider (on both objects, once per crossing).
 #include <cstdint>
 
@@ -42,6 +44,7 @@ protected:
 
 public:
     virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnSceneLeft() {}
     // The other collider of the pair; it is alive for the duration of the call.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}

@@ -354,6 +354,12 @@ void Scene::MoveSurvivorsTo(Scene& other) {
     CompactLists();
 }
 
+void Scene::Leaving() {
+    for (std::size_t i = 0; i < behaviours_.size(); ++i)
+        if (Component* c = behaviours_[i]; c && c->isActiveAndEnabled())
+            Guarded("OnSceneLeft", c->gameObject().name, [c] { c->OnSceneLeft(); });
+}
+
 void Scene::ApplicationPause(bool paused) {
     audio_->ApplicationPause(paused);
     for (std::size_t i = 0; i < behaviours_.size(); ++i)

@@ -116,6 +116,8 @@ public:
     void Unload();
     // The application went to the background (true) or came back (false); quitting sends true.
     void ApplicationPause(bool paused);
+    // Another scene is about to replace this one (SceneHost calls it before building that one).
+    void Leaving();
 
     // Where this scene's sounds are heard from; it hands the frame's requests to the mixer.
     SceneAudio& audio() { return *audio_; }

@@ -10,6 +10,7 @@ SceneHost::SceneHost() : scene_(std::make_unique<Scene>()) {}
 
 Scene& SceneHost::Load(const std::string& name) {
     const SceneBuilder& builder = SceneLibrary::Get(name);
+    scene_->Leaving();
     auto next = std::make_unique<Scene>();
     next->name_ = name;
     next->time = scene_->time;

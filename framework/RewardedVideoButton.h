@@ -1,7 +1,8 @@
 #pragma once
 // A button that offers a rewarded video: a click asks the service to show one for its
 // placement, and the service's rewarded event for that placement raises Rewarded. It can be
-// pressed only while the service has a video and none is showing. Without a service it is inert.
+// pressed only while the service has a video and none is showing, which it reads every frame
+// (a service's availability may move with time). Without a service it is inert.
 // With rewardOnce, a reward makes it unavailable, and hides the button's object when that is
 // not this component's own, until this component is enabled again (its window's next opening):
 // one opening grants one reward.
@@ -36,6 +37,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override { Refresh(); }
     void OnDestroy() override;
 
 private:

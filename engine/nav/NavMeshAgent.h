@@ -62,6 +62,7 @@ private:
 
     NavWorld* world_ = nullptr;
     int crowdIndex_ = -1;       // slot in the crowd, -1 when not in it
+    std::size_t registryIndex_ = 0;  // place in the world's list while registered
     bool entering_ = false;     // placed on the mesh, joins the crowd when the worker's step is back
     bool standQueued_ = false;  // told to stand while the worker's step is out
     bool queued_ = false;       // a path request waits in the world's queue

@@ -88,6 +88,7 @@ NavWorld::~NavWorld() {
         handedCv_.notify_one();
         thread_.join();
     }
+    CloseHoles();
     while (!agents_.empty()) Unregister(*agents_.back());
     dtFreeCrowd(crowd_);
     dtFreeNavMeshQuery(stepQuery_);
@@ -100,6 +101,7 @@ NavWorld* NavWorld::Of(const Scene& scene) { return scene.GetSystem<NavWorld>();
 
 void NavWorld::SetNavMesh(std::unique_ptr<NavMesh> mesh) {
     Finish();
+    CloseHoles();
     for (NavMeshAgent* agent : agents_) Leave(*agent);
     mesh_ = std::move(mesh);
     if (!mesh_) return;
@@ -121,6 +123,7 @@ void NavWorld::SetSettings(const CrowdSettings& settings) {
         return;
     }
     ApplyAvoidancePresets();
+    CloseHoles();
     for (NavMeshAgent* agent : agents_) {
         agent->pushed_ = {};
         if (agent->crowdIndex_ >= 0) Push(*agent);
@@ -138,6 +141,7 @@ void NavWorld::Reserve() {
 }
 
 void NavWorld::RebuildCrowd() {
+    CloseHoles();
     for (NavMeshAgent* agent : agents_) Leave(*agent);
     if (!crowd_->init(settings_.capacity, settings_.maxAgentRadius, &mesh_->detour())) {
         Log::Error("NavWorld: could not make a crowd of " + std::to_string(settings_.capacity) + " agents");
@@ -177,6 +181,7 @@ std::optional<Vec3> NavWorld::SamplePosition(Vec3 point, float maxDistance) cons
 void NavWorld::Register(NavMeshAgent& agent) {
     if (agent.world_) return;
     agent.world_ = this;
+    agent.registryIndex_ = agents_.size();
     agents_.push_back(&agent);
     agent.writtenPosition_ = agent.transform().position();
     agent.writtenStamp_ = agent.transform().changeStamp();
@@ -187,7 +192,12 @@ void NavWorld::Register(NavMeshAgent& agent) {
 void NavWorld::Unregister(NavMeshAgent& agent) {
     Unqueue(agent);
     Leave(agent);
-    std::erase(agents_, &agent);
+    if (agent.registryIndex_ + 1 == agents_.size()) {
+        agents_.pop_back();
+    } else {
+        agents_[agent.registryIndex_] = nullptr;
+        ++holes_;
+    }
     agent.world_ = nullptr;
     agent.hasDestination_ = false;
     agent.remainingDistance_ = 0;
@@ -455,7 +465,20 @@ void NavWorld::BeforeLateUpdate(const Time& time) {
     Step(time.deltaTime);
 }
 
+void NavWorld::CloseHoles() {
+    if (holes_ == 0) return;
+    std::size_t kept = 0;
+    for (NavMeshAgent* agent : agents_)
+        if (agent) {
+            agent->registryIndex_ = kept;
+            agents_[kept++] = agent;
+        }
+    agents_.resize(kept);
+    holes_ = 0;
+}
+
 void NavWorld::Step(float dt) {
+    CloseHoles();
     if (!mesh_) return;
     dt = std::min(dt, settings_.maxDeltaTime);
     if (!(dt > 0)) return;
@@ -471,6 +494,7 @@ void NavWorld::Step(float dt) {
 }
 
 void NavWorld::Prepare(int phase, int every, float dt) {
+    CloseHoles();
     if (!inFlight_) {
         for (std::size_t i = 0; i < agents_.size(); ++i) BeforeStep(*agents_[i]);
         ServeRequests();
@@ -596,6 +620,7 @@ float NavWorld::CornerDistance(const NavMeshAgent& agent) const {
 }
 
 void NavWorld::Collect() {
+    CloseHoles();
     for (NavMeshAgent* agent : agents_) {
         if (agent->crowdIndex_ < 0) continue;
         dtCrowdAgent* ag = crowd_->getEditableAgent(agent->crowdIndex_);

@@ -113,7 +113,7 @@ public:
     // The nearest point of the mesh within maxDistance (world units, each axis), or none.
     std::optional<Vec3> SamplePosition(Vec3 point, float maxDistance) const;
 
-    int agentCount() const { return static_cast<int>(agents_.size()); }
+    int agentCount() const { return static_cast<int>(agents_.size() - holes_); }
     // A step is on the worker and not yet taken back.
     bool stepOut() const { return inFlight_; }
     // Takes back a step handed to the worker now rather than at the next frame.
@@ -149,6 +149,7 @@ private:
     void ApplyCommands();
     void Queue(NavMeshAgent& agent);
     void Unqueue(NavMeshAgent& agent);
+    void CloseHoles();
     void ServeRequests();
     void Retarget(NavMeshAgent& agent);
     // Length of the unobstructed straight path from the agent to its target, or a negative
@@ -189,7 +190,11 @@ private:
     dtNavMeshQuery* query_ = nullptr;      // the main thread's
     dtNavMeshQuery* stepQuery_ = nullptr;  // the step's (the separation pass)
     dtCrowd* crowd_ = nullptr;
-    std::vector<NavMeshAgent*> agents_;    // registered (enabled on an active object)
+    // Registered (enabled on an active object), in the order they came. One that leaves leaves a
+    // hole, closed up before the list is next walked: a battle's thousands leaving at once
+    // would otherwise each shift the rest.
+    std::vector<NavMeshAgent*> agents_;
+    std::size_t holes_ = 0;
     std::vector<NavMeshAgent*> requests_;  // waiting to be handed to the crowd, oldest first
     std::vector<std::uint32_t> pathBuffer_;  // scratch for straight-line paths
     CrowdSeparation separation_;

@@ -22,6 +22,14 @@ namespace {
 SaveData& Save() { return RequireManager<SaveManager>("SaveManager").saveData; }
 Internal::Game::Constants& Tuning() { return RequireManager<GameManager>("GameManager").constants(); }
 
+// Each enemy soldier drops one coin.
+std::int32_t SoldierCount(const TimedDeck& timedDeck) {
+    std::int64_t soldiers = 0;
+    for (const TimedDeck::TimedCards& entry : timedDeck.timedCards)
+        for (const Card* card : entry.cards) soldiers += card->spawnAmount;
+    return static_cast<std::int32_t>(std::min<std::int64_t>(soldiers, std::numeric_limits<std::int32_t>::max() / 2));
+}
+
 }  // namespace
 
 std::int32_t LevelManager::WrapLevel(std::int32_t levelIndex, std::size_t count) { return LevelPlan::Wrap(levelIndex, count); }
@@ -48,6 +56,7 @@ void LevelManager::LoadLevel(std::int32_t levelIndex) {
     coinsAtStart_ = RequireManager<SaveManager>("SaveManager").coinsEarned;
 
     const TimedDeck& timedDeck = plan_->deck;
+    coinsOfWin_ = SoldierCount(timedDeck) + UnitManager::kBaseCoins * UnitManager::kBaseCoinValue + winCoins;
     RequireManager<ActionManager>("ActionManager").GenerateDeck(*save._PlayerDeck);
     RequireManager<UnitManager>("UnitManager").GenerateTeams(*save._PlayerDeck, {&timedDeck});
     SpawnEnemyDeck(timedDeck);
@@ -109,6 +118,11 @@ void LevelManager::Release(const TimedDeck::TimedCards& entry) {
                            " soldiers are not placed");
 }
 
+std::int32_t LevelManager::CoinsEarnedThisLevel() const {
+    const std::int64_t earned = RequireManager<SaveManager>("SaveManager").coinsEarned - coinsAtStart_;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(earned, 0, std::numeric_limits<std::int32_t>::max()));
+}
+
 // Read before the teardown, while the player's base still stands as the battle left it.
 LevelWinResult LevelManager::Judge() const {
     LevelWinResult result;
@@ -125,6 +139,8 @@ LevelWinResult LevelManager::Judge() const {
 
 void LevelManager::LevelWin() {
     engine::Log::Info("Level Win");
+    // The level's own reward counts among the coins it earned.
+    if (winCoins > 0) RequireManager<SaveManager>("SaveManager").AddCoins(winCoins);
     const LevelWinResult result = Judge();
     lastWin_ = result;
     engine::Log::Info("Level " + std::to_string(result.number) + " won: " + std::to_string(result.stars) + " stars, base " +

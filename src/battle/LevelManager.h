@@ -33,6 +33,7 @@ public:
     engine::Transform* enemySpawnLocation = nullptr;  // centre of the enemy's placements (scene-set)
     float levelBeginTimestep = 0;                     // scaled game time, seconds, at which the level began
     bool PLAYING_LEVEL = false;
+    std::int32_t winCoins = 0;  // coins a win pays besides what the enemies drop (scene-set)
     std::int64_t levelsWon = 0;  // in this scene; the level index stops at its bound, this does not
     engine::RoutineHandle spawnEnemyRoutine;
     engine::UIEvent<> onLevelLost;  // scene event: raised once the lost level has restarted
@@ -48,6 +49,12 @@ public:
     // The player's base has fallen: teardown and the same level again.
     void LevelLost();
 
+    // What a win of the level loaded last pays: a coin per enemy soldier of its schedule, the
+    // coins its base throws, and winCoins.
+    std::int32_t CoinsOfWin() const { return coinsOfWin_; }
+    // Coins the player gained since the level loaded last (spending not counted).
+    std::int32_t CoinsEarnedThisLevel() const;
+
     // The level index mapped onto count timed decks.
     static std::int32_t WrapLevel(std::int32_t levelIndex, std::size_t count);
 
@@ -60,6 +67,8 @@ private:
     void SpawnEnemyDeck(const TimedDeck& timedDeck);
     engine::Routine SpawnEnemies(const TimedDeck& timedDeck);
     void Release(const TimedDeck::TimedCards& entry);
+
+    std::int32_t coinsOfWin_ = 0;
     LevelWinResult Judge() const;
 
     std::unique_ptr<LevelPlan> plan_;  // owns the cards the wave routine releases

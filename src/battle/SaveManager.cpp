@@ -1,9 +1,11 @@
 #include "battle/SaveManager.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
 #include "data/OnboardingStep.h"
+#include "data/SaveLimits.h"
 #include "meta/SavedMeta.h"
 
 namespace {
@@ -30,6 +32,7 @@ void SaveManager::Start() {
     if (!meta) return;
     // The load callback answers the coins whatever key it is asked for: "coin" is the only counter.
     engine::Weak<SaveManager> self(this);
+    bound_ = true;
     meta->SetUp(
         "coin", [self](const std::string&) { return Alive(self).saveData.coinCount; },
         [self](const std::string&, int amount) {
@@ -37,4 +40,18 @@ void SaveManager::Start() {
             if (amount > manager.saveData.coinCount) manager.coinsEarned += std::int64_t{amount} - manager.saveData.coinCount;
             manager.saveData.coinCount = amount;
         });
+}
+
+void SaveManager::AddCoins(std::int32_t coins, Coins kind) {
+    const std::int32_t room = SaveLimits::kMaxCoins - saveData.coinCount;
+    coins = std::min(coins, room);
+    if (coins <= 0) return;
+    auto* meta = bound_ ? Internal::SavedMeta::SavedMeta::THIS() : nullptr;
+    if (meta && kind == Coins::Earned) {
+        meta->Add("coin", coins);  // its save callback counts them
+        return;
+    }
+    if (kind == Coins::Earned) coinsEarned += coins;
+    saveData.coinCount += coins;
+    if (meta) meta->Refresh();
 }

@@ -11,7 +11,16 @@ public:
     // the difference between two readings.
     std::int64_t coinsEarned = 0;
 
+    // Coins into the record; the record stops at the top of its range. Earned coins go through
+    // the "coin" counter when the scene has one (it punches) and count in coinsEarned; a bonus
+    // (a gift, an ad's double) only refreshes the counter and is no earning of the level.
+    enum class Coins { Earned, Bonus };
+    void AddCoins(std::int32_t coins, Coins kind = Coins::Earned);
+
 protected:
     void Awake() override;
     void Start() override;
+
+private:
+    bool bound_ = false;  // the "coin" counter reads and writes this record
 };

@@ -1,7 +1,9 @@
 #pragma once
-// Owner of the save record. Loads it from the preference store at set-up (after wiping the
-// whole store when deleteAtStart is set) and writes it back whenever the application is paused;
-// between those moments the record changes only in memory. T is the concrete manager, for THIS().
+// Owner of the save record, and the only writer of its stored form. Loads it from the preference
+// store at set-up (after wiping the whole store when deleteAtStart is set) and writes it back
+// whenever the application is paused and when another scene is about to replace this one (that
+// scene's manager loads what this one had); between those moments the record changes only in
+// memory, unless a caller saves at once. T is the concrete manager, for THIS().
 #include <string>
 
 #include "data/SaveData.h"
@@ -58,6 +60,7 @@ public:
     void OnApplicationPause(bool paused) override {
         if (paused) Save();
     }
+    void OnSceneLeft() override { Save(); }
 
 private:
     // The stored record cannot be read: it goes under the backup key and play starts fresh. When

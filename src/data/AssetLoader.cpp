@@ -92,6 +92,11 @@ public:
             Guard(constants, [&] { constants.document = AssetLoader::ParseFile(constants.path); });
         }
 
+        // Optional: without it coins are earned by the first rules.
+        AssetFile earnings{"earnings", (folder_ / "earnings.json").generic_string(), {}, false};
+        const bool hasEarnings = fs::exists(earnings.path, ec);
+        if (hasEarnings) Guard(earnings, [&] { earnings.document = AssetLoader::ParseFile(earnings.path); });
+
         // Every name is known before any reference is resolved, so a broken file is reported
         // once rather than again by everything that names it.
         for (AssetFile& f : cards) assets_->cards.emplace(f.name, std::make_unique<Card>()).first->second->name = f.name;
@@ -110,6 +115,7 @@ public:
         }
         ReadGrowth();
         if (!constants.broken) CheckVisuals(cards, constants.path);
+        if (hasEarnings) Read(earnings, [&](AssetReader& r) { assets_->earnings = Earnings::Read(r); });
 
         if (!errors_.empty()) throw AssetError(errors_);
         assets_->constants.Init();

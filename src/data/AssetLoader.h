@@ -6,6 +6,7 @@
 //   timed_decks/NAME.json  one level's enemy schedule each
 //   campaign.json          the campaign past the schedules (optional)
 //   upgrades.json          optional: how cards grow (CardGrowth)
+//   earnings.json          how coins are earned beside the enemies' (optional; see Earnings)
 // Assets refer to each other by NAME. Keys are the field names of the data types; enumerations
 // are written by name ("SOLDIER_BASIC", "TEAM_RED", "Linear"), colours as [r, g, b, a].
 //

@@ -85,6 +85,13 @@ std::string AssetReader::String(std::string_view key) {
     return value.get<std::string>();
 }
 
+std::string AssetReader::String(std::string_view key, std::string fallback) {
+    const nlohmann::json* value = Find(key);
+    if (!value) return fallback;
+    if (!value->is_string()) Fail(key, "expected a string, got " + DescribeJson(*value));
+    return value->get<std::string>();
+}
+
 engine::Color AssetReader::Color(std::string_view key) {
     const nlohmann::json& value = Need(key);
     const char* expected = "expected a colour [r, g, b, a] with each channel from 0 to 1, got ";

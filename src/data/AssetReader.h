@@ -25,6 +25,7 @@ public:
     float Float(std::string_view key, float fallback);
     bool Bool(std::string_view key, bool fallback);
     std::string String(std::string_view key);
+    std::string String(std::string_view key, std::string fallback);
     engine::Color Color(std::string_view key);  // [r, g, b, a], each 0..1
     Team TeamTag(std::string_view key);
     UnitType Unit(std::string_view key);

@@ -9,6 +9,7 @@
 #include "data/Card.h"
 #include "data/Constants.h"
 #include "data/Deck.h"
+#include "data/Earnings.h"
 #include "data/TimedDeck.h"
 
 class GameAssets {
@@ -22,6 +23,7 @@ public:
     std::map<std::string, std::unique_ptr<Deck>, std::less<>> decks;
     std::map<std::string, std::unique_ptr<TimedDeck>, std::less<>> timedDecks;
     Internal::Game::Constants constants;
+    Earnings earnings;  // earnings.json; the first rules when the file is absent
 
     // Missing names throw std::out_of_range naming the asset.
     const Card& GetCard(std::string_view name) const;

@@ -189,6 +189,28 @@ std::vector<bool> ReadFlags(const Json& j) {
     return flags;
 }
 
+Json DailyJson(const DailyCount& daily) {
+    Json j = Json::object();
+    j["day"] = daily.day;
+    j["count"] = daily.count;
+    return j;
+}
+
+void ReadDaily(const Json& object, const char* key, DailyCount& out) {
+    const Json* j = Member(object, key);
+    if (!j) return;
+    RequireObject(*j, key);
+    const std::string parent = key;
+    Read(*j, {parent, "day"}, out.day);
+    Read(*j, {parent, "count"}, out.count);
+    if (out.day < 0) throw Unreadable(parent + ".day is " + std::to_string(out.day) + ", before 1970");
+    if (out.count < 0) throw Unreadable(parent + ".count is " + std::to_string(out.count) + ", below 0");
+}
+
+void WriteDaily(Json& j, const char* key, const DailyCount& daily) {
+    if (daily != DailyCount{}) j[key] = DailyJson(daily);
+}
+
 std::vector<std::int32_t> ReadStars(const Json& j) {
     if (!j.is_array()) WrongType("levelStars", j, "an array");
     if (j.size() > SaveData::kMaxStarLevels)
@@ -249,6 +271,8 @@ std::string SaveData::ToJson() const {
         for (std::int32_t level : levelStars) stars.push_back(level);
         j["levelStars"] = std::move(stars);
     }
+    WriteDaily(j, "yardPaid", yardPaid);
+    WriteDaily(j, "rewardedPaid", rewardedPaid);
     j["baseInfo"] = baseInfo;
     return j.dump();
 }
@@ -267,6 +291,8 @@ std::optional<SaveData> SaveData::FromJson(std::string_view text, std::string& e
         Read(j, {kTop, "coinCount"}, record.coinCount);
         if (std::optional<std::string> problem = SaveLimits::CheckCoins(record.coinCount)) throw Unreadable("coinCount " + *problem);
         if (const Json* stars = Member(j, "levelStars")) record.levelStars = ReadStars(*stars);
+        ReadDaily(j, "yardPaid", record.yardPaid);
+        ReadDaily(j, "rewardedPaid", record.rewardedPaid);
         Read(j, {kTop, "baseInfo"}, record.baseInfo);
         return record;
     } catch (const Unreadable& e) {

@@ -1,7 +1,7 @@
 #pragma once
 // The player's whole progress: deck with rewards and upgrades, level index, coins and the
-// onboarding flags. Stored as JSON text with the keys in field order; absent parts are written
-// as null and read back as absent.
+// onboarding flags, and what the daily allowances have paid. Stored as JSON text with the keys
+// in field order; absent parts are written as null and read back as absent.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/DailyCount.h"
 #include "data/Deck.h"
 
 class SaveData {
@@ -25,6 +26,10 @@ public:
     // Best stars (0 to Campaign::kMaxStars) won on each level, by level index; levels past the
     // end have none. Held to kMaxStarLevels entries, so the record stays small.
     std::vector<std::int32_t> levelStars;
+    // How much of each day's allowance has gone. Written only once something has paid, so a
+    // record that never earned them keeps the text it had.
+    DailyCount yardPaid;      // clears of the training yard that paid
+    DailyCount rewardedPaid;  // rewarded ads that paid
     std::string baseInfo = "SAVE END";
 
     static constexpr std::size_t kMaxStarLevels = 10'000;

@@ -3,7 +3,6 @@
 #include "data/AssetLoader.h"
 #include "data/AssetReader.h"
 #include "data/SaveLimits.h"
-#include "shell/AdsManager.h"
 
 namespace {
 
@@ -25,13 +24,16 @@ AdsAsset AdsAsset::Load(const std::filesystem::path& assetsFolder) {
     nlohmann::json document = AssetLoader::ParseFile(path);
     AssetReader r(path, document);
     AdsAsset a;
-    a.minTimeBetweenInterstitials = Seconds(r, "minTimeBetweenInterstitials");
-    a.minTimeBetweenRewarded = Seconds(r, "minTimeBetweenRewarded");
-    a.interstitialAdsDelayFromAwake = Seconds(r, "interstitialAdsDelayFromAwake");
-    a.InterstitialEnabled = r.Bool("InterstitialEnabled", true);
-    a.RewardedEnabled = r.Bool("RewardedEnabled", true);
-    a.BannersEnabled = r.Bool("BannersEnabled", true);
-    a.AdsEnabled = r.Bool("AdsEnabled", true);
+    AdsPacing& p = a.pacing;
+    p.minTimeBetweenInterstitials = Seconds(r, "minTimeBetweenInterstitials");
+    p.minTimeBetweenRewarded = Seconds(r, "minTimeBetweenRewarded");
+    p.interstitialAdsDelayFromAwake = Seconds(r, "interstitialAdsDelayFromAwake");
+    p.InterstitialEnabled = r.Bool("InterstitialEnabled", true);
+    p.RewardedEnabled = r.Bool("RewardedEnabled", true);
+    p.BannersEnabled = r.Bool("BannersEnabled", true);
+    p.AdsEnabled = r.Bool("AdsEnabled", true);
+    p.rewardedPerDay = r.Int("rewardedPerDay", 0);
+    if (p.rewardedPerDay < 0) r.Fail("rewardedPerDay", "must not be negative");
     a.loseGiftCoins = r.Int("loseGiftCoins");
     if (std::optional<std::string> problem = SaveLimits::CheckCoinsReward(a.loseGiftCoins)) r.Fail("loseGiftCoins", *problem);
     a.loseGiftLabel = r.String("loseGiftLabel");
@@ -42,14 +44,4 @@ AdsAsset AdsAsset::Load(const std::filesystem::path& assetsFolder) {
     a.service.bannerText = r.String("bannerText");
     r.Finish();
     return a;
-}
-
-void AdsAsset::ApplyTo(AdsManager& manager) const {
-    manager.minTimeBetweenInterstitials = minTimeBetweenInterstitials;
-    manager.minTimeBetweenRewarded = minTimeBetweenRewarded;
-    manager.interstitialAdsDelayFromAwake = interstitialAdsDelayFromAwake;
-    manager.InterstitialEnabled = InterstitialEnabled;
-    manager.RewardedEnabled = RewardedEnabled;
-    manager.BannersEnabled = BannersEnabled;
-    manager.AdsEnabled = AdsEnabled;
 }

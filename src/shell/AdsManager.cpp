@@ -19,18 +19,18 @@ constexpr float kZeroColour = 9.9999994e-11f;
 float AdsManager::Now() const { return scene().time.unscaledTime; }
 
 bool AdsManager::CanDisplayInterstitial() const {
-    if (!(Now() - _lastInterstitialTime > minTimeBetweenInterstitials && InterstitialEnabled && AdsEnabled)) return false;
+    if (!(Now() - _lastInterstitialTime > pacing.minTimeBetweenInterstitials && pacing.InterstitialEnabled && pacing.AdsEnabled)) return false;
     AdService* service = AdService::Instance();
     return service && service->IsInterstitialAvailable();
 }
 
 bool AdsManager::CanDisplayRewarded() const {
-    if (!(Now() - _lastRewardedTime > minTimeBetweenRewarded && RewardedEnabled && AdsEnabled)) return false;
+    if (!(Now() - _lastRewardedTime > pacing.minTimeBetweenRewarded && pacing.RewardedEnabled && pacing.AdsEnabled)) return false;
     AdService* service = AdService::Instance();
     return service && service->IsRewardedVideoAdAvailable();
 }
 
-bool AdsManager::CanDisplayBanner() const { return BannersEnabled && AdsEnabled; }
+bool AdsManager::CanDisplayBanner() const { return pacing.BannersEnabled && pacing.AdsEnabled; }
 
 bool AdsManager::LoadBanner(engine::Color backgroundColor) {
     const engine::Color& c = backgroundColor;
@@ -62,8 +62,8 @@ void AdsManager::Awake() {
         scene().Destroy(&gameObject());
         return;
     }
-    if (interstitialAdsDelayFromAwake > 0)
-        _lastInterstitialTime = Now() - minTimeBetweenInterstitials + interstitialAdsDelayFromAwake;
+    if (pacing.interstitialAdsDelayFromAwake > 0)
+        _lastInterstitialTime = Now() - pacing.minTimeBetweenInterstitials + pacing.interstitialAdsDelayFromAwake;
     Subscription& s = subscription_.emplace(Subscription{});
     s.interstitialClosed = Events::onInterstitialAdClosedEvent.AddListener([this](const AdInfo& i) { OnInterstitialAdClosed(i.ToString()); });
     s.rewardedClosed = Events::onRewardedVideoAdClosedEvent.AddListener([this](const AdInfo& i) { OnRewardedVideoAdClosed(i.ToString()); });

@@ -15,19 +15,13 @@
 
 #include "engine/Math.h"
 #include "framework/Singleton.h"
+#include "shell/AdsPacing.h"
 
 class AdsManager : public framework::Singleton<AdsManager> {
 public:
     static constexpr const char* kObjectName = "AdsManager";
 
-    bool InterstitialEnabled = true;
-    bool RewardedEnabled = true;
-    bool BannersEnabled = true;
-    bool AdsEnabled = true;  // master switch of the three
-
-    float minTimeBetweenInterstitials = 0;    // seconds (authored)
-    float minTimeBetweenRewarded = 0;         // seconds (authored)
-    float interstitialAdsDelayFromAwake = 0;  // seconds after set-up before the first interstitial (authored)
+    AdsPacing pacing;  // authored; read at set-up for the first interstitial's delay
 
     bool CanDisplayInterstitial() const;
     bool CanDisplayRewarded() const;

@@ -35,6 +35,14 @@ void EndGameWindow::OnDisable() {
     if (engine::Button* b = m_endGameButton.get()) b->onClick.RemoveListener(clickListener_);
 }
 
+void EndGameWindow::SetRewardLine(const std::string& text) {
+    engine::GameObject* rewards = m_rewardsParent.get();
+    engine::Text* label = m_rewardsLabel.get();
+    if (!rewards || !label) return;
+    rewards->SetActive(true);
+    label->SetText(text);
+}
+
 void EndGameWindow::EndGameWindowButtonClicked() {
     if (m_buttonCallback) m_buttonCallback();
 }

@@ -2,6 +2,7 @@
 // The window at the end of a game: a win shows the coins it granted ("+100"), a loss only its
 // button; the button runs the callback the window was opened with, which it cannot open without.
 #include <functional>
+#include <string>
 
 #include "engine/Object.h"
 #include "framework/Window.h"
@@ -25,6 +26,8 @@ public:
     bool Initialize(framework::OpenMode openMode, const framework::Parameters& parameters,
                     std::function<void()> onRefreshed) override;
     void EndGameWindowButtonClicked();
+    // Shows the reward line with text in place of what the parameters said.
+    void SetRewardLine(const std::string& text);
 
 protected:
     void OnEnable() override;

@@ -239,9 +239,8 @@ std::string ShellData::TextOr(const std::string& window, const std::string& fiel
     return texts->second.at(field);
 }
 
-ShellMachine ShellMachine::Make(const ShellData& data, std::shared_ptr<framework::IntValue> money) {
+ShellMachine ShellMachine::Make(const ShellData& data) {
     ShellMachine m;
-    if (money) m.money = std::move(money);
     m.description = std::make_shared<framework::StateMachineDescription>();
     for (const ShellStates::State& state : data.states.states) m.description->AddState(state.name);
     for (const ShellStates::State& spec : data.states.states) {

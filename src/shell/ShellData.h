@@ -64,6 +64,5 @@ struct ShellMachine {
     framework::StateAsset* win = nullptr;
     framework::StateAsset* lose = nullptr;
 
-    // money: the wallet the win state adds to; none: a wallet of its own.
-    static ShellMachine Make(const ShellData& data, std::shared_ptr<framework::IntValue> money = nullptr);
+    static ShellMachine Make(const ShellData& data);
 };

@@ -44,6 +44,7 @@ protected:
         Record("interstitial-shown", Events::onInterstitialAdShowSucceededEvent);
         Record("interstitial-closed", Events::onInterstitialAdClosedEvent);
         Record("rewarded-started", Events::onRewardedVideoAdStartedEvent);
+        Record("rewarded", Events::onRewardedVideoAdRewardedEvent);
         Record("rewarded-closed", Events::onRewardedVideoAdClosedEvent);
         Record("banner-loaded", Events::onBannerAdLoadedEvent);
     }

@@ -38,11 +38,17 @@ TEST_F(AdTest, FullScreenAdsRaiseTheirEventsWithTheirPlacementId) {
     scene.Step(kStep);
     service->ShowRewardedVideoAd("lose_gift");  // no id: the default placement
     scene.Step(kStep);
-    Seconds(3);
+    Seconds(3 - 2 * kStep);  // a step short of its end
+    EXPECT_EQ(log.back(), "rewarded-started:DefaultRewardedVideo") << "no reward before the end";
+    Seconds(kStep);
+    EXPECT_EQ(log.back(), "rewarded:DefaultRewardedVideo") << "watched to the end";
+    Seconds(2);
     service->fullScreenAd->Close();
     scene.Step(kStep);
     EXPECT_EQ(log, (std::vector<std::string>{"interstitial-shown:after_reward", "interstitial-closed:after_reward",
-                                             "rewarded-started:DefaultRewardedVideo", "rewarded-closed:DefaultRewardedVideo"}));
+                                             "rewarded-started:DefaultRewardedVideo", "rewarded:DefaultRewardedVideo",
+                                             "rewarded-closed:DefaultRewardedVideo"}))
+        << "an interstitial rewards nothing, and a video rewards once";
 }
 
 TEST_F(AdTest, AShowThatIsNotAvailableDoesNothing) {

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <string>
@@ -13,10 +14,14 @@
 #include "adservice/Events.h"
 #include "adservice/FullScreenAd.h"
 #include "data/SaveData.h"
+#include "engine/Calendar.h"
+#include "battle/EarnScreen.h"
+#include "battle/LevelManager.h"
 #include "battle/SaveManagerBase.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "framework/GameUI.h"
 #include "framework/LoadingManager.h"
 #include "framework/Window.h"
@@ -27,6 +32,13 @@ namespace {
 
 class AdsProgramTest : public AppFixture {
 protected:
+    // The tests listen to the ad service's class-wide events; no listener outlives its test.
+    void TearDown() override {
+        AppFixture::TearDown();
+        adservice::Events::Reset();
+        engine::Calendar::SetSource(nullptr);
+    }
+
     // The game's own assets with the ads' pacing shortened, so that an interstitial falls due
     // by the end of the first level.
     AuthoredData& ShortGapAssets() {
@@ -77,6 +89,7 @@ TEST_F(AdsProgramTest, TheBotClosesOneInterstitialBetweenTwoWonLevelsWhileTheGam
 }
 
 TEST_F(AdsProgramTest, NoAdsShowsNoBannerAndNoInterstitial) {
+    Assets().game->earnings.winDoubleOffer = true;
     Options options = Autoplayed(2);
     options.noAds = true;
     engine::Random::Seed(5);
@@ -87,6 +100,22 @@ TEST_F(AdsProgramTest, NoAdsShowsNoBannerAndNoInterstitial) {
     EXPECT_EQ(shown, 0);
     EXPECT_FALSE(adservice::AdService::Instance()->banner->Shown());
     EXPECT_EQ(run->levels().Records().size(), 2u);
+    // Neither offer of coins for an ad is there.
+    const auto* earn = run->scene().FindObjectOfType<EarnScreen>();
+    ASSERT_NE(earn, nullptr);
+    EXPECT_EQ(earn->transform().Find("Double Offer"), nullptr);
+    auto* ui = run->scene().FindObjectOfType<framework::GameUI>();
+    framework::UINode* lose = nullptr;
+    ASSERT_TRUE(ui && ui->GetNode("LoseScreen", lose));
+    const engine::Transform* panel = lose->transform().Find("Panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->Find("Gift Offer"), nullptr);
+}
+
+engine::GameObject* GiftButton(const engine::Scene& scene) {
+    engine::GameObject* offer = scene.Find("Gift Offer");
+    engine::Transform* button = offer ? offer->transform().Find("Gift Button") : nullptr;
+    return button ? &button->gameObject() : nullptr;
 }
 
 int SavedCoins() {
@@ -96,8 +125,11 @@ int SavedCoins() {
 }
 
 // Nobody places a card, so the enemy takes the level; the headless pilot taps the menu and
-// RETRY as a person would, and the test takes the lose window's gift in between, twice.
+// RETRY as a person would, and the test takes the lose window's gift in between, twice. By the
+// first rule the gift pays at the tap.
 TEST_F(AdsProgramTest, TheBannerIsOnlyOnTheMenuAndTheLoseWindowsGiftGrantsItsCoinsOnceAndKeepsThem) {
+    Assets().game->earnings.giftIsRewardedAd = false;
+    Assets().game->earnings.giftShare = 0;
     Options options;
     options.headless = true;
     options.skipTutorial = true;
@@ -130,7 +162,7 @@ TEST_F(AdsProgramTest, TheBannerIsOnlyOnTheMenuAndTheLoseWindowsGiftGrantsItsCoi
             }
         }
         if (now == "lose" && last != "lose") {
-            engine::GameObject* giftObject = scene.Find("Gift Button");
+            engine::GameObject* giftObject = GiftButton(scene);
             EXPECT_NE(giftObject, nullptr);
             if (giftObject) {
                 coinsBefore = Internal::SavedMeta::SavedMeta::THIS()->GetMeta("coin").Amount();
@@ -153,6 +185,128 @@ TEST_F(AdsProgramTest, TheBannerIsOnlyOnTheMenuAndTheLoseWindowsGiftGrantsItsCoi
     EXPECT_EQ(coinsAfterGift, coinsBefore + 20) << "one gift of ads.json's loseGiftCoins";
     EXPECT_EQ(Internal::SavedMeta::SavedMeta::THIS()->GetMeta("coin").Amount(), coinsAfterGift) << "the retry's reload keeps it";
     EXPECT_TRUE(banner.Shown()) << "back on the menu";
+}
+
+// By earnings.json the gift is a rewarded house ad: the tap shows it through the ads manager,
+// the game frozen behind its countdown, and it pays its share of the level's win only once
+// watched to the end (the pilot closes it then); the coins fly to the window's coin line, which
+// says "+N". The next loss comes within the rewarded spacing, so that gift cannot be taken.
+TEST_F(AdsProgramTest, TheGiftIsARewardedAdThatPaysItsShareOnlyOnceWatchedToTheEnd) {
+    Assets().game->earnings.giftIsRewardedAd = true;
+    Assets().game->earnings.giftShare = 0.5f;
+    Options options;
+    options.headless = true;
+    options.skipTutorial = true;
+    options.seconds = 600;
+    engine::Random::Seed(3);
+    run = std::make_unique<GameRun>(options, Assets(), nullptr);
+    const adservice::AdService& service = *adservice::AdService::Instance();
+    int losses = 0, expected = -1, rewarded = 0;
+    bool tapped = false, paidWhileUp = false, frozen = true, secondOffered = false;
+    std::string plus;
+    adservice::Events::onRewardedVideoAdRewardedEvent.AddListener([&](const adservice::AdInfo&) { ++rewarded; });
+    std::string last;
+    run->Play([&] {
+        engine::Scene& scene = run->scene();
+        auto* ui = scene.FindObjectOfType<framework::GameUI>();
+        framework::UINode* node = nullptr;
+        const bool lose = ui && ui->GetNode("LoseScreen", node) && static_cast<framework::Window*>(node)->IsOpen();
+        engine::GameObject* gift = GiftButton(scene);
+        if (lose && last != "lose") {
+            ++losses;
+            if (losses == 1 && gift) {
+                const auto* level = scene.FindObjectOfType<LevelManager>();
+                expected = static_cast<int>(std::lround(0.5f * static_cast<float>(level->CoinsOfWin())));
+                gift->GetComponent<engine::Button>()->onClick.Invoke();
+                tapped = true;
+            }
+            if (losses == 2 && gift) secondOffered = gift->activeInHierarchy() && gift->GetComponent<engine::Button>()->interactable;
+        }
+        engine::GameObject* shownPlus = scene.Find("Payout Plus");  // active while a payment shows
+        if (tapped && service.FullScreenShowing()) {
+            paidWhileUp = paidWhileUp || (rewarded == 0 && shownPlus);
+            frozen = frozen && scene.time.timeScale == 0;
+        }
+        if (tapped && plus.empty() && shownPlus) plus = shownPlus->GetComponent<engine::Text>()->text();
+        last = lose ? "lose" : "other";
+        return losses == 2;
+    });
+    ASSERT_TRUE(tapped) << "the lose window never showed its gift";
+    EXPECT_GT(expected, 0);
+    EXPECT_FALSE(paidWhileUp) << "nothing is paid before the end";
+    EXPECT_TRUE(frozen);
+    EXPECT_EQ(rewarded, 1);
+    EXPECT_EQ(plus, "+" + std::to_string(expected)) << "the share";
+    std::string error;
+    std::optional<SaveData> stored = SaveData::FromJson(engine::Prefs::GetString(kSaveDataKey, ""), error);
+    ASSERT_TRUE(stored) << error;
+    EXPECT_EQ(stored->rewardedPaid.count, 1) << "counted against the day's cap";
+    EXPECT_FALSE(secondOffered) << "within the rewarded spacing of ads.json";
+}
+
+// The reward screen's "x2 coins": the bot wins the first level, the test taps the offer when the
+// screen opens, and once the ad was watched to the end the level's coins are paid once more.
+TEST_F(AdsProgramTest, TheRewardScreensDoubleIsARewardedAdThatPaysTheLevelsCoinsAgain) {
+    Assets().game->earnings.winDoubleOffer = true;
+    Options options = Autoplayed(2);
+    engine::Random::Seed(5);
+    run = std::make_unique<GameRun>(options, Assets(), nullptr);
+    int earned = -1;
+    std::string label, plus;
+    run->Play([&] {
+        engine::Scene& scene = run->scene();
+        engine::GameObject* offer = scene.Find("Double Offer");
+        engine::Transform* button = offer ? offer->transform().Find("Double Button") : nullptr;
+        const auto* earn = scene.FindObjectOfType<EarnScreen>();
+        if (earned < 0 && button && earn && earn->Opened() && button->gameObject().activeInHierarchy()) {
+            earned = scene.FindObjectOfType<LevelManager>()->CoinsEarnedThisLevel();
+            label = button->gameObject().GetComponentInChildren<engine::Text>()->text();
+            button->gameObject().GetComponent<engine::Button>()->onClick.Invoke();
+        }
+        // The payment shows as it lands; the bot may spend coins on upgrades meanwhile.
+        if (engine::GameObject* p = earned >= 0 ? scene.Find("Payout Plus") : nullptr) plus = p->GetComponent<engine::Text>()->text();
+        return !plus.empty();
+    });
+    ASSERT_GT(earned, 0) << "the reward screen never offered the double";
+    EXPECT_EQ(label, "x2 COINS +" + std::to_string(earned));
+    EXPECT_EQ(plus, "+" + std::to_string(earned)) << "what the record gained";
+    std::string error;
+    std::optional<SaveData> stored = SaveData::FromJson(engine::Prefs::GetString(kSaveDataKey, ""), error);
+    ASSERT_TRUE(stored) << error;
+    EXPECT_EQ(stored->rewardedPaid.count, 1);
+}
+
+// The day's cap of paid ads: a record that has paid today's one ad gets no gift on the lose window;
+// one that paid yesterday does.
+TEST_F(AdsProgramTest, TheGiftIsNotOfferedOnceTheDaysPaidAdsAreSpent) {
+    Assets().game->earnings.giftIsRewardedAd = true;
+    Assets().ads.pacing.rewardedPerDay = 1;
+    engine::Calendar::SetSource([] { return 20000; });
+    for (const std::int32_t paidOn : {20000, 19999}) {
+        SCOPED_TRACE(paidOn);
+        SaveData record;
+        record.saveGenerated = true;
+        record.onboardingList = std::vector<bool>{false};
+        record.rewardedPaid = {paidOn, 1};
+        engine::Prefs::SetString(kSaveDataKey, record.ToJson());
+        Options options;
+        options.headless = true;
+        options.skipTutorial = true;
+        options.seconds = 200;
+        run = std::make_unique<GameRun>(options, Assets(), nullptr);
+        std::optional<bool> offered;
+        run->Play([&] {
+            auto* ui = run->scene().FindObjectOfType<framework::GameUI>();
+            framework::UINode* node = nullptr;
+            if (!ui || !ui->GetNode("LoseScreen", node) || !static_cast<framework::Window*>(node)->IsOpen()) return false;
+            engine::GameObject* gift = GiftButton(run->scene());
+            offered = gift && gift->activeInHierarchy();
+            return true;
+        });
+        ASSERT_TRUE(offered.has_value()) << "the level was never lost";
+        EXPECT_EQ(*offered, paidOn != 20000);
+        run.reset();
+    }
 }
 
 }  // namespace

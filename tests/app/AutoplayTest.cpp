@@ -10,6 +10,7 @@
 #include "battle/SaveManager.h"
 #include "battle/UIManager.h"
 #include "battle/UpgradeScreen.h"
+#include "data/Upgrader.h"
 #include "engine/ObjectPool.h"
 #include "engine/ui/Text.h"
 #include "hand/DeckManager.h"
@@ -122,7 +123,9 @@ TEST_F(AutoplayRun, AWinsStarsAreRecordedAndSaved) {
 // the screen again, which lets the game run on.
 TEST_F(AutoplayRun, BuysUpgradesThroughTheUpgradeScreen) {
     SaveData save = BalanceReport::PlausibleSave(*Assets().game, 0, false);
-    save.coinCount = 17;  // 5 + 5 + 5 for three cards of level 1, 2 left over
+    // The authored price of a level-1 card, three times, and 2 left over.
+    const std::int32_t price = Upgrader::Price(*(*save._PlayerDeck->_Cards)[0], Assets().game->constants.growth);
+    save.coinCount = 3 * price + 2;
     SaveRecord(std::move(save));
     Options shopping;
     shopping.autoplay = true;
@@ -174,19 +177,30 @@ TEST_F(AutoplayRun, TwoSeedsWinningTheFirstLevelDifferInTheFingerprint) {
     EXPECT_NE(hashes[0], hashes[1]);
 }
 
-// One run a level for the first level: the bot wins it as dealt, and the table says so.
-TEST_F(AutoplayRun, BalanceReportPlaysEachLevelBothWays) {
-    std::vector<BalanceReport::Row> rows = BalanceReport::Play(Assets(), 1, 1, 3);
-    ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].level, 1);
-    EXPECT_EQ(rows[0].bare.runs, 1);
-    EXPECT_EQ(rows[0].bare.wins, 1);
-    EXPECT_EQ(rows[0].upgraded.runs, 1);
-    EXPECT_EQ(rows[0].upgraded.coins, 0) << "nothing was earned before the first level";
-    EXPECT_GT(rows[0].bare.meanSeconds, 0);
-    std::string table = BalanceReport::Format(rows, 1, 3);
-    EXPECT_NE(table.find("level  as dealt"), std::string::npos) << table;
-    EXPECT_NE(table.find("    1   1/1  won"), std::string::npos) << table;
+// One attempt a bot at the first level, in this process: each bot wins it, the dealt hand is
+// measured, and the report ends with its goals.
+TEST_F(AutoplayRun, BalanceReportPlaysTheFirstLevelWithEveryBot) {
+    BalanceReport::Report report = BalanceReport::Play(Assets(), {.runs = 1, .levels = 1, .seed = 3, .jobs = 1});
+    ASSERT_EQ(report.rows.size(), 1u);
+    const BalanceReport::Row& row = report.rows[0];
+    EXPECT_EQ(row.level, 1);
+    EXPECT_FALSE(row.boss);
+    for (BalanceReport::Bot bot : BalanceReport::kBots) {
+        EXPECT_EQ(row.Of(bot).runs, 1) << BalanceReport::BotName(bot);
+        EXPECT_EQ(row.Of(bot).wins, 1) << BalanceReport::BotName(bot);
+        ASSERT_TRUE(row.Of(bot).medianBaseLeft) << BalanceReport::BotName(bot);
+        EXPECT_GT(row.Of(bot).coinsPerMinute, 0) << BalanceReport::BotName(bot);
+    }
+    EXPECT_EQ(row.handCards, static_cast<int>(Assets().game->constants.playerDefaultDeck->cards.size()));
+    EXPECT_GT(row.narrowestFace, 0);
+    EXPECT_LE(row.narrowestFace, 540);
+    EXPECT_TRUE(report.yard.measured);
+    EXPECT_GT(report.yard.minutes, 0);
+    EXPECT_TRUE(report.gift.measured);
+    EXPECT_EQ(report.failedAttempts, 0);
+    std::string table = BalanceReport::Format(report);
+    EXPECT_NE(table.find("\n    1        100%  100%   3.0"), std::string::npos) << table;
+    EXPECT_NE(table.find("goals met"), std::string::npos) << table;
 }
 
 }  // namespace apptest

@@ -6,18 +6,19 @@
 #include "AppFixture.h"
 #include "BalanceReport.h"
 #include "battle/SaveManager.h"
+#include "engine/Calendar.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
 #include "framework/GameUI.h"
 #include "framework/LoadingManager.h"
 #include "framework/UINode.h"
 #include "framework/Window.h"
+#include "shell/EndGameWindow.h"
 #include "shell/training/TrainingYard.h"
 
 namespace apptest {
 namespace {
 
-using TrainingProgram = AppFixture;
 
 framework::Window* OpenWindow(engine::Scene& scene, const char* id) {
     auto* ui = scene.FindObjectOfType<framework::GameUI>();
@@ -35,47 +36,97 @@ bool MenuShown(engine::Scene& scene) {
 }
 
 std::string RewardLine(const framework::Window& window) {
-    std::vector<engine::Text*> texts;
-    window.gameObject().GetComponentsInChildren<engine::Text>(texts);
-    for (const engine::Text* text : texts)
-        if (!text->text().empty() && text->text().front() == '+') return text->text();
-    return "";
+    const auto* end = dynamic_cast<const EndGameWindow*>(&window);
+    const engine::Text* label = end ? end->m_rewardsLabel.get() : nullptr;
+    return label && label->gameObject().activeInHierarchy() ? label->text() : "";
 }
 
-// From the battle's menu the bot presses TRAINING, runs the yard through every coin to the flag
-// with the joystick, and takes NEXT on the win window back to the battle's menu.
-TEST_F(TrainingProgram, FromTheMenuThroughTheYardToTheWinWindowAndBackToTheBattle) {
-    Options options;
-    options.headless = true;
-    options.autoplay = true;
-    options.training = true;
-    options.skipTutorial = true;
-    options.noAds = true;
-    options.seconds = 300;
-    run = std::make_unique<GameRun>(options, Assets(), nullptr, Autoplay::Settings{false, false, false});
-    int coinsInMenu = -1, coinsAtWin = -1;
-    std::string reward;
+// One visit of the yard: from the battle's menu the bot presses TRAINING, runs the yard through
+// every coin to the flag with the joystick, and takes NEXT on the win window back to the
+// battle's menu. A new run of the program each time, on the test's save.
+struct Visit {
     bool trained = false;
-    run->Play([&] {
-        engine::Scene& scene = run->scene();
-        if (scene.name() == "Battle" && !trained && MenuShown(scene)) coinsInMenu = run->coins();
-        if (scene.name() == "Training") trained = true;
-        if (framework::Window* win = OpenWindow(scene, "WinScreen"); win && reward.empty()) {
-            reward = RewardLine(*win);
-            coinsAtWin = run->coins();
-        }
-        return trained && scene.name() == "Battle" && MenuShown(scene);
-    });
-    ASSERT_TRUE(trained) << "TRAINING was never pressed";
-    EXPECT_EQ(reward, "+25");
-    const int picked = 4 * TrainingYard::coinValue;  // the pilot runs through all four coins
-    EXPECT_EQ(coinsAtWin, coinsInMenu + picked + 25);
-    EXPECT_EQ(run->scene().name(), "Battle");
-    ASSERT_NE(SaveManager::THIS(), nullptr);
-    EXPECT_EQ(SaveManager::THIS()->saveData.coinCount, coinsAtWin) << "the battle's coin counter is the same wallet";
-    EXPECT_EQ(run->coins(), coinsAtWin);
-    EXPECT_EQ(Logged("Training Win"), 1);
+    std::string rewardLine;
+    int coinsInMenu = -1, coinsAtWin = -1, coinsBack = -1;
+};
+
+class TrainingProgram : public AppFixture {
+protected:
+    void TearDown() override {
+        engine::Calendar::SetSource(nullptr);
+        AppFixture::TearDown();
+    }
+
+    Visit ClearTheYard() {
+        Options options;
+        options.headless = true;
+        options.autoplay = true;
+        options.training = true;
+        options.skipTutorial = true;
+        options.noAds = true;
+        options.seconds = 300;
+        run = std::make_unique<GameRun>(options, Assets(), nullptr, Autoplay::Settings{false, false, false});
+        Visit visit;
+        run->Play([&] {
+            engine::Scene& scene = run->scene();
+            if (scene.name() == "Battle" && !visit.trained && MenuShown(scene)) visit.coinsInMenu = run->coins();
+            if (scene.name() == "Training") visit.trained = true;
+            if (framework::Window* win = OpenWindow(scene, "WinScreen"); win && visit.rewardLine.empty()) {
+                visit.rewardLine = RewardLine(*win);
+                visit.coinsAtWin = run->coins();
+            }
+            return visit.trained && scene.name() == "Battle" && MenuShown(scene);
+        });
+        EXPECT_EQ(run->scene().name(), "Battle");
+        if (SaveManager* save = SaveManager::THIS()) visit.coinsBack = save->saveData.coinCount;
+        run.reset();
+        return visit;
+    }
+};
+
+constexpr int kPicked = 4 * TrainingYard::coinValue;  // the pilot runs through all four coins
+
+TEST_F(TrainingProgram, EveryClearPaysItsCoinsAndTheRewardByTheFirstRule) {
+    Assets().game->earnings.yardOncePerDay = false;
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        const Visit v = ClearTheYard();
+        ASSERT_TRUE(v.trained) << "TRAINING was never pressed";
+        EXPECT_EQ(v.rewardLine, "+25");
+        EXPECT_EQ(v.coinsAtWin, v.coinsInMenu + kPicked + 25);
+        EXPECT_EQ(v.coinsBack, v.coinsAtWin) << "the battle's record holds what the yard's paid";
+    }
+    EXPECT_EQ(Logged("Training Win"), 2);
     EXPECT_EQ(Logged("Training Lost"), 0);
+}
+
+// The yard pays once a day: the first clear its coins and reward together, a second the same day
+// nothing ("come back tomorrow"), and the next day pays again.
+TEST_F(TrainingProgram, OnlyTheFirstClearOfEachDayPays) {
+    Assets().game->earnings.yardOncePerDay = true;
+    std::int32_t today = 20000;
+    engine::Calendar::SetSource([&today] { return today; });
+    const std::string paid = "+" + std::to_string(25 + kPicked);
+    struct Step {
+        std::int32_t day;
+        const char* line;
+        int gain;
+    };
+    const Step steps[] = {{20000, paid.c_str(), 25 + kPicked}, {20000, "COME BACK TOMORROW", 0}, {20001, paid.c_str(), 25 + kPicked}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.day);
+        today = step.day;
+        const Visit v = ClearTheYard();
+        ASSERT_TRUE(v.trained);
+        EXPECT_EQ(v.rewardLine, step.line);
+        EXPECT_EQ(v.coinsAtWin, v.coinsInMenu + step.gain);
+        EXPECT_EQ(v.coinsBack, v.coinsAtWin);
+    }
+    EXPECT_EQ(Logged("Training Win, paid already today"), 1);
+    std::string error;
+    std::optional<SaveData> stored = SaveData::FromJson(engine::Prefs::GetString("SaveData", ""), error);
+    ASSERT_TRUE(stored) << error;
+    EXPECT_TRUE(stored->yardPaid == (DailyCount{20001, 1}));
 }
 
 // Coins enough for an upgrade wait until the player has left the menu: a shop opened over the

@@ -34,11 +34,11 @@ EarnScreen& EarnScreenTemplate::Build(engine::Scene& scene, engine::Transform& c
     }
     engine::RectTransform& coins = ScreenTemplate::Element(scene, parts, "Coins", {0, 415}, {600, 100});
     screen->coinsText = &UiBuild::Label(coins.gameObject(), "", 72, true, UiColors::kInk);
-    screen->optionCard = &ScreenTemplate::Card(scene, parts, {0, 20});
-    engine::RectTransform& line = ScreenTemplate::Element(scene, parts, "Card Line", {0, -345}, {960, 110});
+    screen->optionCard = &ScreenTemplate::Card(scene, parts, {0, 60});
+    engine::RectTransform& line = ScreenTemplate::Element(scene, parts, "Card Line", {0, -270}, {960, 110});
     screen->cardText = &UiBuild::Label(line.gameObject(), DeckReward::kNewCard, EarnScreen::kCardTextFontSize, true, UiColors::kGold);
 
-    engine::RectTransform& get = ScreenTemplate::Element(scene, parts, "Get Button", {0, -560}, {560, 180});
+    engine::RectTransform& get = ScreenTemplate::Element(scene, parts, "Get Button", {0, -640}, {560, 180});
     // Taps reach the button only while the screen is shown.
     screen->getButton = &UiBuild::MakeButton(get.gameObject(), UiColors::kGreen, [screen] { screen->Input_OnClick(); }, false);
     UiBuild::StretchedLabel(scene, get, "GET", 84, UiColors::kInk);

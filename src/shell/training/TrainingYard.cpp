@@ -1,5 +1,6 @@
 #include "shell/training/TrainingYard.h"
 
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -164,6 +165,8 @@ PlayerController& BuildPlayer(engine::Scene& scene, const TrainingValues& values
 
 }  // namespace
 
+int TrainingYard::CoinsOnOffer() { return static_cast<int>(std::size(kCoins)) * coinValue; }
+
 TrainingYard TrainingYard::Build(engine::Scene& scene, const TrainingValues& values, TrainingHooks hooks) {
     TrainingYard yard;
     yard.start = kStart;
@@ -211,11 +214,10 @@ TrainingYard TrainingYard::Build(engine::Scene& scene, const TrainingValues& val
         auto* pickup = coin->AddComponent<TriggerHelper>();
         pickup->tagFilter = kPlayerTag;
         engine::Weak<engine::GameObject> self(coin);
-        std::shared_ptr<framework::IntValue> wallet = values.wallet;
-        pickup->onTrigger.AddListener([self, bursts, wallet] {
+        pickup->onTrigger.AddListener([self, bursts, shared] {
             if (!self || !self->activeSelf()) return;
             if (bursts) bursts->Spawn(self->transform().position());
-            if (wallet) wallet->Add(coinValue);
+            if (shared->coinPicked) shared->coinPicked(coinValue);
             self->SetActive(false);
         });
         yard.coins.push_back(coin);

@@ -1,9 +1,9 @@
 #pragma once
 // The training ground: a small walled yard on the water, built in code. The player's soldier
 // starts at the near end and runs with the virtual joystick past a few obstacles, picks up coins
-// (each adds coinValue to the wallet, with a burst) and reaches the goal flag at the far end. A
-// gap in the right wall opens onto the water: falling in is the way to lose. The goal and the
-// water each tell their hook once; either stops the character.
+// (each tells its hook coinValue, with a burst) and reaches the goal flag at the far end. A gap
+// in the right wall opens onto the water: falling in is the way to lose. The goal and the water
+// each tell their hook once; either stops the character. What a coin pays is the hook's to say.
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,18 +29,21 @@ struct TrainingValues {
     std::shared_ptr<framework::JoystickData> joystick = std::make_shared<framework::JoystickData>();
     std::shared_ptr<framework::Vector3Value> playerPosition = std::make_shared<framework::Vector3Value>();
     std::shared_ptr<framework::TransformValue> playerTransform = std::make_shared<framework::TransformValue>();
-    std::shared_ptr<framework::IntValue> wallet;  // coins picked up go here; none: counted nowhere
+    std::shared_ptr<framework::IntValue> wallet;  // the coins the top line shows; none: no line
     std::string moveHint;  // shown over the lower screen until the first move; empty: none
 };
 
 struct TrainingHooks {
     std::function<void()> goalReached;
     std::function<void()> fellInWater;
+    std::function<void(int coins)> coinPicked;  // once per coin
 };
 
 struct TrainingYard {
     static constexpr const char* kPlayerTag = "Player";
     static constexpr int coinValue = 1;  // coins per pickup
+    // The coins a run through every pickup collects.
+    static int CoinsOnOffer();
 
     PlayerController* player = nullptr;
     engine::Camera* camera = nullptr;

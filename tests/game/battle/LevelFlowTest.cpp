@@ -193,6 +193,31 @@ TEST_F(LevelFlow, AWinRewardsAdvancesAndContinuesOnTheRewardScreen) {
     EXPECT_EQ(Placements().size(), 2u);
 }
 
+// A win pays the level's own reward beside the coins the enemies drop, stored with the win; what
+// a win would pay is counted from the schedule, and what the level earned from the counter.
+TEST_F(LevelFlow, AWinAlsoPaysTheLevelsOwnRewardWhenOneIsSet) {
+    UseSmallAssets();
+    Build();
+    level().winCoins = 7;
+    save().levelIndex = 2;  // one sniper and one heavy
+    Step();
+    const int baseCoins = UnitManager::kBaseCoins * UnitManager::kBaseCoinValue;
+    EXPECT_EQ(level().CoinsOfWin(), 2 + baseCoins + 7);
+    const int before = save().coinCount;
+    units().OnEnemyBuildingKilled();
+    Step(static_cast<int>(1.6f / kFrame));
+    ASSERT_EQ(Count("Level Win"), 1);
+    std::string error;
+    std::optional<SaveData> stored = SaveData::FromJson(engine::Prefs::GetString("SaveData"), error);
+    ASSERT_TRUE(stored) << error;
+    EXPECT_GE(stored->coinCount, before + 7) << "stored with the win";
+    Step(static_cast<int>(3.0f / kFrame));  // the base's coins have all landed
+    EXPECT_EQ(save().coinCount, before + baseCoins + 7);
+    EXPECT_EQ(level().CoinsEarnedThisLevel(), baseCoins + 7);
+    earn().Input_OnClick();
+    EXPECT_EQ(level().CoinsEarnedThisLevel(), 0) << "the next level starts its count";
+}
+
 // At its bound the index stays, so the next start still reads the record, and the win counts.
 TEST_F(LevelFlow, AWinAtTheLastLevelIndexKeepsTheIndexAndCountsTheWin) {
     UseSmallAssets();

@@ -78,6 +78,20 @@ std::vector<std::string> LoadErrors(const fs::path& dir) {
 TEST(AssetLoader, LoadsAndLinksTheAssets) {
     TempAssets temp;
     temp.Write(ValidFiles());
+    {
+        // Without earnings.json coins are earned by the first rules; with it, as it says.
+        const Earnings first = AssetLoader::Load(temp.dir())->earnings;
+        EXPECT_FALSE(first.levelRewardInBattle || first.yardOncePerDay || first.giftIsRewardedAd || first.winDoubleOffer);
+        EXPECT_EQ(first.giftShare, 0);
+        temp.Write({{"earnings.json", R"({"yardOncePerDay": true, "giftShare": 0.5, "winDoubleLabel": "DOUBLE"})"}});
+        const Earnings authored = AssetLoader::Load(temp.dir())->earnings;
+        EXPECT_TRUE(authored.yardOncePerDay);
+        EXPECT_FALSE(authored.levelRewardInBattle);
+        EXPECT_EQ(authored.giftShare, 0.5f);
+        EXPECT_EQ(authored.winDoubleLabel, "DOUBLE");
+        EXPECT_EQ(authored.yardTomorrowLine, first.yardTomorrowLine);
+        fs::remove(temp.dir() / "earnings.json");
+    }
     std::unique_ptr<GameAssets> assets = AssetLoader::Load(temp.dir());
 
     const Card& a = assets->GetCard("a");
@@ -191,6 +205,10 @@ TEST(AssetLoader, EachBrokenFileGivesOneLineNamingFileAndField) {
          "timed_decks/l1.json: field \"timedCards[0].timeStamp\": missing required field"},
         {"timed_decks/l1.json", R"({"teamTag": "TEAM_RED", "timedCards": [{"cards": ["a"], "timeStamp": 1}, {"cards": ["q"], "timeStamp": 2}]})",
          "timed_decks/l1.json: field \"timedCards[1].cards[0]\": no card named \"q\""},
+        {"earnings.json", R"({"giftShare": 1.5})", "earnings.json: field \"giftShare\": must be from 0 to 1"},
+        {"earnings.json", R"({"yardOncePerDay": "yes"})", "earnings.json: field \"yardOncePerDay\": expected true or false"},
+        {"earnings.json", R"({"winDoubleLabel": 2})", "earnings.json: field \"winDoubleLabel\": expected a string"},
+        {"earnings.json", R"({"yardOncePerDya": true})", "earnings.json: field \"yardOncePerDya\": unknown field"},
         {"upgrades.json", R"({"priceExponent": 0.5, "types": []})", "upgrades.json: field \"priceExponent\": must be at least 1, got 0.5"},
         {"upgrades.json", R"({"pricePerLevel": 5})", "upgrades.json: field \"types\": missing required field"},
         {"upgrades.json", R"({"types": [{"unitType": "SOLDIER_BASIC", "soldierEvery": 0}]})",

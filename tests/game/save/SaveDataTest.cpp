@@ -126,3 +126,28 @@ TEST(SaveDataText, ARecordThatJsonCannotHoldIsRefused) {
     notUtf8.baseInfo = "\xff\xfe";
     EXPECT_THROW(notUtf8.ToJson(), std::exception);
 }
+
+// The daily allowances are a block of their own: absent from a record that never earned, read
+// back exactly once written, and refused when they are not what they should be.
+TEST(SaveDataText, DailyAllowancesAreWrittenOnceTheyHavePaidAndReadBack) {
+    EXPECT_EQ(SaveData().ToJson().find("Paid"), std::string::npos) << "an old record keeps its text";
+    SaveData record;
+    record.yardPaid = {19876, 1};
+    record.rewardedPaid = {std::numeric_limits<std::int32_t>::max(), 5};
+    const std::string text = record.ToJson();
+    EXPECT_NE(text.find(R"("coinCount":0,"yardPaid":{"day":19876,"count":1},"rewardedPaid":{"day":2147483647,"count":5},"baseInfo")"),
+              std::string::npos)
+        << text;
+    ExpectSameRecord(Parse(text), record);
+
+    SaveData half = Parse(R"({"coinCount":3,"yardPaid":{"day":20000}})");
+    EXPECT_TRUE(half.yardPaid == (DailyCount{20000, 0}));
+    EXPECT_TRUE(half.rewardedPaid == DailyCount{});
+
+    for (const char* bad : {R"({"yardPaid":3})", R"({"rewardedPaid":{"count":"two"}})", R"({"yardPaid":{"day":1.5}})", R"({"yardPaid":{"day":-3}})",
+                            R"({"rewardedPaid":{"day":3,"count":-1}})"}) {
+        std::string error;
+        EXPECT_FALSE(SaveData::FromJson(bad, error)) << bad;
+        EXPECT_NE(error.find("Paid"), std::string::npos) << "the error names the field: " << error;
+    }
+}

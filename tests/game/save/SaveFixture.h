@@ -103,5 +103,7 @@ inline void ExpectSameRecord(const SaveData& actual, const SaveData& expected) {
     EXPECT_EQ(actual.levelIndex, expected.levelIndex);
     EXPECT_EQ(actual.coinCount, expected.coinCount);
     EXPECT_EQ(actual.levelStars, expected.levelStars);
+    EXPECT_TRUE(actual.yardPaid == expected.yardPaid);
+    EXPECT_TRUE(actual.rewardedPaid == expected.rewardedPaid);
     EXPECT_EQ(actual.baseInfo, expected.baseInfo);
 }

@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "SaveFixture.h"
+#include "engine/SceneHost.h"
+#include "engine/SceneLibrary.h"
 
 using engine::Prefs;
 
@@ -215,4 +217,22 @@ TEST_F(SaveManagerTest, AStoredValueThatIsNotTextIsKeptUnderTheBackupKey) {
         EXPECT_EQ(Prefs::GetString("SaveData"), manager.saveData.ToJson());
         EXPECT_TRUE(c.kept()) << "saving leaves the backup alone";
     }
+}
+
+// Moving to another scene hands the record over through the store: the next scene's manager
+// loads what this one held in memory, though the application never paused.
+TEST_F(SaveManagerTest, TheNextScenesManagerLoadsWhatTheSceneLeftHeld) {
+    engine::SceneLibrary::Register("Save Scene", [](engine::Scene& s) { s.Create("SaveManager")->AddComponent<SaveManager>(); });
+    engine::SceneHost host;
+    host.Load("Save Scene");
+    SaveManager* first = host.scene().FindObjectOfType<SaveManager>();
+    ASSERT_NE(first, nullptr);
+    first->saveData.coinCount = 77;
+    first->saveData.levelIndex = 4;
+    host.Load("Save Scene");
+    const SaveManager* next = host.scene().FindObjectOfType<SaveManager>();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->saveData.coinCount, 77);
+    EXPECT_EQ(next->saveData.levelIndex, 4);
+    engine::SceneLibrary::Clear();
 }

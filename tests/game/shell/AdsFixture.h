@@ -68,10 +68,10 @@ protected:
         engine::GameObject* go = scene.Create("AdsManager");
         go->SetActive(false);
         auto* m = go->AddComponent<AdsManager>();
-        m->minTimeBetweenInterstitials = gap;
-        m->minTimeBetweenRewarded = gap;
-        m->interstitialAdsDelayFromAwake = delay;
-        m->AdsEnabled = adsEnabled;
+        m->pacing.minTimeBetweenInterstitials = gap;
+        m->pacing.minTimeBetweenRewarded = gap;
+        m->pacing.interstitialAdsDelayFromAwake = delay;
+        m->pacing.AdsEnabled = adsEnabled;
         go->SetActive(true);
         return *m;
     }

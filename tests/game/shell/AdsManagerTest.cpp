@@ -56,13 +56,13 @@ TEST_F(AdsTest, TheGapCountsFromTheRequestWhenNoAdEverOpens) {
 TEST_F(AdsTest, TheQueriesAskTheServiceOnlyWhenTheirOwnConditionsHold) {
     AdsManager& m = MakeManager(30, 0);
     service->calls.clear();
-    m.InterstitialEnabled = false;
-    m.RewardedEnabled = false;
+    m.pacing.InterstitialEnabled = false;
+    m.pacing.RewardedEnabled = false;
     EXPECT_FALSE(m.CanDisplayInterstitial());
     EXPECT_FALSE(m.CanDisplayRewarded());
     EXPECT_TRUE(service->calls.empty());
 
-    m.InterstitialEnabled = true;
+    m.pacing.InterstitialEnabled = true;
     service->available = false;
     EXPECT_FALSE(m.CanDisplayInterstitial());
     EXPECT_EQ(service->calls, std::vector<std::string>{"IsInterstitialAvailable"});

@@ -21,8 +21,7 @@ protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     TrainingYardTest() {
-        values.wallet = std::make_shared<framework::IntValue>(10);
-        yard = TrainingYard::Build(scene, values, {[this] { ++goals; }, [this] { ++falls; }});
+        yard = TrainingYard::Build(scene, values, {[this] { ++goals; }, [this] { ++falls; }, [this](int coins) { picked += coins; }});
     }
 
     Vec3 at() const { return yard.player->transform().position(); }
@@ -54,6 +53,7 @@ protected:
     TrainingYard yard;
     int goals = 0;
     int falls = 0;
+    int picked = 0;  // coins told to the hook
 };
 
 }  // namespace
@@ -62,13 +62,13 @@ TEST_F(TrainingYardTest, RunningThroughTheCoinsToTheFlagPaysAndEndsOnce) {
     Idle(0.5f);
     EXPECT_NEAR(at().y, 0, 0.05f) << "stands on the ground";
     EXPECT_EQ(values.playerTransform->Value(), &yard.player->transform());
-    int picked = 0;
+    int reached = 0;
     for (engine::GameObject* coin : yard.coins) {
         ASSERT_TRUE(RunTo(coin->transform().position())) << coin->name << " reached";
         scene.Step(kFrame);
-        ++picked;
+        ++reached;
         EXPECT_FALSE(coin->activeSelf()) << coin->name << " picked up";
-        EXPECT_EQ(values.wallet->Value(), 10 + picked * TrainingYard::coinValue);
+        EXPECT_EQ(picked, reached * TrainingYard::coinValue);
         EXPECT_GE(BurstsPlaying(), 1) << "a burst at " << coin->name;
     }
     EXPECT_EQ(goals, 0);
@@ -80,7 +80,7 @@ TEST_F(TrainingYardTest, RunningThroughTheCoinsToTheFlagPaysAndEndsOnce) {
     RunTo(yard.start, 1);
     EXPECT_EQ(goals, 1) << "told once";
     EXPECT_EQ(falls, 0);
-    EXPECT_EQ(values.wallet->Value(), 10 + static_cast<int>(yard.coins.size()));
+    EXPECT_EQ(picked, static_cast<int>(yard.coins.size()) * TrainingYard::coinValue) << "each coin once";
 }
 
 TEST_F(TrainingYardTest, WallsHoldTheCharacterAndTheGapDropsItInTheWater) {
