@@ -19,7 +19,8 @@
 //                            stood within range of it at least once (looked at every frame)
 // BM_Battle/N/0 runs the crowd with the navigation library's own default configuration instead
 // of the battle's, so its crowd_ms is the cost the battle's steering is measured against;
-// bench/run prints the goals. BM_Steering/option:K runs 1,000 a side with the K-th of the
+// bench/run prints the goals. BM_Worker/N/W runs the battle's crowd with (W=1) or without its
+// worker thread. BM_Steering/option:K runs 1,000 a side with the K-th of the
 // steering choices weighed against each other (its label names it).
 //
 //   build-rel/battle_bench
@@ -263,6 +264,13 @@ void BM_Battle(benchmark::State& state) {
     });
 }
 
+// The battle's crowd with its worker thread (worker:1) or stepped inline (worker:0): run on one
+// core (bench/run pins it there) it shows what the hand-over costs when nothing overlaps.
+void BM_Worker(benchmark::State& state) {
+    const bool worker = state.range(1) != 0;
+    RunBattle(state, static_cast<int>(state.range(0)), [worker](engine::CrowdSettings& s) { s.worker = worker; });
+}
+
 void BM_Steering(benchmark::State& state) {
     const SteeringOption& option = kSteeringOptions[state.range(0)];
     state.SetLabel(option.name);
@@ -305,6 +313,8 @@ BENCHMARK(BM_Battle)
     ->Args({1000, 0})
     ->Iterations(kMeasuredFrames)
     ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_Worker)->ArgNames({"n", "worker"})->Args({2000, 0})->Args({2000, 1})->Iterations(kMeasuredFrames)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_Steering)
     ->ArgName("option")
