@@ -206,6 +206,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, const 
         error = "--time-to-menu times a window, not --headless";
         return std::nullopt;
     }
+    if (o.timeToMenu && !o.scene.empty()) {
+        error = "--time-to-menu times the way from the splash to the menu, not --scene";
+        return std::nullopt;
+    }
     if (o.training && !o.autoplay) {
         error = "--training needs --autoplay (the bot is the one that visits the yard)";
         return std::nullopt;

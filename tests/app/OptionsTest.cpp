@@ -119,6 +119,7 @@ TEST(Options, BadOptionsGiveOneClearLine) {
         {{"--runs", "many"}, "--runs wants a whole number of at least 1, not \"many\""},
         {{"--balance", "--screenshot", "b.png"}, "--balance takes no screenshot"},
         {{"--time-to-menu", "--headless"}, "--time-to-menu times a window, not --headless"},
+        {{"--time-to-menu", "--scene", "Training"}, "--time-to-menu times the way from the splash to the menu, not --scene"},
         {{"--levels", "2", "--levels", "3"}, "--levels is given twice"},
         {{"--seed", "1", "--seed", "1"}, "--seed is given twice"},
         {{"--save-dir", "/a", "--save-dir", "/b"}, "--save-dir is given twice"},
