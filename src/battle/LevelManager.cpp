@@ -51,7 +51,7 @@ void LevelManager::PresentLevel(std::int32_t levelIndex) {
     presented_ = levelIndex;
     engine::Log::Info("Level " + std::to_string(plan_->number) + ": " + plan_->deck.name + ", cycle " + std::to_string(plan_->cycle) +
                       (plan_->boss ? ", boss" : ""));
-    RequireManager<UIManager>("UIManager").SetLevelInfo(plan_->shownNumber);
+    RequireManager<UIManager>("UIManager").SetLevelInfo(plan_->shownNumber, plan_->boss);
     RequireManager<UnitManager>("UnitManager").GenerateTeams(*save._PlayerDeck, {&plan_->deck});
 }
 

@@ -26,7 +26,9 @@ void SetFitted(engine::Text& text, const std::string& value, float fontSize) {
 
 }  // namespace
 
-void UIManager::SetLevelInfo(std::int64_t level) { levelText->SetText("LEVEL " + std::to_string(level)); }
+void UIManager::SetLevelInfo(std::int64_t level, bool boss) {
+    levelText->SetText("LEVEL " + std::to_string(level) + (boss ? kBossMark : ""));
+}
 
 void UIManager::ShowRewardScreen(const DeckReward& reward, std::function<void()> OnGet) {
     EarnScreen& screen = RequireManager<EarnScreen>("EarnScreen");

@@ -27,7 +27,8 @@ public:
     engine::CanvasGroup* levelLabelGroup = nullptr;                 // the label's pill (scene-set)
 
     // The label reads "LEVEL " and the number.
-    void SetLevelInfo(std::int64_t level);
+    static constexpr const char* kBossMark = " BOSS";  // after the number of a boss level
+    void SetLevelInfo(std::int64_t level, bool boss = false);
     // The level number, stars and coins of the win that the next reward screen presents.
     void ShowVictory(std::int64_t level, std::int32_t stars, std::int64_t coins);
     // Shows the deck's card that took the reward, with what the reward did ("NEW CARD!", "+1",
