@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/Scene.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 namespace {
@@ -11,6 +13,13 @@ bool Gone(const Weak<GameObject>& copy) { return !copy || copy->destroyPending()
 
 // Children a spawned copy may be given besides its own (a skin, a shot from another pool).
 constexpr std::size_t kAdoptedChildren = 4;
+
+std::size_t RenderersIn(const GameObject& copy) {
+    std::size_t n = 0;
+    for (const auto& c : copy.components()) n += dynamic_cast<const Renderer*>(c.get()) ? 1 : 0;
+    for (const Transform* child : copy.transform().children()) n += RenderersIn(child->gameObject());
+    return n;
+}
 
 }  // namespace
 
@@ -96,8 +105,11 @@ void ObjectPool::Reserve(int copies, Transform* spawnParent) {
     Forget();
     if (capacity_ > 0) copies = std::min(copies, capacity_);
     if (static_cast<int>(all_.size()) < copies) {
+        const std::size_t before = all_.size();
         all_.reserve(static_cast<std::size_t>(copies));
         while (static_cast<int>(all_.size()) < copies) Free(Make());
+        // The copies' renderers join the scene's list when they are spawned: room for them now.
+        if (const GameObject* made = all_.back().get()) RenderWorld::Of(scene_).MakeRoom((all_.size() - before) * RenderersIn(*made));
     }
     if (spawnParent) spawnParent->ReserveChildren(spawnParent->children().size() + all_.size());
 }

@@ -47,6 +47,8 @@ void RenderWorld::Add(Renderer* r) {
 
 // The last renderer takes the leaver's place: a battle switches thousands of renderers on
 // and off, and drawing sorts what it collects, so the list's order is free.
+void RenderWorld::MakeRoom(std::size_t more) { renderers_.reserve(renderers_.capacity() + more); }
+
 void RenderWorld::Remove(Renderer* r) {
     if (r->worldIndex_ < 0) return;
     Renderer* last = renderers_.back();

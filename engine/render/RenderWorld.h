@@ -35,6 +35,9 @@ public:
 
     void Add(Renderer* r);
     void Remove(Renderer* r);
+    // Room for that many more renderers beside those there may be now, made ahead (a pool's
+    // copies, made in advance), so that enabling them in a frame allocates nothing.
+    void MakeRoom(std::size_t more);
     void Add(Camera* c);
     void Remove(Camera* c);
     void Add(Light* l);
