@@ -38,7 +38,7 @@ constexpr Vec2 kGiftPosition{0, -20};
 constexpr Vec2 kGiftSize{560, 130};
 constexpr Vec2 kLoseLinePosition{0, 290};
 // The reward screen: the double above GET, the coin line at the top right.
-constexpr Vec2 kDoublePosition{0, -330};
+constexpr Vec2 kDoublePosition{0, -440};  // between the card line and GET
 constexpr Vec2 kDoubleSize{560, 140};
 constexpr Vec2 kEarnLinePosition{330, 820};
 constexpr Vec2 kLineSize{360, 100};

@@ -33,6 +33,7 @@ GameRun::GameRun(const Options& options, AuthoredData& data, engine::Backend* ba
     else if (options.headless) pilot_.emplace(Autoplay::Settings{false, false, false});
     limit_ = options.seconds ? *options.seconds : (options.headless && !options.levels) ? kDefaultHeadlessSeconds : 0;
     shotDue_ = !options.screenshotPath.empty();
+    if (options.timeToMenu) startup_.emplace();
     host_.onSceneCreated = [this](engine::Scene& scene) {
         scene.onRender = [this, &scene] {
             const bool shoot = shotDue_ && backend_ && scene.time.unscaledTime + 1e-6 >= options_.screenshotAt;
@@ -40,8 +41,12 @@ GameRun::GameRun(const Options& options, AuthoredData& data, engine::Backend* ba
                 backend_->RequestScreenshot(options_.screenshotPath);
                 shotDue_ = false;
             }
-            if (backend_ && (!options_.headless || shoot)) backend_->Present(scene);
-            else engine::QuadQueue::Clear();
+            if (backend_ && (!options_.headless || shoot)) {
+                backend_->Present(scene);
+                if (startup_) startup_->AfterPresent(scene);
+            } else {
+                engine::QuadQueue::Clear();
+            }
         };
     };
     PauseGameHelper::ForceUnpauseGame();
@@ -65,6 +70,7 @@ bool GameRun::stuck() const {
 
 bool GameRun::Done() const {
     if (closed_ || StopSignal::Received() || scene().quitRequested) return true;
+    if (startup_ && startup_->settled()) return true;
     if (limit_ > 0 && scene().time.unscaledTime >= limit_) return true;
     if (options_.levels && levels_.endedCount() >= *options_.levels) return true;
     return stuck();

@@ -11,6 +11,7 @@
 #include "LevelTracker.h"
 #include "Options.h"
 #include "SceneSetup.h"
+#include "StartupTimes.h"
 #include "TrainingSetup.h"
 #include "engine/Scene.h"
 #include "engine/SceneHost.h"
@@ -64,6 +65,7 @@ private:
     // Without the bot a headless run has nobody to tap: this one only passes the shell's screens.
     std::optional<Autoplay> pilot_;
     LevelTracker levels_;
+    std::optional<StartupTimes> startup_;  // --time-to-menu
     double limit_ = 0;  // unscaled seconds; 0: none
     bool shotDue_ = false;
     bool closed_ = false;

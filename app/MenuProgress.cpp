@@ -15,5 +15,7 @@ void MenuProgress::LateUpdate() {
     if (shown == level_ && stars == stars_) return;
     level_ = shown;
     stars_ = stars;
-    text->SetText("LEVEL " + std::to_string(shown) + "   \u2605 " + std::to_string(stars));
+    const std::string label = "LEVEL " + std::to_string(shown);
+    text->SetText(label + "   \u2605 " + std::to_string(stars));
+    for (engine::Text* line : levelLines) line->SetText(label);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The menu's progress line: the level to play next and the stars won so far ("LEVEL 11  ★ 24"),
-// written whenever either changes. The shell draws the line; only the game knows what it says.
+// and the end windows' level line ("LEVEL 11"), written whenever either changes. The shell
+// draws the lines; only the game knows what they say.
 #include <cstdint>
+#include <vector>
 
 #include "engine/Component.h"
 
@@ -12,6 +14,7 @@ class Text;
 class MenuProgress : public engine::Component {
 public:
     engine::Text* text = nullptr;
+    std::vector<engine::Text*> levelLines;
 
 protected:
     void LateUpdate() override;

@@ -35,7 +35,7 @@ const std::vector<OptionHelp>& OptionTable() {
          "a bot plays the player's side through the same pointer input a person uses: it drags or taps cards onto the field, "
          "takes the reward and buys upgrades through the screens' buttons"},
         {"--levels N", "stop after N levels were played, won or lost"},
-        {"--seconds S", "stop after S seconds of real time since start (the splash and the menu take the first 1.6 s of a headless run)"},
+        {"--seconds S", "stop after S seconds of real time since start (the splash and the menu take the first 1.0 s of a headless run)"},
         {"--seed X", "seed of the one random generator; a headless run with a seed replays exactly"},
         {"--save-dir D",
          "where the save lives (default `$DECKFRONT_SAVE_DIR`, else `$XDG_DATA_HOME/deckfront`, else `~/.local/share/deckfront`); "
@@ -48,6 +48,9 @@ const std::vector<OptionHelp>& OptionTable() {
          "back to the battle"},
         {"--show-touches", "the pointing hand follows the pointer and taps with every touch, for recording demonstrations"},
         {"--no-ads", "no advertisements: no banner on the menu, no interstitial between levels, no gift on the lose window, no \"x2 COINS\" on the reward screen"},
+        {"--time-to-menu",
+         "in a window: print the milliseconds from the program's start to its first frame and to the first frame of the settled "
+         "menu, then stop"},
         {"--assets DIR",
          "the authored data (default: `assets/` next to the program, else the source tree's); a broken folder stops the program "
          "with one line per problem"},
@@ -133,6 +136,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, const 
             o.showTouches = true;
         } else if (a == "--no-ads") {
             o.noAds = true;
+        } else if (a == "--time-to-menu") {
+            o.timeToMenu = true;
         } else if (a == "--balance") {
             o.balance = true;
         } else if (a == "--levels" || a == "--runs" || a == "--jobs") {
@@ -197,6 +202,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, const 
         return std::nullopt;
     }
     // Options that would otherwise be silently ignored.
+    if (o.timeToMenu && o.headless) {
+        error = "--time-to-menu times a window, not --headless";
+        return std::nullopt;
+    }
+    if (o.timeToMenu && !o.scene.empty()) {
+        error = "--time-to-menu times the way from the splash to the menu, not --scene";
+        return std::nullopt;
+    }
     if (o.training && !o.autoplay) {
         error = "--training needs --autoplay (the bot is the one that visits the yard)";
         return std::nullopt;

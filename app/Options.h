@@ -17,6 +17,7 @@ struct Options {
     bool training = false;                 // the bot opens the training ground from the menu once
     bool showTouches = false;              // the tutorial's hand shows every touch (for recordings)
     bool noAds = false;                    // the ads manager's master switch off
+    bool timeToMenu = false;               // print the start-up times in a window and stop at the settled menu
     bool balance = false;                  // print the balance report instead of playing
     int balanceRuns = 3;                   // bot attempts per level and bot of the balance report
     int jobs = 4;                          // balance attempts played side by side, in child processes

@@ -70,7 +70,9 @@ void BuildBattle(engine::Scene& scene, GameAssets& assets, const ShellData& data
         SaveManager* save = SaveManager::THIS();
         return save ? save->saveData._PlayerDeck.get() : nullptr;
     };
-    root->AddComponent<MenuProgress>()->text = ui.menuProgress;
+    auto* progress = root->AddComponent<MenuProgress>();
+    progress->text = ui.menuProgress;
+    progress->levelLines = ui.levelLines;
 
     // The battle's own pieces join the shell's layers; they start hidden, under the menu.
     LayerNode& gameplay = Layer(ui.ui->gameObject(), "GameplayLayer");

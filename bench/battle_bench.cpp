@@ -5,6 +5,10 @@
 //                            thread it ran (the floor: the game's own work is the difference);
 //                            frame_per_crowd their ratio
 //   crowd_wait_ms            of a frame, the main thread's wait for the crowd's worker
+//   main_cpu_ms              the main thread's CPU time of a frame (its waits cost none)
+//   game_cpu_ms              of that, the game's own: less the crowd's calls on the main thread
+//   crowd_cpu_ms             the crowd's own CPU time of a frame, on both threads
+//   game_per_crowd_cpu       game_cpu_ms / crowd_cpu_ms, each frame's pair from the same frames
 //   allocs_per_frame         heap allocations of a steady frame (malloc and its family, every
 //                            form of operator new, on every thread)
 //   burst_ms                 one frame in which an enemy wave of 200 soldiers is placed (each
@@ -15,7 +19,8 @@
 //                            stood within range of it at least once (looked at every frame)
 // BM_Battle/N/0 runs the crowd with the navigation library's own default configuration instead
 // of the battle's, so its crowd_ms is the cost the battle's steering is measured against;
-// bench/run prints the goals. BM_Steering/option:K runs 1,000 a side with the K-th of the
+// bench/run prints the goals. BM_Worker/N/W runs the battle's crowd with (W=1) or without its
+// worker thread. BM_Steering/option:K runs 1,000 a side with the K-th of the
 // steering choices weighed against each other (its label names it).
 //
 //   build-rel/battle_bench
@@ -35,6 +40,7 @@
 #include "bench/BenchBattle.h"
 #include "bench/CountingAllocator.h"
 #include "engine/Random.h"
+#include "engine/ThreadCpuTime.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "units/Soldier.h"
 #include "units/UnitManager.h"
@@ -58,9 +64,14 @@ public:
     void BeforeLateUpdate(const engine::Time& time) override { Timed([&] { nav_.BeforeLateUpdate(time); }); }
     void Restart() {
         mainThread_ = {};
+        mainCpu_ = {};
         waitAtStart_ = nav_.waitTime();
         workerAtStart_ = nav_.workerTime();
+        workerCpuAtStart_ = nav_.workerCpuTime();
     }
+    // CPU time of the crowd's calls on the main thread, and of its steps on both threads.
+    std::chrono::nanoseconds mainCpu() const { return mainCpu_; }
+    std::chrono::nanoseconds crowdCpu() const { return mainCpu_ + (nav_.workerCpuTime() - workerCpuAtStart_); }
     Clock::duration wait() const { return nav_.waitTime() - waitAtStart_; }
     Clock::duration crowd() const { return mainThread_ - wait() + (nav_.workerTime() - workerAtStart_); }
 
@@ -68,13 +79,16 @@ private:
     template <class Call>
     void Timed(Call&& call) {
         Clock::time_point start = Clock::now();
+        const std::chrono::nanoseconds cpuStart = engine::ThreadCpuTime();
         call();
         mainThread_ += Clock::now() - start;
+        mainCpu_ += engine::ThreadCpuTime() - cpuStart;
     }
 
     engine::NavWorld& nav_;
     Clock::duration mainThread_{};
-    std::chrono::nanoseconds waitAtStart_{}, workerAtStart_{};
+    std::chrono::nanoseconds mainCpu_{};
+    std::chrono::nanoseconds waitAtStart_{}, workerAtStart_{}, workerCpuAtStart_{};
 };
 
 struct Quality {
@@ -176,6 +190,7 @@ void RunBattle(benchmark::State& state, int perSide, const std::function<void(en
     frameMs.reserve(kMeasuredFrames);
     timed.Restart();
     std::size_t allocations = 0;
+    std::chrono::nanoseconds mainCpu{};
     const int agentsAtStart = nav.agentCount();
     // BENCH_TRACE_ALLOCS=F: the call stacks of the allocations of the first F measured frames
     // (any other value: 60), on stderr.
@@ -186,7 +201,9 @@ void RunBattle(benchmark::State& state, int perSide, const std::function<void(en
         bench::TraceAllocations(frameMs.size() < traceFrames);
         const std::size_t before = bench::Allocations();
         const Clock::time_point start = Clock::now();
+        const std::chrono::nanoseconds cpuStart = engine::ThreadCpuTime();
         scene.Step(bench::kFrame);
+        mainCpu += engine::ThreadCpuTime() - cpuStart;
         frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         allocations += bench::Allocations() - before;
         bench::TraceAllocations(false);
@@ -200,6 +217,10 @@ void RunBattle(benchmark::State& state, int perSide, const std::function<void(en
     nav.Finish();
     const Clock::duration crowd = timed.crowd() + (timed.wait() - lastWait);
     const double crowdMs = std::chrono::duration<double, std::milli>(crowd).count() / frames;
+    // Taken with the last step, so the worker's CPU time covers every measured frame.
+    const double mainCpuMs = std::chrono::duration<double, std::milli>(mainCpu).count() / frames;
+    const double gameCpuMs = std::chrono::duration<double, std::milli>(mainCpu - timed.mainCpu()).count() / frames;
+    const double crowdCpuMs = std::chrono::duration<double, std::milli>(timed.crowdCpu()).count() / frames;
     double meanMs = 0;
     for (double ms : frameMs) meanMs += ms / frames;
     std::sort(frameMs.begin(), frameMs.end());
@@ -223,6 +244,10 @@ void RunBattle(benchmark::State& state, int perSide, const std::function<void(en
     state.counters["crowd_ms"] = crowdMs;
     state.counters["crowd_wait_ms"] = waitMs;
     state.counters["frame_per_crowd"] = meanMs / crowdMs;
+    state.counters["main_cpu_ms"] = mainCpuMs;
+    state.counters["game_cpu_ms"] = gameCpuMs;
+    state.counters["crowd_cpu_ms"] = crowdCpuMs;
+    state.counters["game_per_crowd_cpu"] = gameCpuMs / crowdCpuMs;
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
     state.counters["burst_ms"] = burstMs;
     state.counters["overlap_share"] = quality.overlapping / quality.living;
@@ -237,6 +262,13 @@ void BM_Battle(benchmark::State& state) {
     RunBattle(state, static_cast<int>(state.range(0)), [tuned](engine::CrowdSettings& s) {
         if (!tuned) s = engine::CrowdSettings::LibraryDefaults();
     });
+}
+
+// The battle's crowd with its worker thread (worker:1) or stepped inline (worker:0): run on one
+// core (bench/run pins it there) it shows what the hand-over costs when nothing overlaps.
+void BM_Worker(benchmark::State& state) {
+    const bool worker = state.range(1) != 0;
+    RunBattle(state, static_cast<int>(state.range(0)), [worker](engine::CrowdSettings& s) { s.worker = worker; });
 }
 
 void BM_Steering(benchmark::State& state) {
@@ -281,6 +313,8 @@ BENCHMARK(BM_Battle)
     ->Args({1000, 0})
     ->Iterations(kMeasuredFrames)
     ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_Worker)->ArgNames({"n", "worker"})->Args({2000, 0})->Args({2000, 1})->Iterations(kMeasuredFrames)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_Steering)
     ->ArgName("option")

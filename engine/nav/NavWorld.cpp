@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/ThreadCpuTime.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -535,8 +536,10 @@ void NavWorld::Work() {
         const float dt = handedDt_;
         lock.unlock();
         const auto start = std::chrono::steady_clock::now();
+        const std::chrono::nanoseconds cpuStart = ThreadCpuTime();
         Advance(dt);
         workerNs_ += std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
+        workerCpuNs_ += (ThreadCpuTime() - cpuStart).count();
         lock.lock();
         handed_ = false;
         doneCv_.notify_one();

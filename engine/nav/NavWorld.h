@@ -120,6 +120,8 @@ public:
     void Finish();
     // Time the worker spent stepping the crowd, and the main thread waiting for it, since start.
     std::chrono::nanoseconds workerTime() const { return std::chrono::nanoseconds(workerNs_.load()); }
+    // The worker's CPU time in those steps (less than workerTime when it lost its core).
+    std::chrono::nanoseconds workerCpuTime() const { return std::chrono::nanoseconds(workerCpuNs_.load()); }
     std::chrono::nanoseconds waitTime() const { return waitTime_; }
 
 private:
@@ -210,6 +212,7 @@ private:
     bool stop_ = false;
     float handedDt_ = 0;
     std::atomic<std::int64_t> workerNs_{0};
+    std::atomic<std::int64_t> workerCpuNs_{0};
     std::chrono::nanoseconds waitTime_{0};
 };
 

@@ -314,11 +314,19 @@ bool Canvas::Patch() {
     if (structureChanged_ || !changedBranches_.empty() || firstVertex_.size() != graphics_.size()) return false;
     for (std::size_t i = 0; i < graphics_.size(); ++i) {
         const CanvasGraphic& e = graphics_[i];
-        if (e.alpha <= 0) continue;
+        // A group's fade can reach here without a walk (the pointer's raycast read the list
+        // first): a graphic faded out or in since the last fill no longer fits its old slot.
+        const std::size_t end = i + 1 < firstVertex_.size() ? firstVertex_[i + 1] : batch_.vertices.size();
+        const std::size_t slot = end - firstVertex_[i];
+        if (e.alpha <= 0) {
+            if (slot > 0) return false;
+            continue;
+        }
         Graphic::Placement p = e.graphic->Place(e.graphic->transform().localToWorldMatrix(), e.alpha);
         if (p == Graphic::Placement::Reshaped) return false;
-        if (p == Graphic::Placement::Same) continue;
         const std::vector<QuadVertex>& placed = e.graphic->placedVertices();
+        if (placed.size() != slot) return false;
+        if (p == Graphic::Placement::Same) continue;
         std::copy(placed.begin(), placed.end(), batch_.vertices.begin() + firstVertex_[i]);
     }
     return true;

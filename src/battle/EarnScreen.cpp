@@ -3,7 +3,8 @@
 #include <string>
 #include <utility>
 
-void EarnScreen::ShowResult(std::int32_t stars, std::int64_t coins) {
+void EarnScreen::ShowResult(std::int64_t level, std::int32_t stars, std::int64_t coins) {
+    if (levelText) levelText->SetText("LEVEL " + std::to_string(level));
     for (std::size_t i = 0; i < starTexts.size(); ++i)
         if (starTexts[i]) starTexts[i]->SetColor(static_cast<std::int32_t>(i) < stars ? kStarWon : kStarMissed);
     if (coinsText) coinsText->SetText("+" + std::to_string(coins) + " <sprite name=\"coin\">");

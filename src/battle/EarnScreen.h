@@ -1,5 +1,5 @@
 #pragma once
-// The reward screen: VICTORY, the stars and the coins the level earned, and the card won; its
+// The reward screen: the level's number, VICTORY, the stars and the coins the level earned, and the card won; its
 // get button takes the reward and continues. The reward is taken once per showing: the button
 // stops catching the pointer at the first tap, and OnGet is let go before it runs, so no second
 // tap or call starts the next level twice.
@@ -25,6 +25,7 @@ public:
     engine::Button* getButton = nullptr;                       // takes the reward (scene-set)
     Internal::OptionCard::OptionCard* optionCard = nullptr;  // shows the reward (scene-set)
     std::function<void()> OnGet;                               // run when the reward is taken
+    engine::Text* levelText = nullptr;                         // "LEVEL 11" (scene-set)
     engine::Text* victoryText = nullptr;                       // kVictory (scene-set)
     std::array<engine::Text*, 3> starTexts{};                  // one star each, lit for each star won (scene-set)
     engine::Text* coinsText = nullptr;                         // "+18" and the coin (scene-set)
@@ -32,8 +33,8 @@ public:
 
     static constexpr float kCardTextFontSize = 72;  // UI units; a longer line is set smaller to fit
 
-    // The stars (0 to three) and coins of the win the screen presents.
-    void ShowResult(std::int32_t stars, std::int64_t coins);
+    // The level number, stars (0 to three) and coins of the win the screen presents.
+    void ShowResult(std::int64_t level, std::int32_t stars, std::int64_t coins);
     // The get button catches the pointer exactly while the screen is shown.
     void Show(bool state) override;
     // Bound to the get button.

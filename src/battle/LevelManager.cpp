@@ -34,7 +34,7 @@ std::int32_t SoldierCount(const TimedDeck& timedDeck) {
 
 std::int32_t LevelManager::WrapLevel(std::int32_t levelIndex, std::size_t count) { return LevelPlan::Wrap(levelIndex, count); }
 
-void LevelManager::LoadLevel(std::int32_t levelIndex) {
+void LevelManager::PresentLevel(std::int32_t levelIndex) {
     const Internal::Game::Constants& constants = Tuning();
     std::size_t count = constants.enemyDecksPerLevel.size();
     if (count == 0) throw std::logic_error("LoadLevel: Constants has no timed deck in enemyDecksPerLevel");
@@ -48,17 +48,23 @@ void LevelManager::LoadLevel(std::int32_t levelIndex) {
     // The running routine releases the old plan's cards; it ends before they go.
     StopSpawningEnemies();
     plan_ = std::make_unique<LevelPlan>(constants.campaign, constants.enemyDecksPerLevel, levelIndex);
+    presented_ = levelIndex;
     engine::Log::Info("Level " + std::to_string(plan_->number) + ": " + plan_->deck.name + ", cycle " + std::to_string(plan_->cycle) +
                       (plan_->boss ? ", boss" : ""));
-    RequireManager<UIManager>("UIManager").SetLevelInfo(plan_->shownNumber);
+    RequireManager<UIManager>("UIManager").SetLevelInfo(plan_->shownNumber, plan_->boss);
+    RequireManager<UnitManager>("UnitManager").GenerateTeams(*save._PlayerDeck, {&plan_->deck});
+}
+
+void LevelManager::LoadLevel(std::int32_t levelIndex) {
+    if (presented_ != levelIndex || !plan_) PresentLevel(levelIndex);
+    presented_.reset();
     levelBeginTimestep = scene().time.time;
     PLAYING_LEVEL = true;
     coinsAtStart_ = RequireManager<SaveManager>("SaveManager").coinsEarned;
 
     const TimedDeck& timedDeck = plan_->deck;
     coinsOfWin_ = SoldierCount(timedDeck) + UnitManager::kBaseCoins * UnitManager::kBaseCoinValue + winCoins;
-    RequireManager<ActionManager>("ActionManager").GenerateDeck(*save._PlayerDeck);
-    RequireManager<UnitManager>("UnitManager").GenerateTeams(*save._PlayerDeck, {&timedDeck});
+    RequireManager<ActionManager>("ActionManager").GenerateDeck(*Save()._PlayerDeck);
     SpawnEnemyDeck(timedDeck);
 }
 
@@ -149,7 +155,7 @@ void LevelManager::LevelWin() {
     game.Deconstruct();
     SaveData& save = Save();
     save.RecordStars(save.levelIndex, result.stars);
-    RequireManager<UIManager>("UIManager").ShowVictory(result.stars, result.coins);
+    RequireManager<UIManager>("UIManager").ShowVictory(plan_ ? plan_->shownNumber : result.number, result.stars, result.coins);
     const Internal::Game::Constants& constants = game.constants();
     std::int32_t index = WrapLevel(save.levelIndex, constants.enemyDecksPerLevel.size());
     const Card& reward = *constants.playerRewards.at(static_cast<std::size_t>(index));

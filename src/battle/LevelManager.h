@@ -42,6 +42,9 @@ public:
     // index wraps too) as the campaign plays it in that cycle. With no timed deck it throws
     // std::logic_error and starts nothing.
     void LoadLevel(std::int32_t levelIndex);
+    // Shows level levelIndex before it starts: its label and both bases standing, without the
+    // hand or the waves; a LoadLevel of the same index then deals and starts it.
+    void PresentLevel(std::int32_t levelIndex);
     void StopSpawningEnemies();
     void Deconstruct() { StopSpawningEnemies(); }
     // The enemy base has fallen: teardown, reward for the level just won, index advanced.
@@ -73,5 +76,6 @@ private:
 
     std::unique_ptr<LevelPlan> plan_;  // owns the cards the wave routine releases
     std::optional<LevelWinResult> lastWin_;
+    std::optional<std::int32_t> presented_;  // the index PresentLevel showed and no LoadLevel has started yet
     std::int64_t coinsAtStart_ = 0;    // the save manager's earnings when the level began
 };

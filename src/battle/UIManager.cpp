@@ -26,7 +26,9 @@ void SetFitted(engine::Text& text, const std::string& value, float fontSize) {
 
 }  // namespace
 
-void UIManager::SetLevelInfo(std::int64_t level) { levelText->SetText("LEVEL " + std::to_string(level)); }
+void UIManager::SetLevelInfo(std::int64_t level, bool boss) {
+    levelText->SetText("LEVEL " + std::to_string(level) + (boss ? kBossMark : ""));
+}
 
 void UIManager::ShowRewardScreen(const DeckReward& reward, std::function<void()> OnGet) {
     EarnScreen& screen = RequireManager<EarnScreen>("EarnScreen");
@@ -38,7 +40,9 @@ void UIManager::ShowRewardScreen(const DeckReward& reward, std::function<void()>
     screen.Show(true);
 }
 
-void UIManager::ShowVictory(std::int32_t stars, std::int64_t coins) { RequireManager<EarnScreen>("EarnScreen").ShowResult(stars, coins); }
+void UIManager::ShowVictory(std::int64_t level, std::int32_t stars, std::int64_t coins) {
+    RequireManager<EarnScreen>("EarnScreen").ShowResult(level, stars, coins);
+}
 
 void UIManager::ToggleUpgradeScreen() {
     UpgradeScreen& screen = RequireManager<UpgradeScreen>("UpgradeScreen");
@@ -55,4 +59,12 @@ void UIManager::SetUpgradeScreenToggleAvailable(bool available) {
 
 void UIManager::ShowCard(Internal::OptionCard::OptionCard& view, UnitType unitType, int spawnAmount) {
     Internal::OptionCard::CardFace::Show(view, RequireManager<GameManager>("GameManager").constants(), unitType, spawnAmount);
+}
+
+void UIManager::LateUpdate() {
+    if (!levelLabelGroup) return;
+    const EarnScreen* earn = EarnScreen::THIS();
+    const UpgradeScreen* upgrade = UpgradeScreen::THIS();
+    const bool covered = (earn && earn->Opened()) || (upgrade && upgrade->Opened());
+    levelLabelGroup->SetAlpha(covered ? 0.0f : 1.0f);
 }

@@ -177,7 +177,22 @@ ShellStates ReadStates(const std::string& path) {
     return s;
 }
 
-std::map<std::string, std::map<std::string, std::string>, std::less<>> ReadWindows(const std::string& path, bool& keepSwitches) {
+// The longest fade the loading screen may take: the player waits through two of them.
+constexpr float kMaxFadeSeconds = 5;
+
+void ReadLoadingScreen(AssetReader& r, ShellData& data) {
+    if (!r.Has("LoadingScreen")) return;
+    AssetReader screen = r.Object("LoadingScreen");
+    data.loadingFadeSeconds = screen.Float("animationTime", data.loadingFadeSeconds);
+    if (!(data.loadingFadeSeconds > 0 && data.loadingFadeSeconds <= kMaxFadeSeconds))
+        screen.Fail("animationTime", "a fade takes more than 0 and at most 5 seconds");
+    data.loadingMaxScale = screen.Float("maxScale", data.loadingMaxScale);
+    if (!(data.loadingMaxScale > 0)) screen.Fail("maxScale", "the open view needs a scale above 0");
+    screen.Finish();
+}
+
+std::map<std::string, std::map<std::string, std::string>, std::less<>> ReadWindows(const std::string& path, ShellData& data) {
+    bool& keepSwitches = data.keepSoundSwitches;
     const nlohmann::json document = AssetLoader::ParseFile(path);
     AssetReader r(path, document);
     std::map<std::string, std::map<std::string, std::string>, std::less<>> windows;
@@ -194,6 +209,7 @@ std::map<std::string, std::map<std::string, std::string>, std::less<>> ReadWindo
             if (texts.Has(field)) windows[window.window][field] = texts.String(field);
         texts.Finish();
     }
+    ReadLoadingScreen(r, data);
     r.Finish();
     return windows;
 }
@@ -205,7 +221,7 @@ ShellData ShellData::Load(const std::string& folder, const std::vector<std::stri
     std::vector<std::string> errors;
     Guard(errors, [&] { data.levels = ReadLevels(folder + "/levels.json", scenes); });
     Guard(errors, [&] { data.states = ReadStates(folder + "/states.json"); });
-    Guard(errors, [&] { data.windows = ReadWindows(folder + "/windows.json", data.keepSoundSwitches); });
+    Guard(errors, [&] { data.windows = ReadWindows(folder + "/windows.json", data); });
     if (!errors.empty()) throw AssetError(errors);
     return data;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The shell's authored data, read from the shell folder of the assets: the level collection
-// (levels.json), the state machine (states.json) and the texts and switches of the windows
-// (windows.json).
+// (levels.json), the state machine (states.json) and the texts and switches of the windows and
+// the loading screen's fades (windows.json).
 // Each file is read by the strict asset reader (unknown fields refused) and checked for a flow
 // that can be played: the first level opens the battle, the menu leads into the game, and a win
 // and a loss each open their own window and lead back. Load throws AssetError with one line per
@@ -40,6 +40,9 @@ struct ShellData {
     // The options' sound and music switches are kept in the preference store (windows.json:
     // OptionsWindow.keepSwitches); off, they last as long as the program.
     bool keepSoundSwitches = false;
+    // windows.json: LoadingScreen, optional; what the loading screen is built with.
+    float loadingFadeSeconds = 0.5f;  // seconds of each fade of the mask
+    float loadingMaxScale = 5;        // the mask's scale with the view fully open
 
     // scenes: the scenes a level may load; the first level must load the first of them.
     static ShellData Load(const std::string& folder, const std::vector<std::string>& scenes);

@@ -10,16 +10,11 @@
 
 namespace Internal::Visuals::Tutorial {
 
-engine::OneInstance<Blackout>& Blackout::instance() {
-    static engine::OneInstance<Blackout> current;
-    return current;
-}
+Blackout* Blackout::Current() { return OverlayInstance::Held<Blackout>().Live(); }
 
-Blackout* Blackout::Current() { return instance().Live(); }
+Blackout* Blackout::THIS() { return OverlayInstance::Get<Blackout>(); }
 
-Blackout* Blackout::THIS() { return OverlayInstance::Get(instance(), kPath); }
-
-void Blackout::SetTHIS(Blackout* blackout) { instance().Hold(blackout); }
+void Blackout::SetTHIS(Blackout* blackout) { OverlayInstance::Held<Blackout>().Hold(blackout); }
 
 void Blackout::Show(engine::Camera* sceneUICamera, float delay, std::function<void()> onShowComplete) {
     THIS()->ShowSelf(sceneUICamera, delay, std::move(onShowComplete));
@@ -31,7 +26,7 @@ void Blackout::DestroySelf() {
     Blackout* self = THIS();
     self->fadeTween.Kill();
     self->scene().Destroy(&self->gameObject());
-    instance().Hold(nullptr);
+    OverlayInstance::Held<Blackout>().Hold(nullptr);
 }
 
 void Blackout::SetBlock(bool block) { image->SetRaycastTarget(block); }

@@ -12,7 +12,6 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
-#include "engine/OneInstance.h"
 #include "engine/Tween.h"
 
 namespace engine {
@@ -54,8 +53,6 @@ public:
 private:
     void ShowSelf(engine::Camera* uiCamera, float delay, std::function<void()> onShowComplete);
     void HideSelf(float duration, std::function<void()> onHideComplete);
-
-    static engine::OneInstance<Blackout>& instance();
 };
 
 }  // namespace Internal::Visuals::Tutorial

@@ -9,16 +9,9 @@
 #include "tutorial/OverlayInstance.h"
 
 namespace Internal::Visuals::Tutorial {
-namespace {
-engine::OneInstance<Finger>& Reference() {
-    static engine::OneInstance<Finger> current;
-    return current;
-}
-}  // namespace
-
-Finger* Finger::THIS() { return OverlayInstance::Get(Reference(), kPath); }
-void Finger::SetTHIS(Finger* finger) { Reference().Hold(finger); }
-Finger* Finger::Current() { return Reference().Live(); }
+Finger* Finger::THIS() { return OverlayInstance::Get<Finger>(); }
+void Finger::SetTHIS(Finger* finger) { OverlayInstance::Held<Finger>().Hold(finger); }
+Finger* Finger::Current() { return OverlayInstance::Held<Finger>().Live(); }
 
 Finger* Finger::Show(engine::Camera* sceneUICamera, GetTargetPosition onGetTargetPosition, float releaseDelay) {
     Finger* f = THIS();
@@ -47,7 +40,7 @@ void Finger::DestroySelf() {
     StopRoutine();
     FingerMotion::Kill(scene().tweens, pivots());
     scene().Destroy(&gameObject());
-    Reference().Release(this);
+    OverlayInstance::Held<Finger>().Release(this);
 }
 
 void Finger::ShowFinger() {

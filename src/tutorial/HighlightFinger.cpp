@@ -3,7 +3,6 @@
 #include "core/Helper.h"
 #include "engine/Camera.h"
 #include "engine/Scene.h"
-#include "engine/Screen.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
@@ -12,19 +11,13 @@
 #include "engine/ui/Text.h"
 #include "tutorial/CopyImage.h"
 #include "tutorial/HoleImage.h"
+#include "tutorial/MaskTexture.h"
 #include "tutorial/OverlayInstance.h"
 
 namespace Internal::Visuals::Tutorial {
-namespace {
-engine::OneInstance<HighlightFinger>& Reference() {
-    static engine::OneInstance<HighlightFinger> current;
-    return current;
-}
-}  // namespace
+HighlightFinger* HighlightFinger::Current() { return OverlayInstance::Held<HighlightFinger>().Live(); }
 
-HighlightFinger* HighlightFinger::Current() { return Reference().Live(); }
-
-HighlightFinger& HighlightFinger::Made() { return *OverlayInstance::Get(Reference(), kPath); }
+HighlightFinger& HighlightFinger::Made() { return *OverlayInstance::Get<HighlightFinger>(); }
 
 void HighlightFinger::Create(engine::Camera* cam, engine::Image& image, float delay) { Made().Init(cam, image, delay); }
 
@@ -33,20 +26,18 @@ void HighlightFinger::Create(engine::Camera* cam, engine::Camera* copyCam, engin
 }
 
 void HighlightFinger::AddHighlightObject(engine::GameObject& targetObject) {
-    if (HighlightFinger* h = Current()) h->highlightObjects.emplace_back(&targetObject);
+    if (HighlightFinger* h = Current()) h->highlightObjects.emplace_back(targetObject);
 }
 
 void HighlightFinger::CloseStatic() {
     if (HighlightFinger* h = Current()) {
         h->Close();
-        Reference().Hold(nullptr);
+        OverlayInstance::Held<HighlightFinger>().Hold(nullptr);
     }
 }
 
 std::unique_ptr<engine::RenderTexture> HighlightFinger::MakeMask(engine::Camera& camera, float share, const char* key) {
-    auto texture = std::make_unique<engine::RenderTexture>(static_cast<int>(share * static_cast<float>(engine::Screen::width)),
-                                                           static_cast<int>(share * static_cast<float>(engine::Screen::height)));
-    material->SetTexture(key, texture.get());
+    auto texture = MaskTexture::Make(*material, key, share);
     camera.targetTexture = texture.get();
     return texture;
 }
@@ -89,7 +80,7 @@ void HighlightFinger::Init(engine::Camera* cam, engine::Camera* copyCam, engine:
     if (!renderTexture3D) renderTexture3D = MakeMask(*tdCamera, kObjectMaskShare, "_Mask3D");
     uiCamera->SetEnabled(uiCamera->targetTexture != nullptr);
     Restart(delay);
-    highlightObjects.emplace_back(&targetObject);
+    highlightObjects.emplace_back(targetObject);
     transform().SetParent(nullptr, true);
 }
 
@@ -162,25 +153,12 @@ void HighlightFinger::UpdateMimicImage() {
 
 void HighlightFinger::UpdateCameraPosition() {
     const engine::Camera* copy = tdCopyCamera.get();
-    if (!copy) return;
-    Core::Helper::Mimic(copy->transform(), tdCamera->transform());
-    layers_.clear();
-    for (const auto& o : highlightObjects) {
-        engine::GameObject* g = o.get();
-        layers_.push_back(g ? g->layer : 0);
-        if (g) g->layer = kHighlightLayer;
-    }
-    tdCamera->Render();
-    for (std::size_t i = 0; i < highlightObjects.size(); ++i)
-        if (engine::GameObject* g = highlightObjects[i].get()) g->layer = layers_[i];
+    if (copy) MaskCamera::RenderAlone(*tdCamera, *copy, highlightObjects);
 }
 
 void HighlightFinger::LateUpdate() {
     // The copy's camera sees the UI the way the scene's UI camera does, so the mask lines up.
-    if (const engine::Camera* cam = canvas->worldCamera.get()) {
-        Core::Helper::Mimic(*uiCamera, *cam);
-        Core::Helper::Mimic(cam->transform(), uiCamera->transform());
-    }
+    if (const engine::Camera* cam = canvas->worldCamera.get()) MaskCamera::Follow(*uiCamera, *cam);
     UpdateFingerPosition();
     UpdateMimicImage();
     UpdateCameraPosition();

@@ -1,7 +1,7 @@
 #pragma once
 // A self-contained highlight: its own dimming background (colour along a gradient), its own
 // cameras and masks for a highlighted UI image (copied every frame) and for highlighted 3D
-// objects (drawn alone on layer 1 every frame), and its own pointing hand, hidden until the
+// objects (drawn alone every frame), and its own pointing hand, hidden until the
 // first press after the delay, then held 0.25 s per press with 1.5 s between a release and the
 // next press. It judges no taps: the caller opens it, may add objects and fade the background,
 // and closes it. The background catches pointer input everywhere but over the highlighted
@@ -19,6 +19,7 @@
 #include "engine/Tween.h"
 #include "engine/render/RenderTexture.h"
 #include "tutorial/FingerMotion.h"
+#include "tutorial/MaskCamera.h"
 
 namespace engine {
 class Camera;
@@ -44,7 +45,6 @@ public:
     static constexpr float kPause = 1.5f;             // seconds of real time from a release to the next press
     static constexpr float kUiMaskShare = 0.1f;       // of the screen's width and height
     static constexpr float kObjectMaskShare = 0.25f;  // of the screen's width and height
-    static constexpr int kHighlightLayer = 1;
 
     // Template wiring.
     engine::Canvas* canvas = nullptr;
@@ -67,7 +67,7 @@ public:
     engine::Weak<engine::Camera> tdCopyCamera;
     engine::Weak<engine::Image> copyImage;
     engine::Weak<engine::GameObject> followTransform;  // the object of the image's RectTransform
-    std::vector<engine::Weak<engine::GameObject>> highlightObjects;
+    std::vector<MaskCamera::MaskedObject> highlightObjects;
     engine::RoutineHandle sequence;
     engine::Vec3 targetPositionWorld{0}, targetPositionScreen{0}, targetPositionView{0};
     float currentStep = 0;
@@ -102,7 +102,6 @@ private:
     void Press();
     void SetStep(float step);
     std::unique_ptr<engine::RenderTexture> MakeMask(engine::Camera& camera, float share, const char* key);
-    std::vector<int> layers_;  // scratch of UpdateCameraPosition
     FingerPivots pivots() const { return {fingerScalePivot, fingerLocalPivot, fingerRotationPivot}; }
 };
 

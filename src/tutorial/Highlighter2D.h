@@ -10,50 +10,37 @@
 // the press that ends the step can also begin what it asks for (a card's drag); every
 // Highlight starts with it off, the blackout then catching everything.
 //
-// The copy follows the image's pose and size; the template's camera copies the scene UI
-// camera's projection and pose before every render, so the mask lines up with the image on
-// screen at any window size. The mask texture is made once per highlighter.
+// The copy follows the image's pose and size, drawn by a camera that follows the scene's UI
+// camera.
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 
-#include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
-#include "engine/Tween.h"
-#include "engine/render/RenderTexture.h"
+#include "tutorial/HighlightStep.h"
 
 namespace engine {
 class Camera;
 class Canvas;
 class Image;
-class Material;
 }  // namespace engine
 
 namespace Internal::Visuals::Tutorial {
 
-class Highlighter2D : public engine::Component {
+class Highlighter2D : public HighlightStep {
 public:
     static constexpr const char* kPath = "Menu/Highlighter2D";
-    static constexpr float kCloseDelay = 0.35f;  // seconds of real time; also the blackout's fade out
 
     // Template wiring.
     engine::Camera* uiCamera = nullptr;
-    engine::Weak<engine::Camera> sceneUICamera;
     engine::Canvas* thisCanvas = nullptr;
     engine::Image* mimicImage = nullptr;
+
     engine::Weak<engine::Image> copyImage;
-    engine::Material* material = nullptr;
-    std::string renderTextureMaskKey = "_Mask2D";
-    engine::RenderTextureFormat renderFormat = engine::RenderTextureFormat::ARGB32;
-    float renderResolution = 1;  // of the screen's width and height
-    std::unique_ptr<engine::RenderTexture> renderTexture;
-    bool canCheck = false;
-    std::function<void()> OnSuccess;
-    engine::Tween closeTween;
-    bool autoClose = true;
     bool pressThrough = false;  // the armed blackout has a hole over the image
+
+    Highlighter2D() : HighlightStep("_Mask2D", 1) {}
 
     static Highlighter2D* THIS();
     static void SetTHIS(Highlighter2D* highlighter);
@@ -64,20 +51,17 @@ public:
                                     engine::Vec3 offset = engine::Vec3(0));
     static void Close();
 
-    void AutoClose(bool state) { autoClose = state; }
     void PressThrough(bool state) { pressThrough = state; }
-    std::optional<engine::Vec3> GetTargetPosition() const;
+    std::optional<engine::Vec3> GetTargetPosition() const override;
     void SetCopyImage(engine::Image* image);
 
 protected:
     void Update() override;
     void LateUpdate() override;
-    void OnDestroy() override;
+    void OnArmed() override;
 
 private:
-    engine::RenderTexture& MaskTexture();
     void UpdateCopyImage();
-    void ForgetMask();
 };
 
 }  // namespace Internal::Visuals::Tutorial

@@ -8,55 +8,34 @@
 // taps only let UI input through the blackout; the owner ends the step with Complete or Close.
 // At most one exists, made from the template "Menu/Highlighter3D" on demand. Real time.
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
-#include "engine/Tween.h"
-#include "engine/render/RenderTexture.h"
+#include "tutorial/HighlightStep.h"
+#include "tutorial/MaskCamera.h"
 
 namespace engine {
 class Camera;
-class Material;
-}  // namespace engine
+}
 
 namespace Internal::Visuals::Tutorial {
 
-class Highlighter3D : public engine::Component {
+class Highlighter3D : public HighlightStep {
 public:
     static constexpr const char* kPath = "Menu/Highlighter3D";
-    static constexpr int kHighlightLayer = 1;
-    static constexpr float kCloseDelay = 0.35f;     // seconds of real time
     static constexpr float kTapRadiusShare = 0.1f;  // of the screen's width
-
-    struct HighlightObject {
-        int originalLayer = 0;
-        engine::Weak<engine::GameObject> go;
-        explicit HighlightObject(engine::GameObject& object) : originalLayer(object.layer), go(&object) {}
-        void Reset() const {
-            if (engine::GameObject* g = go.get()) g->layer = originalLayer;
-        }
-    };
 
     // Template wiring.
     engine::Camera* renderCamera = nullptr;
-    engine::Weak<engine::Camera> sceneUICamera;
-    engine::Material* material = nullptr;
-    std::string renderTextureMaskKey = "_Mask3D";
-    engine::RenderTextureFormat renderFormat = engine::RenderTextureFormat::ARGB32;
-    float renderResolution = 0.25f;  // of the screen's width and height
+
     engine::Weak<engine::Camera> copyCamera;
-    std::unique_ptr<engine::RenderTexture> renderTexture;
-    bool autoClose = true;
-    bool canCheck = false;
-    std::function<void()> OnSuccess;
-    engine::Tween closeTween;
-    std::vector<HighlightObject> highlightObjects;
+    std::vector<MaskCamera::MaskedObject> highlightObjects;
+
+    Highlighter3D() : HighlightStep("_Mask3D", 0.25f) {}
 
     static Highlighter3D* THIS();
     static void SetTHIS(Highlighter3D* highlighter);
@@ -71,17 +50,12 @@ public:
     static void Close();
 
     void AddHighlight(engine::GameObject& object) { highlightObjects.emplace_back(object); }
-    void Complete();
-    void AutoClose(bool state) { autoClose = state; }
-    std::optional<engine::Vec3> GetTargetPosition() const;
+    void Complete() { Succeed(&Close); }
+    std::optional<engine::Vec3> GetTargetPosition() const override;
     void SetCopyCamera(engine::Camera* camera);
 
 protected:
     void Update() override;
-    void OnDestroy() override;
-
-private:
-    void ForgetMask();
 };
 
 }  // namespace Internal::Visuals::Tutorial

@@ -4,6 +4,7 @@
 
 #include "battle/ActionManager.h"
 #include "battle/EarnScreen.h"
+#include "battle/LevelManager.h"
 #include "battle/SaveManager.h"
 #include "battle/SaveManagerExtenstions.h"
 #include "battle/UIManager.h"
@@ -122,13 +123,17 @@ void TutorialDriver::EndDrop() {
     HoldClock(false);
 }
 
-// The reward screen's GET would deal the next level at once: it leads to the upgrade step first.
+// The reward screen's GET would deal the next level at once: it leads to the upgrade step first,
+// on the next level's field (its label, both bases standing), so the field shows what the
+// upgrades are bought for.
 void TutorialDriver::HoldReward() {
     step_ = Step::Reward;
     EarnScreen* earn = EarnScreen::THIS();
     engine::Weak<TutorialDriver> self(this);
     deal_ = std::exchange(earn->OnGet, [self] {
-        if (self) self->BeginUpgrade();
+        if (!self) return;
+        if (LevelManager* level = LevelManager::THIS()) level->PresentLevel(SaveManager::THIS()->saveData.levelIndex);
+        self->BeginUpgrade();
     });
 }
 

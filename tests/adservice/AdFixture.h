@@ -16,12 +16,13 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "tests/engine/Support.h"
 
 namespace adtest {
 
 using namespace adservice;
 
-constexpr float kStep = 1.0f / 64.0f;
+constexpr float kStep = testsupport::kExactFrame;
 
 inline AdServiceSettings TestSettings() {
     AdServiceSettings s;

@@ -71,6 +71,13 @@ const Broken kBroken[] = {
     {"MissingLoseButton", "shell/windows.json", [](ordered_json& j) { j["LoseScreen"].erase("button"); }, "LoseScreen.button\": missing"},
     {"TextNotText", "shell/windows.json", [](ordered_json& j) { j["Menu"]["title"] = ordered_json::array(); }, "Menu.title\": expected a string"},
     {"UnknownWindowText", "shell/windows.json", [](ordered_json& j) { j["Menu"]["subtitle"] = "x"; }, "Menu.subtitle\": unknown field"},
+    {"FadeOfNoTime", "shell/windows.json", [](ordered_json& j) { j["LoadingScreen"]["animationTime"] = 0; },
+     "LoadingScreen.animationTime\": a fade takes more than 0 and at most 5 seconds"},
+    {"FadeOfAMinute", "shell/windows.json", [](ordered_json& j) { j["LoadingScreen"]["animationTime"] = 60; }, "at most 5 seconds"},
+    {"ClosedOpenView", "shell/windows.json", [](ordered_json& j) { j["LoadingScreen"]["maxScale"] = -1; },
+     "LoadingScreen.maxScale\": the open view needs a scale above 0"},
+    {"UnknownLoadingScreenField", "shell/windows.json", [](ordered_json& j) { j["LoadingScreen"]["colour"] = 1; },
+     "LoadingScreen.colour\": unknown field"},
     // levels.json.
     {"NoLevels", "shell/levels.json", [](ordered_json& j) { j["levels"] = ordered_json::array(); }, "must hold at least one level"},
     {"EmptyScene", "shell/levels.json", [](ordered_json& j) { j["levels"][0]["scene"] = ""; }, "levels[0].scene\": no scene named \"\""},

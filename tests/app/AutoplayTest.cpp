@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "AppFixture.h"
 #include "BalanceReport.h"
@@ -12,6 +14,8 @@
 #include "battle/UpgradeScreen.h"
 #include "data/Upgrader.h"
 #include "engine/ObjectPool.h"
+#include "engine/GameObject.h"
+#include "framework/GameUI.h"
 #include "engine/ui/Text.h"
 #include "hand/DeckManager.h"
 #include "units/PoolManager.h"
@@ -105,6 +109,16 @@ TEST_F(AutoplayRun, TheRealLevelAndTheStarsAreShown) {
     EXPECT_EQ(UIManager::THIS()->levelText->text(), "LEVEL 11");
     EXPECT_EQ(game.scene().FindObjectOfType<MenuProgress>()->text->text(), "LEVEL 11   \u2605 5");
     EXPECT_EQ(game.levels().Records()[0].level, 11);
+    // The lose window that followed, and the win window, name the level too.
+    auto* ui = game.scene().FindObjectOfType<framework::GameUI>();
+    for (const char* id : {"LoseScreen", "WinScreen"}) {
+        SCOPED_TRACE(id);
+        framework::UINode* node = nullptr;
+        ASSERT_TRUE(ui && ui->GetNode(id, node));
+        std::vector<engine::Text*> texts;
+        node->gameObject().GetComponentsInChildren<engine::Text>(texts, true);
+        EXPECT_TRUE(std::ranges::any_of(texts, [](const engine::Text* t) { return t->text() == "LEVEL 11"; }));
+    }
 }
 
 TEST_F(AutoplayRun, AWinsStarsAreRecordedAndSaved) {

@@ -39,7 +39,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;  // seconds
+constexpr float kFrame = testsupport::kDisplayFrame;
 constexpr int kWidth = 540, kHeight = 960;  // window points
 
 class BadInput : public testing::TestWithParam<engine::GlApi> {

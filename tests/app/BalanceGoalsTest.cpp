@@ -48,6 +48,9 @@ struct GoalCase {
     bool met;
 };
 
+// The case's name, not its bytes, follows it into the test list.
+void PrintTo(const GoalCase& c, std::ostream* os) { *os << c.name; }
+
 BalanceReport::Row& Level(BalanceReport::Report& r, int level) { return r.rows[static_cast<std::size_t>(level - 1)]; }
 
 const GoalCase kCases[] = {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AppFixture.h"
+#include "battle/EarnScreen.h"
 #include "battle/templates/HudLayout.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -144,6 +145,34 @@ TEST_P(HudSizes, NoTwoPiecesOfTheHudMeet) {
             OnScreen("words", finger->infoText->rectTransform())};
     EXPECT_EQ(Overlaps({drop[0], drop[1]}), std::vector<std::string>{});
     EXPECT_EQ(Overlaps({drop[0], drop[2]}), std::vector<std::string>{});
+}
+
+// The reward screen, with the ads' coin line and x2 offer, at the end of the first win: its
+// words, stars, card and buttons each stand clear of the others.
+TEST_P(HudSizes, NoTwoPiecesOfTheRewardScreenMeet) {
+    Options options = Autoplayed(2);  // the run would end with the first level, before its reward
+    options.width = static_cast<int>(GetParam().x);
+    options.height = static_cast<int>(GetParam().y);
+    options.skipTutorial = true;
+    run.reset();
+    engine::Random::Seed(3);
+    run = std::make_unique<GameRun>(options, Assets(), nullptr);
+    int shownFor = 0;  // frames since the screen opened: its pieces pop in
+    run->Play([&] {
+        const EarnScreen* earn = EarnScreen::THIS();
+        shownFor = earn && earn->Opened() ? shownFor + 1 : 0;
+        return shownFor > 30;
+    });
+    ASSERT_GT(shownFor, 30) << "the reward screen never showed";
+    const engine::Transform& screen = EarnScreen::THIS()->transform();
+    std::vector<Box> pieces;
+    for (const char* name : {"Level", "Title", "Star 1", "Star 2", "Star 3", "Coins", "Card", "Card Line", "Double Offer", "Get Button",
+                             "Coin Line"}) {
+        const engine::Transform* piece = screen.Find(name);
+        ASSERT_NE(piece, nullptr) << name;
+        if (piece->gameObject().activeInHierarchy()) pieces.push_back(OnScreen(name, static_cast<const engine::RectTransform&>(*piece)));
+    }
+    EXPECT_EQ(Overlaps(pieces), std::vector<std::string>{});
 }
 
 // The canvas is never scaled above the window's height over the reference's, so the bar ends

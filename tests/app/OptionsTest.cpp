@@ -45,6 +45,9 @@ TEST(Options, DefaultsAndEveryOption) {
     EXPECT_EQ(o->width, 320);
     EXPECT_EQ(o->height, 480);
 
+    EXPECT_FALSE(none->timeToMenu);
+    EXPECT_TRUE(Parse({"--time-to-menu"}, error)->timeToMenu);
+
     auto bot = Parse({"--autoplay", "--levels", "3", "--reset-save", "--skip-tutorial", "--show-touches"}, error);
     ASSERT_TRUE(bot) << error;
     EXPECT_TRUE(bot->skipTutorial);
@@ -115,6 +118,8 @@ TEST(Options, BadOptionsGiveOneClearLine) {
         {{"--levels", "0"}, "--levels wants a whole number of at least 1, not \"0\""},
         {{"--runs", "many"}, "--runs wants a whole number of at least 1, not \"many\""},
         {{"--balance", "--screenshot", "b.png"}, "--balance takes no screenshot"},
+        {{"--time-to-menu", "--headless"}, "--time-to-menu times a window, not --headless"},
+        {{"--time-to-menu", "--scene", "Training"}, "--time-to-menu times the way from the splash to the menu, not --scene"},
         {{"--levels", "2", "--levels", "3"}, "--levels is given twice"},
         {{"--seed", "1", "--seed", "1"}, "--seed is given twice"},
         {{"--save-dir", "/a", "--save-dir", "/b"}, "--save-dir is given twice"},

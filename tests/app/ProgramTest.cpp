@@ -79,9 +79,9 @@ TEST_F(Program, ProgressIsKeptBetweenRunsUntilReset) {
     ProgramOutput won = RunProgram({"--headless", "--autoplay", "--levels", "1", "--seed", "4", "--save-dir", save});
     ASSERT_EQ(won.exitCode, 0) << won.err;
     ASSERT_EQ(won.Lines().at(0).rfind("level 1: win in", 0), 0u) << won.out;
-    // The first second and a half or so goes to the splash, the loading screen and the menu;
-    // without the guided battle, which holds the clock until the player acts.
-    const std::regex played(R"(level (\d+): unfinished after (1\.[5-9]|2\.0) s, placed 0, coins \+0)");
+    // The first second or so goes to the splash, the loading screen and the menu; without the
+    // guided battle, which holds the clock until the player acts.
+    const std::regex played(R"(level (\d+): unfinished after 2\.[4-8] s, placed 0, coins \+0)");
     std::smatch m;
     ProgramOutput next = RunProgram({"--headless", "--seconds", "3.6", "--save-dir", save, "--skip-tutorial"});
     const std::string nextLine = next.Lines().at(0);

@@ -44,7 +44,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;  // seconds
+constexpr float kFrame = testsupport::kDisplayFrame;
 constexpr int kLevels = 30;
 constexpr int kLoseEvery = 4;            // the bot holds back in every fourth level it plays
 constexpr double kLevelTimeLimit = 900;  // game seconds before a level counts as stuck

@@ -51,7 +51,7 @@ protected:
     void Frames(int count, const std::function<void()>& each = nullptr) {
         for (int i = 0; i < count; ++i) {
             if (each) each();
-            engine::Audio::mixer().Flush(1.0f / 60);
+            engine::Audio::mixer().Flush(testsupport::kDisplayFrame);
             std::this_thread::sleep_for(std::chrono::microseconds(16667));
         }
     }

@@ -15,6 +15,7 @@
 #include "engine/ui/SpriteAtlas.h"
 #include "tutorial/Highlighter2D.h"
 #include "tutorial/templates/TutorialTemplates.h"
+#include "tests/engine/Support.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ TEST(TutorialDrawing, AHighlightedCardStaysBrightWhileTheFieldDarkens) {
     const int fieldX = engine::Screen::width / 2, fieldY = engine::Screen::height * 3 / 4;
     auto frame = [&] {
         scene.input.BeginFrame();
-        scene.Step(1.0f / 60.0f);
+        scene.Step(testsupport::kDisplayFrame);
         backend->Draw(scene);
         return backend->ReadScreen();
     };

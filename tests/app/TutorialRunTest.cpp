@@ -6,6 +6,10 @@
 #include "battle/ActionManager.h"
 #include "battle/LevelManager.h"
 #include "battle/SaveManager.h"
+#include "battle/UIManager.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Text.h"
+#include "units/Building.h"
 #include "units/Unit.h"
 #include "units/UnitManager.h"
 #include "engine/prefs/Prefs.h"
@@ -29,6 +33,8 @@ TEST_F(TutorialRun, AFreshSaveGoesThroughTheTutorialOnceAndTheBotWins) {
     bool sawCardStep = false, sawDropStep = false;
     std::optional<int> upgradesInSecondHand;  // levels above the first, summed over the hand first dealt in level 2
     std::optional<float> wonAt;              // the first level's start, on the game clock, seen once it was won
+    std::string upgradeStepLabel;            // the level label while the upgrade step waits for its press
+    bool enemyBaseStood = false;             // and the enemy base then, whole again
     Options first = apptest::Autoplayed(2);
     run.reset();
     engine::Random::Seed(8);
@@ -43,6 +49,11 @@ TEST_F(TutorialRun, AFreshSaveGoesThroughTheTutorialOnceAndTheBotWins) {
         if (guided && run->scene().time.time != *heldAt) ++framesTicking;
         if (wasGuided && run->scene().input.pointerWentDown) ++guidedPresses;
         wasGuided = guided;
+        if (d->step() == TutorialDriver::Step::Upgrade && upgradeStepLabel.empty()) {
+            upgradeStepLabel = UIManager::THIS()->levelText->text();
+            const Building* enemy = UnitManager::THIS()->enemyBuilding;
+            enemyBaseStood = !enemy->Killed && enemy->currentHealth == enemy->maxHealth && enemy->gameObject().activeInHierarchy();
+        }
         const ActionManager* actions = ActionManager::THIS();
         const LevelManager* level = LevelManager::THIS();
         if (!wonAt && level && SaveManager::THIS()->saveData.levelIndex == 1) wonAt = level->levelBeginTimestep;
@@ -57,6 +68,8 @@ TEST_F(TutorialRun, AFreshSaveGoesThroughTheTutorialOnceAndTheBotWins) {
     EXPECT_EQ(framesTicking, 0) << "no game time passes during the guided steps";
     EXPECT_EQ(guidedPresses, 1) << "one gesture from the highlighted card to the drop point";
     EXPECT_GT(upgradesInSecondHand.value_or(0), 0) << "the upgrade step's purchases are in the next level's first hand";
+    EXPECT_EQ(upgradeStepLabel, "LEVEL 2") << "the upgrade step shows the level the upgrades are for";
+    EXPECT_TRUE(enemyBaseStood) << "not the fallen base of the level just won";
     std::vector<LevelRecord> levels = run->levels().Records();
     ASSERT_GE(levels.size(), 1u);
     EXPECT_EQ(levels[0].outcome, LevelRecord::Outcome::Win) << FormatLevelRecord(levels[0]);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Scene.h"
+#include "tests/engine/Support.h"
 
 using namespace engine;
 
@@ -28,18 +29,18 @@ struct Recorder : Component {
 
 TEST(Lifecycle, CallsRunInFrameOrder) {
     Scene scene;
-    scene.time.fixedDeltaTime = 1.0f / 60.0f;
+    scene.time.fixedDeltaTime = testsupport::kDisplayFrame;
     std::vector<std::string> log;
     GameObject* go = scene.Create("a");
     go->AddComponent<Recorder>(&log, "a");
     EXPECT_EQ(log, (std::vector<std::string>{"a:Awake", "a:OnEnable"}));
     log.clear();
-    scene.Step(1.0f / 60.0f);
+    scene.Step(testsupport::kDisplayFrame);
     EXPECT_EQ(log, (std::vector<std::string>{"a:Start", "a:FixedUpdate", "a:Update", "a:LateUpdate"}));
     log.clear();
     scene.Destroy(go);
     EXPECT_TRUE(log.empty()) << "destruction is deferred to the end of the frame";
-    scene.Step(1.0f / 60.0f);
+    scene.Step(testsupport::kDisplayFrame);
     EXPECT_EQ(log.back(), "a:OnDestroy");
     EXPECT_EQ(log[log.size() - 2], "a:OnDisable");
     EXPECT_EQ(scene.objectCount(), 0u);

@@ -6,31 +6,32 @@
 #include <vector>
 
 #include "engine/Scene.h"
+#include "tests/engine/Support.h"
 
 using namespace engine;
 
 namespace {
 
-using Log = std::vector<std::string>;
+using CallLog = std::vector<std::string>;
 
 struct UpdateOnly : Component {
-    Log* log;
+    CallLog* log;
     std::string id;
-    UpdateOnly(Log* l, std::string i) : log(l), id(std::move(i)) {}
+    UpdateOnly(CallLog* l, std::string i) : log(l), id(std::move(i)) {}
     void Update() override { log->push_back(id + ":Update"); }
 };
 
 struct LateOnly : Component {
-    Log* log;
+    CallLog* log;
     std::string id;
-    LateOnly(Log* l, std::string i) : log(l), id(std::move(i)) {}
+    LateOnly(CallLog* l, std::string i) : log(l), id(std::move(i)) {}
     void LateUpdate() override { log->push_back(id + ":LateUpdate"); }
 };
 
 struct EveryPhase : Component {
-    Log* log;
+    CallLog* log;
     std::string id;
-    EveryPhase(Log* l, std::string i) : log(l), id(std::move(i)) {}
+    EveryPhase(CallLog* l, std::string i) : log(l), id(std::move(i)) {}
     void FixedUpdate() override { log->push_back(id + ":FixedUpdate"); }
     void Update() override { log->push_back(id + ":Update"); }
     void LateUpdate() override { log->push_back(id + ":LateUpdate"); }
@@ -47,12 +48,12 @@ struct Destroyer : Component {
     }
 };
 
-constexpr float kStep = 1.0f / 64;  // one fixed step a frame
+constexpr float kStep = testsupport::kExactFrame;  // one fixed step a frame
 
 }  // namespace
 
 TEST(PhaseList, OnlyOverriddenPhasesRunInTheOrderAddedFrameAfterFrame) {
-    Log log;
+    CallLog log;
     Scene scene;
     scene.time.fixedDeltaTime = kStep;
     GameObject* go = scene.Create("a");
@@ -60,7 +61,7 @@ TEST(PhaseList, OnlyOverriddenPhasesRunInTheOrderAddedFrameAfterFrame) {
     go->AddComponent<LateOnly>(&log, "late");
     go->AddComponent<UpdateOnly>(&log, "update");
     scene.Create("b")->AddComponent<EveryPhase>(&log, "every");
-    const Log frame{"every:FixedUpdate", "update:Update", "every:Update", "late:LateUpdate", "every:LateUpdate"};
+    const CallLog frame{"every:FixedUpdate", "update:Update", "every:Update", "late:LateUpdate", "every:LateUpdate"};
     for (int i = 0; i < 3; ++i) {
         log.clear();
         scene.Step(kStep);
@@ -69,7 +70,7 @@ TEST(PhaseList, OnlyOverriddenPhasesRunInTheOrderAddedFrameAfterFrame) {
 }
 
 TEST(PhaseList, DisabledOrInactiveComponentsAreSkippedAndComeBackInTheirPlace) {
-    Log log;
+    CallLog log;
     Scene scene;
     scene.time.fixedDeltaTime = 1;  // no fixed steps
     auto* first = scene.Create("a")->AddComponent<UpdateOnly>(&log, "first");
@@ -81,16 +82,16 @@ TEST(PhaseList, DisabledOrInactiveComponentsAreSkippedAndComeBackInTheirPlace) {
     second->SetActive(false);
     log.clear();
     scene.Step(0.1f);
-    EXPECT_EQ(log, Log{"third:Update"});
+    EXPECT_EQ(log, CallLog{"third:Update"});
     first->SetEnabled(true);
     second->SetActive(true);
     log.clear();
     scene.Step(0.1f);
-    EXPECT_EQ(log, (Log{"first:Update", "second:Update", "third:Update"}));
+    EXPECT_EQ(log, (CallLog{"first:Update", "second:Update", "third:Update"}));
 }
 
 TEST(PhaseList, AComponentDestroyedDuringAPhaseIsNotCalledAgain) {
-    Log log;
+    CallLog log;
     Scene scene;
     scene.time.fixedDeltaTime = 1;
     auto* destroyer = scene.Create("a")->AddComponent<Destroyer>();
@@ -101,19 +102,19 @@ TEST(PhaseList, AComponentDestroyedDuringAPhaseIsNotCalledAgain) {
     destroyer->victim = victim;
     log.clear();
     scene.Step(0.1f);
-    EXPECT_EQ(log, (Log{"other:Update", "other:LateUpdate"}));
+    EXPECT_EQ(log, (CallLog{"other:Update", "other:LateUpdate"}));
     EXPECT_EQ(doomed->components().size(), 0u);
     destroyer->victim = doomed->AddComponent<UpdateOnly>(&log, "replacement");
     scene.Destroy(doomed);
     log.clear();
     scene.Step(0.1f);
     scene.Step(0.1f);
-    EXPECT_EQ(log, (Log{"other:Update", "other:LateUpdate", "other:Update", "other:LateUpdate"}));
+    EXPECT_EQ(log, (CallLog{"other:Update", "other:LateUpdate", "other:Update", "other:LateUpdate"}));
     EXPECT_EQ(scene.objectCount(), 2u);
 }
 
 TEST(PhaseList, SurvivorsOfALoadRunInTheNewSceneOnlyAndLeaveItWhenDestroyed) {
-    Log log;
+    CallLog log;
     Scene before, after;
     for (Scene* s : {&before, &after}) s->time.fixedDeltaTime = 1;
     GameObject* survivor = before.Create("survivor");
@@ -131,14 +132,14 @@ TEST(PhaseList, SurvivorsOfALoadRunInTheNewSceneOnlyAndLeaveItWhenDestroyed) {
     before.Step(0.1f);
     EXPECT_TRUE(log.empty()) << "nothing of the survivor runs in the scene it left";
     after.Step(0.1f);
-    EXPECT_EQ(log, (Log{"native:Update", "survivor:Update", "native:LateUpdate", "child:LateUpdate"}));
+    EXPECT_EQ(log, (CallLog{"native:Update", "survivor:Update", "native:LateUpdate", "child:LateUpdate"}));
 
     after.Destroy(survivor);
     after.Step(0.1f);
     log.clear();
     before.Step(0.1f);
     after.Step(0.1f);
-    EXPECT_EQ(log, (Log{"native:Update", "native:LateUpdate"}));
+    EXPECT_EQ(log, (CallLog{"native:Update", "native:LateUpdate"}));
 }
 
 // Pooled copies are made long before they first run; once one copy of a class has shown which
@@ -150,7 +151,7 @@ TEST(PhaseList, CopiesThatWaitedInactiveRunTheirPhasesAfterTheirClassWasSeen) {
     struct PooledLate : LateOnly {
         using LateOnly::LateOnly;
     };
-    Log log;
+    CallLog log;
     Scene scene;
     scene.time.fixedDeltaTime = kStep;
     std::vector<GameObject*> pool;
@@ -165,13 +166,13 @@ TEST(PhaseList, CopiesThatWaitedInactiveRunTheirPhasesAfterTheirClassWasSeen) {
     live->AddComponent<PooledUpdate>(&log, "live");
     live->AddComponent<PooledLate>(&log, "liveLate");
     scene.Step(kStep);
-    EXPECT_EQ(log, (Log{"live:Update", "liveLate:LateUpdate"}));
+    EXPECT_EQ(log, (CallLog{"live:Update", "liveLate:LateUpdate"}));
 
     for (GameObject* copy : pool) copy->SetActive(true);
     scene.Step(kStep);  // they start
     log.clear();
     scene.Step(kStep);
-    EXPECT_EQ(log, (Log{"update0:Update", "update1:Update", "live:Update", "late0:LateUpdate", "late1:LateUpdate", "liveLate:LateUpdate"}));
+    EXPECT_EQ(log, (CallLog{"update0:Update", "update1:Update", "live:Update", "late0:LateUpdate", "late1:LateUpdate", "liveLate:LateUpdate"}));
 
     GameObject* later = scene.Create("later");
     later->AddComponent<PooledLate>(&log, "laterLate");
@@ -179,6 +180,6 @@ TEST(PhaseList, CopiesThatWaitedInactiveRunTheirPhasesAfterTheirClassWasSeen) {
     scene.Step(kStep);
     log.clear();
     scene.Step(kStep);
-    EXPECT_EQ(log, (Log{"update0:Update", "update1:Update", "live:Update", "later:Update", "late0:LateUpdate", "late1:LateUpdate",
+    EXPECT_EQ(log, (CallLog{"update0:Update", "update1:Update", "live:Update", "later:Update", "late0:LateUpdate", "late1:LateUpdate",
                         "liveLate:LateUpdate", "laterLate:LateUpdate"}));
 }

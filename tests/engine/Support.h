@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -16,6 +17,43 @@
 #include "engine/Scene.h"
 
 namespace testsupport {
+
+// The frame steps the fixtures step their scenes by; each fixture family names one of them.
+inline constexpr float kDisplayFrame = 1.0f / 60;  // seconds: a frame of a 60 Hz display, as the game runs
+inline constexpr float kExactFrame = 1.0f / 64;    // seconds: exact in binary, so timings compare to the frame
+inline constexpr float kFixedFrame = 1.0f / 50;    // seconds: the default physics step, one a frame
+
+// A table case's test name from the words that describe it ("turned 45 degrees, hit on an
+// edge-on face" -> "Turned45DegreesHitOnAnEdgeOnFace"; "clamp -80, widths 1.5 200" ->
+// "ClampMinus80Widths1_5_200"): a test name takes letters, digits and underscores only, and
+// stays the same from build to build, where an index would not say what failed.
+inline std::string CaseName(std::string_view words) {
+    const auto alnum = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+    const auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    std::string name;
+    bool wordStart = true;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const char c = words[i];
+        if (!alnum(c)) {
+            const bool sign = c == '-' && i + 1 < words.size() && digit(words[i + 1]) && (i == 0 || !alnum(words[i - 1]));
+            if (sign) name += "Minus";
+            wordStart = true;
+            continue;
+        }
+        if (wordStart && digit(c) && !name.empty() && digit(name.back())) name += '_';  // two numbers stay apart
+        name += wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+        wordStart = false;
+    }
+    return name;
+}
+
+// Names each case of a table by how it prints (its PrintTo), in CaseName's form.
+struct PrintedCaseName {
+    template <class Param>
+    std::string operator()(const ::testing::TestParamInfo<Param>& info) const {
+        return CaseName(::testing::PrintToString(info.param));
+    }
+};
 
 // A fresh folder under the temporary directory, removed with all it holds at the end, even
 // where a test made parts of it read-only.

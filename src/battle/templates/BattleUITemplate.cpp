@@ -20,7 +20,9 @@ BattleUI BattleUITemplate::Build(engine::Scene& scene, engine::Transform* parent
     auto toggle = [manager = engine::Weak<UIManager>(ui.uiManager)] {
         if (UIManager* m = manager.get()) m->ToggleUpgradeScreen();
     };
-    ui.uiManager->levelText = &LevelLabelTemplate::Build(scene, root);
+    const LevelLabelTemplate::Parts label = LevelLabelTemplate::Build(scene, root);
+    ui.uiManager->levelText = label.text;
+    ui.uiManager->levelLabelGroup = label.group;
     ui.upgradeScreen = &UpgradeScreenTemplate::Build(scene, root, kUpgradeScreenOrder, toggle);
     ui.uiManager->upgradeScreenToggleCanvasGroup = &UpgradeToggleTemplate::Build(scene, root, kUpgradeToggleOrder, toggle);
     ui.coinCounter = &CoinCounterTemplate::Build(scene, root, kCoinCounterOrder);

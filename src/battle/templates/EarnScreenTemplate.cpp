@@ -25,6 +25,11 @@ EarnScreen& EarnScreenTemplate::Build(engine::Scene& scene, engine::Transform& c
     ScreenTemplate::Parts parts = ScreenTemplate::Root(scene, canvas, "Earn Screen", sortingOrder, kBackdrop, kBackdropAlpha);
     auto* screen = parts.root->AddComponent<EarnScreen>();
 
+    // Where the battle's level label stood before it stepped aside, clear of the coin line at
+    // the top right.
+    engine::RectTransform& level = ScreenTemplate::Element(scene, parts, "Level", {0, 865}, {300, 110});
+    screen->levelText = &UiBuild::Label(level.gameObject(), "", 68, true, UiColors::kInk);
+    screen->levelText->SetShrinkToFit(true);
     engine::RectTransform& title = ScreenTemplate::Element(scene, parts, "Title", {0, 730}, {960, 150});
     screen->victoryText = &UiBuild::Label(title.gameObject(), EarnScreen::kVictory, 120, true, UiColors::kGold);
     for (std::size_t i = 0; i < screen->starTexts.size(); ++i) {
@@ -34,11 +39,11 @@ EarnScreen& EarnScreenTemplate::Build(engine::Scene& scene, engine::Transform& c
     }
     engine::RectTransform& coins = ScreenTemplate::Element(scene, parts, "Coins", {0, 415}, {600, 100});
     screen->coinsText = &UiBuild::Label(coins.gameObject(), "", 72, true, UiColors::kInk);
-    screen->optionCard = &ScreenTemplate::Card(scene, parts, {0, 20});
-    engine::RectTransform& line = ScreenTemplate::Element(scene, parts, "Card Line", {0, -345}, {960, 110});
+    screen->optionCard = &ScreenTemplate::Card(scene, parts, {0, 60});
+    engine::RectTransform& line = ScreenTemplate::Element(scene, parts, "Card Line", {0, -270}, {960, 110});
     screen->cardText = &UiBuild::Label(line.gameObject(), DeckReward::kNewCard, EarnScreen::kCardTextFontSize, true, UiColors::kGold);
 
-    engine::RectTransform& get = ScreenTemplate::Element(scene, parts, "Get Button", {0, -560}, {560, 180});
+    engine::RectTransform& get = ScreenTemplate::Element(scene, parts, "Get Button", {0, -640}, {560, 180});
     // Taps reach the button only while the screen is shown.
     screen->getButton = &UiBuild::MakeButton(get.gameObject(), UiColors::kGreen, [screen] { screen->Input_OnClick(); }, false);
     UiBuild::StretchedLabel(scene, get, "GET", 84, UiColors::kInk);

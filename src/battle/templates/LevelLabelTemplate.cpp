@@ -3,6 +3,7 @@
 #include "battle/templates/HudLayout.h"
 #include "battle/templates/UiColors.h"
 #include "engine/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuild.h"
 
@@ -17,8 +18,11 @@ constexpr engine::Color kPill{0.05f, 0.07f, 0.12f, 0.6f};
 
 }  // namespace
 
-engine::Text& LevelLabelTemplate::Build(engine::Scene& scene, engine::Transform& canvas) {
+LevelLabelTemplate::Parts LevelLabelTemplate::Build(engine::Scene& scene, engine::Transform& canvas) {
     engine::RectTransform& pill = UiBuild::Place(scene, "Level Label", canvas, {0.5f, 1}, kPosition, kSize);
     UiBuild::Panel(pill.gameObject(), kPill, false);
-    return UiBuild::StretchedLabel(scene, pill, "", kFontSize, UiColors::kInk);
+    Parts parts;
+    parts.group = pill.gameObject().AddComponent<engine::CanvasGroup>();
+    parts.text = &UiBuild::StretchedLabel(scene, pill, "", kFontSize, UiColors::kInk);
+    return parts;
 }

@@ -96,18 +96,23 @@ engine::Text& BuildMenu(engine::Scene& scene, engine::Transform& parent, const S
     return progress;
 }
 
-void BuildEndGame(engine::Scene& scene, engine::Transform& parent, const ShellData& data, const char* id, const std::string& title,
-                  bool win) {
+// Returns the window's level line, which stays empty where no campaign level is played.
+engine::Text& BuildEndGame(engine::Scene& scene, engine::Transform& parent, const ShellData& data, const char* id,
+                           const std::string& title, bool win) {
     engine::RectTransform* panel = nullptr;
     auto& window = MakeWindow<EndGameWindow>(scene, parent, id, {900, 700}, panel);
-    LabelAt(scene, *panel, title, kCentre, {0, 180}, {860, 200}, 84);
+    // The top of the panel is left to a coin line where the ads add one.
+    LabelAt(scene, *panel, title, kCentre, {0, 110}, {860, 120}, 84);
+    engine::Text& level = LabelAt(scene, *panel, "", kCentre, {0, 205}, {860, 70}, 56, UiColors::kGold);
+    level.SetShrinkToFit(true);
     if (win) {
-        engine::RectTransform& rewards = UiBuild::Place(scene, "Rewards", *panel, kCentre, {0, 0}, {600, 140});
+        engine::RectTransform& rewards = UiBuild::Place(scene, "Rewards", *panel, kCentre, {0, -30}, {600, 140});
         window.m_rewardsParent = &rewards.gameObject();
         window.m_rewardsLabel = &UiBuild::Label(rewards.gameObject(), "", 96, true, UiColors::kGold);
     }
     window.m_endGameButton = &ButtonAt(scene, *panel, "Button", data.Text(id, "button"), kCentre, {0, -210}, {460, 160},
                                        UiColors::kGreen, [] {});
+    return level;
 }
 
 // A toggle with an on and an off picture; the toggle's own image catches the press.
@@ -188,8 +193,9 @@ ShellUI ShellUITemplate::Build(engine::Scene& scene, engine::Canvas& canvas, con
     shell.pauseButton = &pause.gameObject();
 
     shell.menuProgress = &BuildMenu(scene, root, data, *shell.ui);
-    BuildEndGame(scene, root, data, "WinScreen", data.Text("WinScreen", "title"), true);
-    BuildEndGame(scene, root, data, "LoseScreen", loseTitle.empty() ? data.Text("LoseScreen", "title") : loseTitle, false);
+    shell.levelLines.push_back(&BuildEndGame(scene, root, data, "WinScreen", data.Text("WinScreen", "title"), true));
+    shell.levelLines.push_back(
+        &BuildEndGame(scene, root, data, "LoseScreen", loseTitle.empty() ? data.Text("LoseScreen", "title") : loseTitle, false));
     shell.options = &BuildOptions(scene, root, data);
     shell.gallery = &BuildShop(scene, root, data);
     return shell;

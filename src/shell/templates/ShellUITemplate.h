@@ -5,6 +5,7 @@
 // "ShopWindow", laid out in canvas units of the 1080 x 1920 portrait canvas, texts from
 // windows.json. Every window starts closed, the menu hidden.
 #include <functional>
+#include <vector>
 
 #include "shell/ShellData.h"
 
@@ -34,6 +35,7 @@ struct ShellUI {
     engine::GameObject* pauseButton = nullptr;
     OptionsWindow* options = nullptr;
     engine::Text* menuProgress = nullptr;  // under TAP TO PLAY: the game's progress, written by the game
+    std::vector<engine::Text*> levelLines;  // atop the win and lose windows: the level's number, written by the game
 };
 
 struct ShellUITemplate {

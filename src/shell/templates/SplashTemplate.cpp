@@ -33,10 +33,12 @@ engine::Canvas& ScreenCanvas(engine::Scene& scene, const char* name, int order) 
 
 }  // namespace
 
-DefaultLoadingScreen& SplashTemplate::BuildLoadingScreen(engine::Scene& scene) {
+DefaultLoadingScreen& SplashTemplate::BuildLoadingScreen(engine::Scene& scene, const ShellData& data) {
     engine::Canvas& canvas = ScreenCanvas(scene, "Loading Screen", kLoadingScreenOrder);
     engine::GameObject& root = canvas.gameObject();
     auto* screen = root.AddComponent<DefaultLoadingScreen>();
+    screen->animationTime = data.loadingFadeSeconds;
+    screen->maxScale = data.loadingMaxScale;
     auto* frame = root.AddComponent<MaskFrame>();
     screen->mask = &UiBuild::Place(scene, "Mask", canvas.transform(), {0.5f, 0.5f}, engine::Vec2(0), engine::Vec2(kMaskSize));
     screen->mask->SetLocalScale(engine::Vec3(screen->maxScale));
@@ -59,7 +61,7 @@ SplashParts SplashTemplate::Build(engine::Scene& scene, const ShellData& data) {
     engine::RectTransform& subtitle = UiBuild::Place(scene, "Subtitle", background, {0.5f, 0.55f}, {0, -170}, {1000, 120});
     UiBuild::Label(subtitle.gameObject(), data.Text("Splash", "subtitle"), 64, false, UiColors::kInk);
 
-    parts.loadingScreen = &BuildLoadingScreen(scene);
+    parts.loadingScreen = &BuildLoadingScreen(scene, data);
     parts.controller = scene.Create("Splash")->AddComponent<SplashScreenController>();
     parts.controller->m_levelCollection = data.levels;
     parts.controller->m_splashLoadingScreen = parts.loadingScreen;

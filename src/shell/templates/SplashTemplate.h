@@ -21,5 +21,5 @@ struct SplashTemplate {
 
     static SplashParts Build(engine::Scene& scene, const ShellData& data);
     // The loading screen alone, at the root, switched off until a load uses it.
-    static DefaultLoadingScreen& BuildLoadingScreen(engine::Scene& scene);
+    static DefaultLoadingScreen& BuildLoadingScreen(engine::Scene& scene, const ShellData& data);
 };

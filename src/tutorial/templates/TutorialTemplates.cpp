@@ -94,7 +94,7 @@ engine::GameObject* TutorialTemplates::BuildHighlighter2D(engine::Scene& scene, 
 engine::GameObject* TutorialTemplates::BuildHighlighter3D(engine::Scene& scene, engine::Transform* parent) {
     engine::GameObject* root = scene.Create("Highlighter3D", parent);
     auto* h = root->AddComponent<Highlighter3D>();
-    h->renderCamera = &OverlayRig::MaskCamera(scene, "Mask Camera", root->transform(), 1u << Highlighter3D::kHighlightLayer);
+    h->renderCamera = &OverlayRig::MaskCamera(scene, "Mask Camera", root->transform(), 1u << MaskCamera::kHighlightLayer);
     h->material = &TutorialDim::Shared();
     return root;
 }
@@ -104,7 +104,7 @@ engine::GameObject* TutorialTemplates::BuildHighlightFinger(engine::Scene& scene
     engine::Transform& at = root->transform();
     auto* h = root->AddComponent<HighlightFinger>();
     h->uiCamera = &OverlayRig::MaskCamera(scene, "Copy Camera", at, 0);
-    h->tdCamera = &OverlayRig::MaskCamera(scene, "Object Camera", at, 1u << HighlightFinger::kHighlightLayer);
+    h->tdCamera = &OverlayRig::MaskCamera(scene, "Object Camera", at, 1u << MaskCamera::kHighlightLayer);
     h->mimicImage = &CopyCanvas(scene, at, *h->uiCamera, nullptr);
 
     h->material = TutorialDim::Make();

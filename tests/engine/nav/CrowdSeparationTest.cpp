@@ -129,7 +129,7 @@ TEST(CrowdSeparation, TwoRunsOfOneCrowdEndAlike) {
             if (i % 2) a->SetDestination({6, 0, 6});
             agents.push_back(a);
         }
-        for (int f = 0; f < 90; ++f) scene.Step(1.0f / 60.0f);
+        for (int f = 0; f < 90; ++f) scene.Step(NavFixture::kFrame);
         for (NavMeshAgent* a : agents) positions.push_back(a->transform().position());
         return positions;
     };

@@ -11,11 +11,13 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/NavWorld.h"
+#include "tests/engine/Support.h"
 
 class NavFixture : public ::testing::Test {
-protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
+public:
+    static constexpr float kFrame = testsupport::kDisplayFrame;
 
+protected:
     NavFixture() { world = std::make_unique<engine::NavWorld>(scene); }
 
     // A field of size (x by z) centred on the origin at height 0.

@@ -111,7 +111,7 @@ TEST(NavMeshAgent, RepeatedIdenticalDestinationsDoNotRestartThePath) {
         agent->SetDestination({-2, 0, 6});
         for (int frame = 1; frame <= 60 * 20; ++frame) {
             if (everyFrame) agent->SetDestination({-2, 0, 6});
-            scene.Step(1.0f / 60.0f);
+            scene.Step(NavFixture::kFrame);
             if (agent->remainingDistance() == 0 && !agent->pathPending()) return frame;
         }
         return -1;
@@ -259,7 +259,7 @@ TEST(NavWorld, AgentsOutliveMeshAndCrowdChanges) {
     world.SetNavMesh(builder.Build({}));
     ASSERT_TRUE(early->isOnNavMesh());
     ASSERT_TRUE(early->SetDestination({0, 0, 5}));
-    for (int i = 0; i < 30; ++i) scene.Step(1.0f / 60.0f);
+    for (int i = 0; i < 30; ++i) scene.Step(NavFixture::kFrame);
 
     testsupport::LogCapture log;
     CrowdSettings small = world.settings();
@@ -273,6 +273,6 @@ TEST(NavWorld, AgentsOutliveMeshAndCrowdChanges) {
     EXPECT_NE(log.errors[0].find("\"late\""), std::string::npos) << log.errors[0];
 
     ASSERT_TRUE(early->isOnNavMesh()) << "the rebuilt crowd took the first agent back";
-    for (int i = 0; i < 240; ++i) scene.Step(1.0f / 60.0f);
+    for (int i = 0; i < 240; ++i) scene.Step(NavFixture::kFrame);
     EXPECT_NEAR(early->transform().position().z, 5, 0.01f) << "and its destination";
 }

@@ -17,8 +17,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
 std::unique_ptr<NavMesh> Field(Vec2 size) {
     NavMeshBuilder builder;
     builder.AddGround({0, 0, 0}, size);
@@ -43,7 +41,7 @@ struct March {
 
     void Run(int frames) {
         for (int f = 0; f < frames; ++f) {
-            scene.Step(kFrame);
+            scene.Step(NavFixture::kFrame);
             // Every tenth agent turns about now and then, while the step is out.
             if (f % 20 == 10)
                 for (std::size_t i = 0; i < agents.size(); i += 10) agents[i]->SetDestination(-agents[i]->destination());
@@ -154,7 +152,7 @@ TEST(NavWorker, TearsDownWhileAStepIsOut) {
             go->transform().SetPosition({static_cast<float>(i % 25) - 12, 0, static_cast<float>(i / 25) - 19});
             go->AddComponent<NavMeshAgent>()->SetDestination({0, 0, 18});
         }
-        scene->Step(kFrame);
+        scene->Step(NavFixture::kFrame);
         ASSERT_TRUE(world->stepOut());
         if (unloadFirst) scene->Unload();
         EXPECT_EQ(world->agentCount(), unloadFirst ? 0 : 500);

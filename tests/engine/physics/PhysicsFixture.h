@@ -10,10 +10,11 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "tests/engine/Support.h"
 
 class PhysicsFixture : public ::testing::Test {
 protected:
-    static constexpr float kStep = 1.0f / 50.0f;
+    static constexpr float kStep = testsupport::kFixedFrame;
 
     PhysicsFixture() {
         scene.time.fixedDeltaTime = kStep;

@@ -68,7 +68,8 @@ TEST_P(BoxRaycast, HitsTheFaceExactly) {
     EXPECT_EQ(hit->gameObject, &box->gameObject());
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, BoxRaycast, ::testing::ValuesIn(kBoxCases));
+INSTANTIATE_TEST_SUITE_P(Shapes, BoxRaycast, ::testing::ValuesIn(kBoxCases),
+                         [](const auto& info) { return testsupport::CaseName(info.param.name); });
 
 TEST_F(PhysicsFixture, RayHitsSphereAndCapsuleSurfaces) {
     GameObject* ball = scene.Create("ball");

@@ -63,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Order, PrefsDirectory,
                                            DirectoryCase{"", "", "/xdg", "/home/p", "/xdg/deckfront"},
                                            DirectoryCase{"", nullptr, nullptr, "/home/p", "/home/p/.local/share/deckfront"},
                                            // A relative XDG_DATA_HOME is invalid and ignored.
-                                           DirectoryCase{"", nullptr, "relative", "/home/p", "/home/p/.local/share/deckfront"}));
+                                           DirectoryCase{"", nullptr, "relative", "/home/p", "/home/p/.local/share/deckfront"}),
+                         testsupport::PrintedCaseName());
 
 TEST_F(PrefsTest, OpensOnFirstUseAndMovesWithTheDirectory) {
     const std::string first = (dir / "first" / "nested").string();

@@ -7,6 +7,7 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/render/ParticleSystem.h"
+#include "tests/engine/Support.h"
 
 using namespace engine;
 
@@ -179,7 +180,6 @@ TEST(ParticlesAtRest, TheFrameStepsAsSimulateDoes) {
          },
          [](int frame, ParticleSystem& s) { if (frame == 20) s.Stop(); }},
     };
-    constexpr float kDt = 1.0f / 60;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // Particle counts of the system and its child after every frame.
@@ -198,9 +198,9 @@ TEST(ParticlesAtRest, TheFrameStepsAsSimulateDoes) {
             std::vector<int> counts;
             for (int frame = 0; frame < 90; ++frame) {
                 c.at(frame, *system);
-                scene.Step(kDt);
+                scene.Step(testsupport::kDisplayFrame);
                 if (!byScene)
-                    for (ParticleSystem* s : {system, child}) s->Simulate(kDt);
+                    for (ParticleSystem* s : {system, child}) s->Simulate(testsupport::kDisplayFrame);
                 counts.push_back(system->particleCount());
                 counts.push_back(child->particleCount());
             }

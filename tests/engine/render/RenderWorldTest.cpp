@@ -12,6 +12,7 @@
 #include "engine/render/QuadBatch.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/RenderWorld.h"
+#include "tests/engine/Support.h"
 
 using namespace engine;
 
@@ -35,7 +36,7 @@ TEST(RenderWorld, ListsOnlyEnabledRenderersOnActiveObjects) {
     parent->SetActive(true);
     EXPECT_EQ(world.renderers(), (std::vector<Renderer*>{a}));
     scene.Destroy(&a->gameObject());
-    scene.Step(0.016f);
+    scene.Step(testsupport::kDisplayFrame);
     EXPECT_TRUE(world.renderers().empty()) << "destroyed renderers leave the list";
 }
 

@@ -167,6 +167,30 @@ TEST_F(CanvasRedrawTest, CanvasGroupChangesReachTheGraphicsBelowAndNestedCanvase
     EXPECT_EQ(canvas->batch().vertices.size(), 12u) << "a nested canvas that stops sorting draws with its parent";
 }
 
+// The pointer's raycast reads the canvas's list before the canvas redraws, which takes the
+// group's change in without a walk at the redraw: a graphic faded out must still leave the batch.
+TEST_F(CanvasRedrawTest, AGroupFadedOutAfterTheListWasReadLeavesTheBatch) {
+    Canvas* canvas = MakeCanvas("ui");
+    MakeEventSystem();
+    GameObject* panel = scene.Create<RectTransform>("panel", &canvas->transform());
+    auto* group = panel->AddComponent<CanvasGroup>();
+    MakeQuad("faded", panel->transform(), {-200, 0});
+    MakeQuad("kept", canvas->transform(), {200, 0});
+    MoveTo(Px({0, 0}));
+    Frame();
+    ASSERT_EQ(canvas->batch().vertices.size(), 12u);
+
+    group->SetAlpha(0);
+    canvas->graphics();
+    Frame();
+    ASSERT_EQ(canvas->batch().vertices.size(), 6u) << "only the kept quad is drawn";
+    EXPECT_GT(Corners(*canvas)[0].x, 0) << "and it is the one on the right";
+    group->SetAlpha(1);
+    canvas->graphics();
+    Frame();
+    EXPECT_EQ(canvas->batch().vertices.size(), 12u);
+}
+
 TEST_F(CanvasRedrawTest, AWorldCanvasCarriedByAMovingObjectFollowsItWithoutRepopulating) {
     GameObject* camObject = scene.Create("camera");
     auto* cam = camObject->AddComponent<Camera>();

@@ -87,7 +87,7 @@ protected:
     Recorder* Record(Component* c) { return c->gameObject().AddComponent<Recorder>(log); }
     EventSystem* MakeEventSystem() { return scene.Create("EventSystem")->AddComponent<EventSystem>(); }
 
-    void Frame() { scene.Step(1.0f / 60.0f); }
+    void Frame() { scene.Step(testsupport::kDisplayFrame); }
     Scene& PointerScene() override { return scene; }
     void PointerFrame() override { Frame(); }
     std::vector<std::string> TakeLog() {

@@ -23,6 +23,7 @@
 #include "engine/prefs/Prefs.h"
 #include "tests/game/Support.h"
 #include "units/UnitManager.h"
+#include "tests/engine/Support.h"
 
 struct Placement {
     std::int64_t frame;
@@ -33,7 +34,7 @@ struct Placement {
 // Every battle starts from a fresh save record in a store of its own.
 class BattleFixture : public testsupport::BattleBase {
 protected:
-    static constexpr float kFrame = 1.0f / 50.0f;  // seconds per stepped frame
+    static constexpr float kFrame = testsupport::kFixedFrame;
     static constexpr std::uint64_t kSeed = 11;
 
     BattleFixture() : BattleBase(kFrame, kSeed) {}

@@ -27,7 +27,7 @@ TEST_F(HeadlessLevel, FirstLevelReleasesItsScheduleInOrder) {
         if (line.starts_with("PlaceSoldier")) placedAt.push_back(scene->time.time - level().levelBeginTimestep);
     };
     // A second past the last entry: later the placed soldiers decide the level, which starts over.
-    while (scene->time.time - level().levelBeginTimestep < first.timedCards.back().timeStamp + 1) scene->Step(1.0f / 60);
+    while (scene->time.time - level().levelBeginTimestep < first.timedCards.back().timeStamp + 1) scene->Step(testsupport::kDisplayFrame);
 
     std::vector<Placement> placed = Placements();
     ASSERT_EQ(placed.size(), expected.size());

@@ -247,7 +247,7 @@ TEST_F(LevelFlow, TheCampaignRaisesEachCycleOfTheSchedules) {
         {0, "LEVEL 1", 300, "basic", 100},
         {3, "LEVEL 4", 300, "heavy", 100},      // one tier up; the base waits for the ladder's top
         {6, "LEVEL 7", 450, "heavy@1.5", 150},  // past the top the factor takes over
-        {8, "LEVEL 9", 2250, "sniper@4.5", 450},  // a boss: both factors on the third schedule's sniper
+        {8, "LEVEL 9 BOSS", 2250, "sniper@4.5", 450},  // a boss, and the label says so: both factors on the third schedule's sniper
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.levelIndex);

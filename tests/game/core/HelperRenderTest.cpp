@@ -12,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
+#include "tests/engine/Support.h"
 
 using namespace engine;
 using Internal::Core::Helper;
@@ -34,7 +35,7 @@ struct Fixture {
         for (int i = 0; i < 3; ++i) renderer->sharedMaterials.push_back(Material::Make("Lit", kWhite));
     }
     void Run(float seconds) {
-        for (float t = 0; t < seconds; t += 0.02f) scene.Step(0.02f);
+        for (float t = 0; t < seconds; t += testsupport::kFixedFrame) scene.Step(testsupport::kFixedFrame);
     }
 };
 
@@ -74,7 +75,7 @@ TEST(HelperRender, AnimateShaderColorEndsOnItsColourInItsSlots) {
         Color blue(0, 0, 1, 1);
         Helper::AnimateShaderColor(*f.renderer, f.mpb, "_BaseColor", blue, kRed, 0.5f, Ease::OutBack);
         for (int i = 0; i < 30; ++i) {
-            f.scene.Step(0.02f);
+            f.scene.Step(testsupport::kFixedFrame);
             Color c = SlotColor(*f.renderer, 0);
             EXPECT_LE(c.r, 1.0f);
             EXPECT_GE(c.b, 0.0f);

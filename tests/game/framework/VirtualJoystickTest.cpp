@@ -7,6 +7,7 @@
 #include "engine/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/VirtualJoystick.h"
+#include "tests/engine/Support.h"
 
 using engine::Vec2;
 using framework::VirtualJoystick;
@@ -31,7 +32,7 @@ protected:
     void Frame(Feed feed) {
         scene.input.BeginFrame();
         feed(scene.input);
-        scene.Step(1.0f / 60.0f);
+        scene.Step(testsupport::kDisplayFrame);
     }
 
     Vec2 value() const { return data->Value().joystick; }

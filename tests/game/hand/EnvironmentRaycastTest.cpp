@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "hand/EnvironmentRaycast.h"
+#include "tests/engine/Support.h"
 
 namespace hand_test {
 namespace {
@@ -61,7 +62,7 @@ struct EnvironmentRaycastTest : ::testing::Test {
         scene.input.BeginFrame();
         scene.input.PointerMove(screen);
     }
-    void Frame() { scene.Step(1.0f / 60.0f); }
+    void Frame() { scene.Step(testsupport::kDisplayFrame); }
 };
 
 TEST_F(EnvironmentRaycastTest, TheLayerMaskDecidesWhatTheRayMayHit) {

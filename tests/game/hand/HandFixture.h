@@ -26,7 +26,7 @@ using Internal::OptionCard::DeckManager;
 using Internal::OptionCard::OptionCard;
 using Internal::OptionCard::OptionCardVD;
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kFrame = testsupport::kDisplayFrame;
 
 struct HandFixture : ::testing::Test, testsupport::PointerDriver {
     engine::Scene scene;

@@ -49,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(WorkedValues, HandLayoutTest,
                                                       {-322.917f, -193.75f, -64.583f, 64.583f, 193.75f, 322.917f}},
                                            // Two cards: a quarter of the first card's width.
                                            LayoutCase{{120, 300}, 30, {-165, 165}},
-                                           LayoutCase{{100, 200, 300}, 175.0f / 3, {-308.333f, -50, 308.333f}}));
+                                           LayoutCase{{100, 200, 300}, 175.0f / 3, {-308.333f, -50, 308.333f}}),
+                         testsupport::PrintedCaseName());
 
 TEST_F(HandLayoutTest, RemovingTheMiddleCardSlidesTheOthersTogetherAndPoolsItAtRest) {
     deck->handRect->SetSizeDelta(engine::Vec2(1000, 320));
@@ -127,7 +128,8 @@ TEST_P(HoverPushTest, NeighboursMoveApartOnlyWhenTheCardsOverlap) {
 
 INSTANTIATE_TEST_SUITE_P(Spacing, HoverPushTest,
                          ::testing::Values(PushCase{3, 0},                        // spacing 58.3: no push
-                                           PushCase{6, 0.75f * 425.0f / 6}));  // spacing -70.8
+                                           PushCase{6, 0.75f * 425.0f / 6}),   // spacing -70.8
+                         testsupport::PrintedCaseName());
 
 TEST_F(HandLayoutTest, DeconstructDuringADragLeavesNoCardFollowingThePointer) {
     std::vector<OptionCard*> cards = Deal({3, 3});

@@ -82,7 +82,7 @@ protected:
         meta->templates = std::move(templates);
         save = scene->Create("SaveManager", &root->transform())->AddComponent<SaveManager>();
         root->SetActive(true);
-        scene->Step(1.0f / 60);
+        scene->Step(testsupport::kDisplayFrame);
     }
 
     SavedMetaDisplay& Coin() const { return meta->GetMeta("coin"); }

@@ -56,7 +56,8 @@ TEST_P(PanelFitting, LeftEdgeFollowsTheTextWidth) {
 
 INSTANTIATE_TEST_SUITE_P(Widths, PanelFitting,
                          ::testing::Values(FitCase{0, -80, 50, -80}, FitCase{0, -80, 300, -200}, FitCase{0, -80, 180, -80},
-                                           FitCase{0, -80, 181, -81}, FitCase{20, -80, 300, -180}, FitCase{0, -50, 50, -50}));
+                                           FitCase{0, -80, 181, -81}, FitCase{20, -80, 300, -180}, FitCase{0, -50, 50, -50}),
+                         testsupport::PrintedCaseName());
 
 using MetaWrapperTest = MetaFixture;
 
@@ -68,7 +69,7 @@ TEST_F(MetaWrapperTest, PanelRefitsEveryFrameAndOnEveryNewAmount) {
     EXPECT_FLOAT_EQ(narrow, std::min(100 - Coin().text->renderedWidth(), -80.0f));
 
     Coin().text->SetText("12345678901234567890 " + std::string(kCoinTag));
-    scene->Step(1.0f / 60);
+    scene->Step(testsupport::kDisplayFrame);
     const float wide = panel.offsetMin().x;
     EXPECT_LT(wide, -80.0f) << "a wide text pushes the edge left";
     EXPECT_FLOAT_EQ(wide, 100 - Coin().text->renderedWidth());

@@ -8,10 +8,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "meta/PayoutFeedback.h"
+#include "tests/engine/Support.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 64.0f;
+constexpr float kFrame = testsupport::kExactFrame;
 
 // A canvas with the coin line at the top and four icons; the payments leave from below it.
 class PayoutFeedbackTest : public ::testing::Test {

@@ -97,3 +97,40 @@ TEST_F(EarnScreens, TheScreenCoversTheUpgradeToggle) {
     EXPECT_FALSE(upgrade().Opened());
     EXPECT_EQ(scene->time.timeScale, 1.0f);
 }
+
+namespace {
+
+// The alpha the label's text is drawn with: its canvas's view of the groups above it.
+float DrawnAlpha(const engine::Text& text) {
+    auto* canvas = text.gameObject().GetComponentInParent<engine::Canvas>();
+    for (const engine::CanvasGraphic& g : canvas->graphics())
+        if (g.graphic == &text) return g.alpha;
+    return 0;
+}
+
+}  // namespace
+
+// The HUD's label would show through the backdrop beside VICTORY: the screen names the level
+// itself, by its real number past the schedules, and the label comes back with the next level.
+TEST_F(EarnScreens, TheScreenNamesTheLevelWhileTheLabelStepsAside) {
+    UseSmallAssets();
+    assets.constants.unitVisualData = {{UnitType::SOLDIER_BASIC, "RIFLEMAN", "icon_basic"},
+                                       {UnitType::SOLDIER_HEAVY, "HEAVY", "icon_heavy"}};
+    assets.constants.campaign.showRealLevel = true;
+    Build();
+    save().levelIndex = 10;
+    Frame();
+    ASSERT_EQ(LevelLabel(), "LEVEL 11");
+    units().OnEnemyBuildingKilled();
+    while (!earn().Opened()) Frame();
+    Frame(kAnimationFrames);
+    EXPECT_EQ(earn().levelText->text(), "LEVEL 11");
+    EXPECT_EQ(DrawnAlpha(*ui().levelText), 0.0f);
+
+    Tap(GetButton());
+    Frame(kAnimationFrames);
+    EXPECT_EQ(LevelLabel(), "LEVEL 12");
+    EXPECT_EQ(DrawnAlpha(*ui().levelText), 1.0f);
+    OpenUpgrades();
+    EXPECT_EQ(DrawnAlpha(*ui().levelText), 0.0f) << "under the upgrade screen's title too";
+}

@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "shell/AdsManager.h"
+#include "tests/engine/Support.h"
 
 namespace adstest {
 
@@ -19,7 +20,7 @@ using adservice::AdInfo;
 using adservice::AdType;
 using adservice::Events;
 
-constexpr float kStep = 1.0f / 64.0f;
+constexpr float kStep = testsupport::kExactFrame;
 
 class RecordingAdService : public adservice::AdService {
 public:

@@ -110,7 +110,8 @@ TEST_P(TimeScaleTest, AFullScreenAdFreezesTheGameAndRestoresTheScaleOfItsRequest
 }
 
 // 0: an ad asked for while the game is paused leaves it paused.
-INSTANTIATE_TEST_SUITE_P(Ads, TimeScaleTest, ::testing::Values(1.0f, 0.5f, 0.0f));
+INSTANTIATE_TEST_SUITE_P(Ads, TimeScaleTest, ::testing::Values(1.0f, 0.5f, 0.0f),
+                         [](const auto& info) { return testsupport::CaseName("time scale " + ::testing::PrintToString(info.param)); });
 
 TEST_F(AdsTest, ARewardedVideoFreezesFromItsStartToItsClose) {
     AdsManager& m = MakeManager(0, 0);

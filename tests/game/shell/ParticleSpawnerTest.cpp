@@ -8,11 +8,12 @@
 #include "engine/render/ParticleSystem.h"
 #include "framework/ParticlePool.h"
 #include "shell/ParticleSpawner.h"
+#include "tests/engine/Support.h"
 
 namespace {
 
 constexpr const char* kPuff = "Test/Puff";
-constexpr float kFrame = 1.0f / 64.0f;
+constexpr float kFrame = testsupport::kExactFrame;
 
 // A one-shot burst of four particles that live a quarter of a second.
 engine::GameObject* BuildPuff(engine::Scene& scene, engine::Transform* parent) {

@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "shell/PlayerController.h"
+#include "tests/engine/Support.h"
 
 using engine::Vec2;
 using engine::Vec3;
@@ -20,7 +21,7 @@ namespace {
 // camera and the controller's shared values.
 class PlayerControllerTest : public ::testing::Test {
 protected:
-    static constexpr float kStep = 1.0f / 50.0f;
+    static constexpr float kStep = testsupport::kFixedFrame;
     static constexpr float kDrag = 2;
 
     PlayerControllerTest() {

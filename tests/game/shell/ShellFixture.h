@@ -30,7 +30,7 @@
 
 class ShellFixture : public testing::Test {
 protected:
-    static constexpr float kFrame = 1.0f / 64.0f;  // seconds per stepped frame, exact in binary
+    static constexpr float kFrame = testsupport::kExactFrame;
     static constexpr int kWindowFrames = 20;      // more than a window's open or close animation
 
     void SetUp() override { ResetShellState(); }

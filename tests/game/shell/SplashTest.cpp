@@ -2,6 +2,7 @@
 #include "engine/ui/RectTransform.h"
 #include "shell/DefaultLoadingScreen.h"
 #include "shell/SplashScreenController.h"
+#include "shell/templates/SplashTemplate.h"
 
 namespace {
 
@@ -75,6 +76,21 @@ TEST_F(SplashTest, MaskScalesOverEachFade) {
     engine::RoutineHandle fade = scene->routines.Start(screen, screen.FadeIn());
     Frame(fadeFrames + 2);
     EXPECT_FALSE(scene->routines.IsRunning(fade));
+}
+
+// The built splash takes its fades from the shell's data, and its view starts fully open.
+TEST_F(SplashTest, TheBuiltLoadingScreenFadesAsAuthored) {
+    Build();
+    data.loadingFadeSeconds = 0.125f;
+    data.loadingMaxScale = 3;
+    DefaultLoadingScreen& screen = *SplashTemplate::Build(*scene, data).loadingScreen;
+    EXPECT_FLOAT_EQ(screen.animationTime, 0.125f);
+    EXPECT_FLOAT_EQ(screen.maxScale, 3);
+    EXPECT_FLOAT_EQ(MaskScale(screen), 3);
+    engine::RoutineHandle fade = scene->routines.Start(screen, screen.FadeIn());
+    Frame(static_cast<int>(0.125f / kFrame) + 2);
+    EXPECT_FALSE(scene->routines.IsRunning(fade));
+    EXPECT_FLOAT_EQ(MaskScale(screen), 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "shell/PlayerController.h"
 #include "shell/TriggerHelper.h"
 #include "shell/training/TrainingYard.h"
+#include "tests/engine/Support.h"
 
 using engine::Vec2;
 using engine::Vec3;
@@ -18,7 +19,7 @@ namespace {
 // each waypoint in turn, as a thumb would.
 class TrainingYardTest : public ::testing::Test {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kFrame = testsupport::kDisplayFrame;
 
     TrainingYardTest() {
         yard = TrainingYard::Build(scene, values, {[this] { ++goals; }, [this] { ++falls; }, [this](int coins) { picked += coins; }});

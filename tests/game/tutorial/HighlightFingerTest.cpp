@@ -51,7 +51,7 @@ TEST_F(HighlightFingerTest, MasksAreATenthAndAQuarterOfTheScreenAndCamerasFollow
     EXPECT_EQ(h->renderTexture3D->height(), 480);
     EXPECT_TRUE(h->uiCamera->enabled()) << "it has its mask from the UI initialisation";
     ASSERT_EQ(h->highlightObjects.size(), 2u) << "both objects are drawn into the 3D mask";
-    EXPECT_EQ(h->highlightObjects[1].get(), b);
+    EXPECT_EQ(h->highlightObjects[1].go.get(), b);
 }
 
 TEST_F(HighlightFingerTest, FadeRunsTheBackgroundAlongTheGradientOnRealTime) {

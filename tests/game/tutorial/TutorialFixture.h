@@ -14,10 +14,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "tutorial/templates/TutorialTemplates.h"
+#include "tests/engine/Support.h"
 
 namespace tutorial_test {
 
-constexpr float kStep = 1.0f / 64.0f;
+constexpr float kStep = testsupport::kExactFrame;
 
 struct TutorialFixture : ::testing::Test {
     engine::Scene scene;

@@ -7,6 +7,7 @@
 #include "engine/Animator.h"
 #include "engine/Scene.h"
 #include "units/SkinPose.h"
+#include "tests/engine/Support.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ TEST_F(SkinPoseFixture, TheModelShowsTheAnimatorsPoseWheneverAnyInputChanges) {
     for (const Step& step : steps) {
         step.change(*animator);
         for (int i = 0; i < step.frames; ++i) {
-            scene.Step(1.0f / 60);
+            scene.Step(testsupport::kDisplayFrame);
             ExpectModelShows(Expected(), step.what + ", frame " + std::to_string(i));
         }
     }
@@ -94,13 +95,13 @@ TEST_F(SkinPoseFixture, TheModelShowsTheAnimatorsPoseWheneverAnyInputChanges) {
 // their world matrices.
 TEST_F(SkinPoseFixture, AHeldPoseLeavesTheModelUntouched) {
     animator->Play("Shoot");
-    for (int i = 0; i < 30; ++i) scene.Step(1.0f / 60);
+    for (int i = 0; i < 30; ++i) scene.Step(testsupport::kDisplayFrame);
     const std::uint64_t stamp = model->changeStamp();
-    for (int i = 0; i < 10; ++i) scene.Step(1.0f / 60);
+    for (int i = 0; i < 10; ++i) scene.Step(testsupport::kDisplayFrame);
     EXPECT_EQ(model->changeStamp(), stamp);
 
     animator->SetFloat("speed", 2);  // read by a sprint only
-    for (int i = 0; i < 3; ++i) scene.Step(1.0f / 60);
+    for (int i = 0; i < 3; ++i) scene.Step(testsupport::kDisplayFrame);
     EXPECT_EQ(model->changeStamp(), stamp);
 }
 
@@ -115,11 +116,11 @@ TEST(SkinPose, AStateAddedAfterTheFirstPoseMovesTheModel) {
     pose->animator = animator;
     pose->model = &model;
     animator->Play("Sprint");
-    scene.Step(1.0f / 60);
+    scene.Step(testsupport::kDisplayFrame);
 
     animator->AddState("Shoot", 0.2f, false);
     animator->Play("Shoot");
-    scene.Step(1.0f / 60);
+    scene.Step(testsupport::kDisplayFrame);
     SkinPose::Pose kicked = SkinPose::Evaluate(SkinPose::Motion::Shoot, animator->normalizedTime(), 0);
     EXPECT_LT(kicked.offset.z, 0);
     EXPECT_NEAR(glm::distance(model.localPosition(), kicked.offset), 0, 1e-5f);

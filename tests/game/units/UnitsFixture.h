@@ -36,7 +36,7 @@ using engine::Vec3;
 using Internal::SavedMeta::SavedMeta;
 using Internal::SavedMeta::SavedMetaDisplay;
 
-inline constexpr float kFrame = 1.0f / 64;  // seconds per stepped frame, exact in binary
+inline constexpr float kFrame = testsupport::kExactFrame;
 inline constexpr float kHeight = 0.083f;     // placement height above the ground point
 
 class UnitsFixture : public testsupport::BattleBase {
