@@ -250,12 +250,16 @@ void ActionManager::PlaceUnitViaUser() {
     }
 }
 
-void ActionManager::PlaceSoldier(Team teamTag, const Card& data, Vec3 position, Vec3 /*forward*/) {
+void ActionManager::PlaceSoldier(Team teamTag, const Card& data, Vec3 position, Vec3 /*forward*/, bool raider) {
     UnitManager& units = RequireManager<UnitManager>("UnitManager");
     const Vec3 at = position + kUp * kSoldierHeight;
     Soldier* soldier = units.SpawnUnit<Soldier>(data.unitType, soldierParent, at, Vec3(0, 0, -1), Vec3(1));
     soldier->SetStats(data.maxHealth, data.damage, data.fireRate, data.accuracy, data.range, data.speed);
     soldier->SetTeam(teamTag);
+    soldier->raider = raider;
+    const Internal::Game::Constants::SplashData splash = units.tuning().SplashOf(data.unitType);
+    soldier->splashRadius = splash.radius;
+    soldier->splashShare = splash.share;
     soldier->OnRequestEnemyUnit = [&units](Unit& member) { return units.GetEnemyUnit(member); };
     // The reward: SOLDIER_BASIC throws its coin at speed 1, up to SOLDIER_TANK at 5.
     soldier->OnKilledCallback.Add(this, [](Unit& fallen) {

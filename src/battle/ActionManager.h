@@ -60,7 +60,8 @@ public:
     void GenerateDeck(const Deck::Data& referenceDeckData);
     // One soldier of the card for teamTag at position, facing world backward, worth a coin when
     // it falls; forward does not affect placement.
-    void PlaceSoldier(Team teamTag, const Card& data, engine::Vec3 position, engine::Vec3 forward);
+    // A raider goes for the opposing base and shoots nothing else.
+    void PlaceSoldier(Team teamTag, const Card& data, engine::Vec3 position, engine::Vec3 forward, bool raider = false);
     // The ground ray's report: the flag (and halo) move to the point.
     void OnPositionFound(engine::Vec3 position, engine::GameObject* hit);
     // Bound to the card area's enter and exit events.

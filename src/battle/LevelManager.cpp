@@ -116,7 +116,7 @@ void LevelManager::Release(const TimedDeck::TimedCards& entry) {
             }
             --room;
             engine::Vec3 offset = Internal::Core::Helper::RandomXZ(kSpawnSpread);
-            actions.PlaceSoldier(Team::TEAM_RED, *card, centre + offset, engine::Vec3(0, 0, -1));
+            actions.PlaceSoldier(Team::TEAM_RED, *card, centre + offset, engine::Vec3(0, 0, -1), entry.raid);
         }
     }
     if (dropped > 0)

@@ -250,6 +250,7 @@ private:
                                         std::to_string(CardLimits::kMaxWaveSoldiers) + " fit the battle");
             timed.timeStamp = entry.Float("timeStamp");
             AtLeast(entry, "timeStamp", timed.timeStamp, 0);
+            timed.raid = entry.Bool("raid", false);
             entry.Finish();
             deck.timedCards.push_back(std::move(timed));
         }
@@ -293,6 +294,28 @@ private:
 
         ReadTeams(r, c);
         ReadUnitVisuals(r, c);
+        ReadSplash(r, c);
+    }
+
+    static void ReadSplash(AssetReader& r, Constants& c) {
+        if (!r.Has("splash")) return;
+        std::vector<AssetReader> entries = r.Objects("splash");
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            AssetReader& e = entries[i];
+            Constants::SplashData splash;
+            splash.unitType = e.Unit("unitType");
+            for (std::size_t j = 0; j < i; ++j)
+                if (c.splash[j].unitType == splash.unitType)
+                    e.Fail("unitType", "duplicate key " + std::string(UnitTypeName(splash.unitType)) + ", already in splash[" +
+                                           std::to_string(j) + "]");
+            splash.radius = e.Float("radius");
+            AtLeast(e, "radius", splash.radius, 0);
+            splash.share = e.Float("share", 1.0f);
+            AtLeast(e, "share", splash.share, 0);
+            if (splash.share > 1) e.Fail("share", "must be at most 1 (the whole hit), got " + Number(splash.share));
+            e.Finish();
+            c.splash.push_back(splash);
+        }
     }
 
     void ReadCampaign(AssetReader& r, Campaign& c) {

@@ -34,4 +34,10 @@ const Constants::UnitVisualData& Constants::GetUnitVisualData(UnitType unitType)
     return it->second;
 }
 
+Constants::SplashData Constants::SplashOf(UnitType unitType) const {
+    for (const SplashData& entry : splash)
+        if (entry.unitType == unitType) return entry;
+    return SplashData{unitType, 0, 1};
+}
+
 }  // namespace Internal::Game

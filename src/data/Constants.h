@@ -32,6 +32,13 @@ public:
         std::string unitIcon;  // sprite name of the card's icon
     };
 
+    // Area damage of a unit type's hits; a type without an entry hits its target alone.
+    struct SplashData {
+        UnitType unitType = UnitType::SOLDIER_BASIC;
+        float radius = 0;  // world units around the struck soldier
+        float share = 1;   // share of the hit's damage each soldier within takes
+    };
+
     std::string name;  // asset name
 
     const Deck* playerDefaultDeck = nullptr;        // starting hand of a new save
@@ -58,6 +65,7 @@ public:
     std::map<Team, TeamTagData> teamDic;
     std::vector<UnitVisualData> unitVisualData;
     std::map<UnitType, UnitVisualData> unitVisualDic;
+    std::vector<SplashData> splash;  // none by default: every hit strikes one unit
     CardGrowth growth;  // how cards grow and what a level costs; read from upgrades.json
 
     // Builds the two lookups. A duplicate key throws std::invalid_argument at the second entry,
@@ -69,6 +77,8 @@ public:
     engine::Color GetShadowColor(Team teamTag) const;
     const std::string& GetSkinTexture(Team teamTag) const;
     const UnitVisualData& GetUnitVisualData(UnitType unitType) const;
+    // The type's entry, or a radius of 0 when it has none.
+    SplashData SplashOf(UnitType unitType) const;
     void SetSpawnAllAtOnce(bool value) { spawnAtOnce = value; }
 
 private:

@@ -43,7 +43,7 @@ LevelPlan::LevelPlan(const Campaign& campaign, const std::vector<const TimedDeck
     const double baseFactor = std::pow(cycleFactor, baseSteps) * (boss ? campaign.bossBaseFactor : 1.0);
     deck.maxBuildingHealh = Times(authored.maxBuildingHealh, baseFactor, 1, CardLimits::kMaxBuildingHealth);
     for (const TimedDeck::TimedCards& entry : authored.timedCards) {
-        TimedDeck::TimedCards played{{}, entry.timeStamp};
+        TimedDeck::TimedCards played{{}, entry.timeStamp, entry.raid};
         for (const Card* card : entry.cards) {
             const Campaign::Promotion promotion = campaign.Promote(*card, cycle);
             const double factor = std::pow(cycleFactor, static_cast<double>(promotion.pastTop)) * bossUnits;

@@ -14,6 +14,7 @@ public:
     struct TimedCards {
         std::vector<const Card*> cards;
         float timeStamp = 0;  // seconds of scaled game time after the level began
+        bool raid = false;    // its soldiers make for the player's base and shoot at nothing else
     };
 
     std::int32_t maxBuildingHealh = 100;  // health of the enemy base

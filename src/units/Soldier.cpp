@@ -97,7 +97,9 @@ void Soldier::Shoot(Unit& targetUnit) {
     // Damage is read when the bullet lands. Soldiers are pool copies that live as long as the
     // scene, and a hit is reported only while the target still exists, so both pointers hold.
     bullet->Travel(skin->shootLocation->position(), targetUnit, [this, target = &targetUnit](bool didHit, engine::Vec3 direction) {
-        if (didHit) target->GetHit(direction, damage);
+        if (!didHit) return;
+        target->GetHit(direction, damage);
+        if (splashRadius > 0) UnitManager::THIS()->Splash(*target, splashRadius, static_cast<int>(damage * splashShare), direction);
     });
 }
 

@@ -20,6 +20,8 @@ public:
     float fireRate = 0;           // shots per second
     float accuracy = 1.0f;        // kept with the stats; a shot hits or misses by where its target stands on arrival
     float range = 5.0f;           // world units: the stopping distance while stalking
+    float splashRadius = 0;       // world units around a struck soldier within which its team-mates are hit too; 0: none
+    float splashShare = 1;        // share of damage each of those takes
     engine::RoutineHandle shootRoutuine;
     RequestEnemyUnit OnRequestEnemyUnit;
 

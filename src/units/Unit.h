@@ -38,6 +38,7 @@ public:
     std::vector<engine::Transform*> shootTargets; // where bullets aim; at least one
     engine::Tween hitColorTween;
     bool Killed = false;
+    bool raider = false;  // its only target is the opposing base, whoever else comes near
     Team teamTag = Team::TEAM_BLUE;
     engine::Weak<Unit> currentEnemyUnit;
     ProgressBar* healthBar = nullptr;

@@ -114,6 +114,7 @@ void UnitManager::AddUnit(Unit& unit) {
     for (auto& [team, list] : spawnedUnitsDic) {
         if (team == unit.teamTag) continue;
         for (Unit* other : list) {
+            if (other->raider) continue;
             Unit* target = other->currentEnemyUnit.get();
             if (target && !IsBuilding(target->unitType)) continue;
             if (target && HoldsBaseTarget() && !Within(*other, newcomer)) continue;
@@ -133,6 +134,7 @@ void UnitManager::Update() {
 void UnitManager::TurnBaseAttackers() {
     for (auto& [team, list] : spawnedUnitsDic)
         for (Unit* unit : list) {
+            if (unit->raider) continue;
             Unit* target = unit->currentEnemyUnit.get();
             if (!target || !IsBuilding(target->unitType)) continue;
             Unit* nearest = GetEnemyUnit(*unit);
@@ -149,7 +151,35 @@ void UnitManager::RemoveUnit(Unit& unit) {
     list.erase(it);
 }
 
-Unit* UnitManager::GetEnemyUnit(Unit& member) { return GetEnemyUnit(member.teamTag, member.transform().position()); }
+Unit* UnitManager::GetEnemyUnit(Unit& member) {
+    if (member.raider) return OpposingBase(member.teamTag);
+    return GetEnemyUnit(member.teamTag, member.transform().position());
+}
+
+Unit* UnitManager::OpposingBase(Team teamTag) const {
+    switch (teamTag) {
+        case Team::TEAM_RED: return playerBuilding;
+        case Team::TEAM_BLUE: return enemyBuilding;
+        default: return nullptr;
+    }
+}
+
+void UnitManager::Splash(const Unit& struck, float radius, int damage, engine::Vec3 direction) {
+    if (damage <= 0) return;
+    const engine::Vec3 at = struck.transform().position();
+    // Gathered first: a hit that kills takes its unit off the list.
+    std::vector<Unit*> caught;
+    for (auto& [team, list] : spawnedUnitsDic) {
+        if (team != struck.teamTag) continue;
+        for (Unit* unit : list) {
+            if (unit == &struck) continue;
+            const engine::Vec3 p = unit->transform().position();
+            const float dx = p.x - at.x, dz = p.z - at.z;
+            if (dx * dx + dz * dz <= radius * radius) caught.push_back(unit);
+        }
+    }
+    for (Unit* unit : caught) unit->GetHit(direction, damage);
+}
 
 Unit* UnitManager::GetEnemyUnit(Team teamTag, engine::Vec3 memberPosition) {
     for (std::size_t i = 0; i < spawnedUnitsDic.size(); ++i) {
@@ -157,11 +187,7 @@ Unit* UnitManager::GetEnemyUnit(Team teamTag, engine::Vec3 memberPosition) {
         if (team == teamTag) continue;
         if (int nearest = positions_.Nearest(i, list, memberPosition); nearest >= 0) return list[static_cast<std::size_t>(nearest)];
     }
-    switch (teamTag) {
-        case Team::TEAM_RED: return playerBuilding;
-        case Team::TEAM_BLUE: return enemyBuilding;
-        default: return nullptr;
-    }
+    return OpposingBase(teamTag);
 }
 
 Unit* UnitManager::SpawnUnit(UnitType unitType, engine::Transform* parent, engine::Vec3 position, engine::Vec3 forward, engine::Vec3 scale) {

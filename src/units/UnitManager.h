@@ -72,6 +72,9 @@ public:
     void RemoveUnit(Unit& unit);
     Unit* GetEnemyUnit(Unit& member);
     Unit* GetEnemyUnit(Team teamTag, engine::Vec3 memberPosition);
+    // Area damage: every other living soldier of the struck unit's team within radius (on the
+    // ground plane) takes damage. Bases are not registered, so they are never splashed.
+    void Splash(const Unit& struck, float radius, int damage, engine::Vec3 direction);
 
     Unit* SpawnUnit(UnitType unitType, engine::Transform* parent, engine::Vec3 position, engine::Vec3 forward, engine::Vec3 scale);
     // Soldiers the scene's crowd can still take (every team shares it); no bound without navigation.
@@ -103,6 +106,7 @@ protected:
 private:
     // Turns each unit busy with a building onto the nearest enemy unit within its range.
     void TurnBaseAttackers();
+    Unit* OpposingBase(Team teamTag) const;
     bool HoldsBaseTarget() const { return constants && constants->holdBaseTarget; }
     UnitCluster& Cluster(UnitType unitType);
     std::size_t TeamIndex(Team team) const;

@@ -26,7 +26,7 @@ protected:
         first.timedCards = {{{&Basic(), &Heavy()}, 4.0f}};
         second.name = "two";
         second.maxBuildingHealh = 500;
-        second.timedCards = {{{&Veteran()}, 2.0f}, {{&Basic()}, 9.0f}};
+        second.timedCards = {{{&Veteran()}, 2.0f}, {{&Basic()}, 9.0f, true}};
         schedules = {&first, &second};
     }
 
@@ -63,6 +63,7 @@ TEST_F(LevelPlanTest, WithoutACampaignTheSchedulesRepeatUnchanged) {
         for (std::size_t i = 0; i < authored.timedCards.size(); ++i) {
             EXPECT_EQ(plan.deck.timedCards[i].cards, authored.timedCards[i].cards) << "the very same cards, index " << index;
             EXPECT_EQ(plan.deck.timedCards[i].timeStamp, authored.timedCards[i].timeStamp);
+            EXPECT_EQ(plan.deck.timedCards[i].raid, authored.timedCards[i].raid);
         }
     }
     EXPECT_EQ(LevelPlan(plain, schedules, std::numeric_limits<std::int32_t>::max()).number, std::int64_t{1} << 31);
@@ -115,6 +116,8 @@ TEST_F(LevelPlanTest, BossLevelsTakeTheirOwnFactors) {
     EXPECT_EQ(boss.deck.timedCards[0].cards[0]->maxHealth, 400);
     EXPECT_EQ(boss.deck.timedCards[1].cards[0]->name, "veteran@2");
     EXPECT_EQ(boss.deck.timedCards[1].cards[0]->damage, 26);
+    EXPECT_FALSE(boss.deck.timedCards[0].raid);
+    EXPECT_TRUE(boss.deck.timedCards[1].raid);  // a raid stays one, promoted and scaled
     EXPECT_FALSE(LevelPlan(rising, schedules, 4).boss);
     EXPECT_TRUE(LevelPlan(rising, schedules, 7).boss);
 }

@@ -6,6 +6,7 @@
 #include "hand/EnvironmentRaycast.h"
 #include "units/Coin.h"
 #include "units/PoolManager.h"
+#include "units/Soldier.h"
 
 namespace placement_test {
 namespace {
@@ -296,6 +297,25 @@ TEST_F(PlacementRules, DeconstructWhileFlaggingClearsFlagHaloRayAndHand) {
     EXPECT_FALSE(hand().DraggingCard);
     Release(ScreenOfGround(kFieldPoint));
     EXPECT_TRUE(Blue().empty());
+}
+
+// A placement takes the splash of its type from the tuning and the raid of its wave; a raider goes
+// for the base at once.
+TEST_F(PlacementRules, APlacedSoldierCarriesItsTypesSplashAndItsWavesRaid) {
+    assets.constants.splash = {{UnitType::SOLDIER_HEAVY, 1.5f, 0.5f}};
+    BuildBattle(3);
+    actions().PlaceSoldier(Team::TEAM_RED, *assets.cards.at("heavy"), engine::Vec3(2, 0, 4), engine::Vec3(0, 0, 1), true);
+    actions().PlaceSoldier(Team::TEAM_RED, *assets.cards.at("basic"), engine::Vec3(-2, 0, 4), engine::Vec3(0, 0, 1));
+    std::vector<Unit*>& red = units().TeamUnits(Team::TEAM_RED);
+    ASSERT_EQ(red.size(), 2u);
+    auto& raider = dynamic_cast<Soldier&>(*red[0]);
+    auto& plain = dynamic_cast<Soldier&>(*red[1]);
+    EXPECT_TRUE(raider.raider);
+    EXPECT_EQ(raider.currentEnemyUnit.get(), units().playerBuilding);
+    EXPECT_EQ(raider.splashRadius, 1.5f);
+    EXPECT_EQ(raider.splashShare, 0.5f);
+    EXPECT_FALSE(plain.raider);
+    EXPECT_EQ(plain.splashRadius, 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "UnitsFixture.h"
 
+#include <algorithm>
 #include <limits>
 #include <random>
 #include <stdexcept>
@@ -179,6 +180,59 @@ TEST_F(Registry, WithHoldBaseTargetABaseAttackerWaitsForAnEnemyInRange) {
     StepSeconds(UnitManager::kHoldCheckInterval);
     EXPECT_EQ(farRaider.currentEnemyUnit.get(), &walker);
     EXPECT_TRUE(walker.OnKilledCallback.Contains(&farRaider));
+}
+
+// A raider makes for the base whoever comes near, while an ordinary soldier beside it turns, and
+// the defenders still take the raider for the nearest enemy.
+TEST_F(Registry, ARaiderKeepsToTheBaseWhoeverComesNear) {
+    Build();
+    for (bool hold : {false, true}) {
+        SCOPED_TRACE(hold ? "holding base targets" : "turning onto newcomers");
+        tuning().holdBaseTarget = hold;
+        Soldier& raider = Place(Team::TEAM_RED, *basic, {-4, 0, 6}, true);
+        Soldier& escort = Place(Team::TEAM_RED, *basic, {-3, 0, 6});
+        ASSERT_EQ(raider.currentEnemyUnit.get(), units().playerBuilding);
+
+        Soldier& defender = Place(Team::TEAM_BLUE, *basic, {-4, 0, 4});
+        EXPECT_EQ(escort.currentEnemyUnit.get(), &defender);
+        EXPECT_EQ(defender.currentEnemyUnit.get(), &raider);
+        StepSeconds(2 * UnitManager::kHoldCheckInterval);
+        EXPECT_EQ(raider.currentEnemyUnit.get(), units().playerBuilding);
+        EXPECT_FALSE(defender.OnKilledCallback.Contains(&raider));
+
+        // Its escort gone, the raider still asks for the base alone.
+        escort.GetHit({0, 0, 1}, escort.maxHealth);
+        raider.SearchForEnemy();
+        EXPECT_EQ(raider.currentEnemyUnit.get(), units().playerBuilding);
+        units().Deconstruct();
+    }
+}
+
+// Area damage reaches the struck soldier's living team-mates within the radius and nobody else:
+// not the struck one again, not the other team, not the dead.
+TEST_F(Registry, SplashHitsTheStruckSoldiersTeamMatesWithinTheRadius) {
+    Build();
+    Soldier& struck = Place(Team::TEAM_RED, *basic, {0, 0, 6});
+    Soldier& inside = Place(Team::TEAM_RED, *basic, {1.4f, 0, 6});
+    Soldier& outside = Place(Team::TEAM_RED, *basic, {1.6f, 0, 6});
+    Soldier& dead = Place(Team::TEAM_RED, *basic, {0, 0, 5});
+    Soldier& enemy = Place(Team::TEAM_BLUE, *basic, {0, 0, 6.5f});
+    dead.GetHit({0, 0, 1}, dead.maxHealth);
+    const int full = basic->maxHealth;
+
+    units().Splash(struck, 1.5f, 30, {0, 0, 1});
+    EXPECT_EQ(inside.currentHealth, full - 30);
+    EXPECT_EQ(struck.currentHealth, full);
+    EXPECT_EQ(outside.currentHealth, full);
+    EXPECT_EQ(enemy.currentHealth, full);
+    EXPECT_EQ(dead.currentHealth, 0);
+
+    // A splash that kills takes its victim off the lists without upsetting the walk.
+    units().Splash(struck, 1.5f, full, {0, 0, 1});
+    EXPECT_TRUE(inside.Killed);
+    const std::vector<Unit*>& red = units().TeamUnits(Team::TEAM_RED);
+    EXPECT_EQ(std::find(red.begin(), red.end(), &inside), red.end());
+    EXPECT_EQ(red.size(), 2u);
 }
 
 // Every level starts from empty lists for its teams and re-armed bases; a team given twice is

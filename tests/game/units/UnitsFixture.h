@@ -83,13 +83,14 @@ protected:
     }
 
     // A soldier of card for team at ground point, wired as placement wires it.
-    Soldier& Place(Team team, const Card& card, Vec3 ground) {
+    Soldier& Place(Team team, const Card& card, Vec3 ground, bool raider = false) {
         Vec3 forward = team == Team::TEAM_RED ? Vec3(0, 0, -1) : Vec3(0, 0, 1);
         Soldier* s = units().SpawnUnit<Soldier>(card.unitType, soldierParent(), ground + Vec3(0, kHeight, 0), forward, Vec3(1));
         s->SetStats(card.maxHealth, card.damage, card.fireRate, card.accuracy, card.range, card.speed);
         s->SetTeam(team);
         s->OnRequestEnemyUnit = [](Unit& member) { return UnitManager::THIS()->GetEnemyUnit(member); };
         s->OnKilledCallback.Clear();
+        s->raider = raider;
         s->OnPlace();
         s->SearchForEnemy();
         s->SetEnabled(true);
