@@ -243,9 +243,9 @@ ShellMachine ShellMachine::Make(const ShellData& data) {
     ShellMachine m;
     m.description = std::make_shared<framework::StateMachineDescription>();
     for (const ShellStates::State& state : data.states.states) m.description->AddState(state.name);
-    for (const ShellStates::State& spec : data.states.states) {
-        framework::StateAsset& state = m.description->State(spec.name);
-        for (const ShellStates::Behaviour& b : spec.behaviours) {
+    for (const ShellStates::State& authored : data.states.states) {
+        framework::StateAsset& state = m.description->State(authored.name);
+        for (const ShellStates::Behaviour& b : authored.behaviours) {
             if (b.type == kMenu) {
                 auto menu = std::make_unique<MenuStateBehaviour>();
                 menu->m_nextState = &m.description->State(b.nextState);
