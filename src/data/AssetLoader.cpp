@@ -300,14 +300,11 @@ private:
     static void ReadSplash(AssetReader& r, Constants& c) {
         if (!r.Has("splash")) return;
         std::vector<AssetReader> entries = r.Objects("splash");
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            AssetReader& e = entries[i];
+        for (AssetReader& e : entries) {
             Constants::SplashData splash;
             splash.unitType = e.Unit("unitType");
-            for (std::size_t j = 0; j < i; ++j)
-                if (c.splash[j].unitType == splash.unitType)
-                    e.Fail("unitType", "duplicate key " + std::string(UnitTypeName(splash.unitType)) + ", already in splash[" +
-                                           std::to_string(j) + "]");
+            e.RefuseRepeatedKey("unitType", UnitTypeName(splash.unitType), "splash", c.splash,
+                                [&](const auto& earlier) { return earlier.unitType == splash.unitType; });
             splash.radius = e.Float("radius");
             AtLeast(e, "radius", splash.radius, 0);
             splash.share = e.Float("share", 1.0f);
@@ -352,14 +349,11 @@ private:
 
     static void ReadTeams(AssetReader& r, Constants& c) {
         std::vector<AssetReader> entries = r.Objects("teams");
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            AssetReader& e = entries[i];
+        for (AssetReader& e : entries) {
             Constants::TeamTagData team;
             team.teamTag = e.TeamTag("teamTag");
-            for (std::size_t j = 0; j < i; ++j)
-                if (c.teams[j].teamTag == team.teamTag)
-                    e.Fail("teamTag", "duplicate key " + std::string(TeamName(team.teamTag)) + ", already in teams[" +
-                                          std::to_string(j) + "]");
+            e.RefuseRepeatedKey("teamTag", TeamName(team.teamTag), "teams", c.teams,
+                                [&](const auto& earlier) { return earlier.teamTag == team.teamTag; });
             team.teamColor = e.Color("teamColor");
             team.shadowColor = e.Color("shadowColor");
             team.skinTexture = e.String("skinTexture");
@@ -375,14 +369,11 @@ private:
 
     static void ReadUnitVisuals(AssetReader& r, Constants& c) {
         std::vector<AssetReader> entries = r.Objects("unitVisualData");
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            AssetReader& e = entries[i];
+        for (AssetReader& e : entries) {
             Constants::UnitVisualData visual;
             visual.unitType = e.Unit("unitType");
-            for (std::size_t j = 0; j < i; ++j)
-                if (c.unitVisualData[j].unitType == visual.unitType)
-                    e.Fail("unitType", "duplicate key " + std::string(UnitTypeName(visual.unitType)) +
-                                           ", already in unitVisualData[" + std::to_string(j) + "]");
+            e.RefuseRepeatedKey("unitType", UnitTypeName(visual.unitType), "unitVisualData", c.unitVisualData,
+                                [&](const auto& earlier) { return earlier.unitType == visual.unitType; });
             visual.unitInfo = e.String("unitInfo");
             visual.unitIcon = e.String("unitIcon");
             if (visual.unitIcon.empty()) e.Fail("unitIcon", "must name a sprite");

@@ -2,6 +2,7 @@
 // Reads the typed fields of one JSON object of an asset file. Every failure throws AssetError with
 // one line naming the file and the field path ("teams[1].teamTag"). Finish rejects the fields
 // nobody asked for, so a misspelt key is reported instead of silently leaving a default.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -43,6 +44,15 @@ public:
     [[noreturn]] void Fail(std::string_view key, const std::string& problem) const;
     [[noreturn]] void FailAt(const std::string& fieldPath, const std::string& problem) const;
     void Finish() const;
+    // This reader is an entry of the list `list` keyed by `key`; fails when one of the entries
+    // before it (earlier, in list order) has the same key, `keyName` naming it.
+    template <class Earlier, class SameKey>
+    void RefuseRepeatedKey(std::string_view key, std::string_view keyName, std::string_view list, const Earlier& earlier,
+                           SameKey same) const {
+        for (std::size_t j = 0; j < earlier.size(); ++j)
+            if (same(earlier[j]))
+                Fail(key, "duplicate key " + std::string(keyName) + ", already in " + std::string(list) + "[" + std::to_string(j) + "]");
+    }
 
     const std::string& file() const { return file_; }
 

@@ -63,12 +63,10 @@ CardGrowth CardGrowth::Read(AssetReader& r) {
     Within(r, "priceExponent", growth.priceExponent, 1, kMaxPriceExponent);
     growth.rewardRaisesHeldType = r.Bool("rewardRaisesHeldType", growth.rewardRaisesHeldType);
     std::vector<AssetReader> entries = r.Objects("types");
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        Level level = ReadLevel(entries[i]);
-        for (std::size_t j = 0; j < i; ++j)
-            if (growth.types[j].unitType == level.unitType)
-                entries[i].Fail("unitType", "duplicate key " + std::string(UnitTypeName(level.unitType)) + ", already in types[" +
-                                                std::to_string(j) + "]");
+    for (AssetReader& entry : entries) {
+        Level level = ReadLevel(entry);
+        entry.RefuseRepeatedKey("unitType", UnitTypeName(level.unitType), "types", growth.types,
+                                [&](const Level& earlier) { return earlier.unitType == level.unitType; });
         growth.types.push_back(level);
     }
     return growth;
